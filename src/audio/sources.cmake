@@ -1,0 +1,3 @@
+# Sources of src/audio, listed by hand.
+list(APPEND VELMORA_CORE_SOURCES
+)
