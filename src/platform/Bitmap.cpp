@@ -1,0 +1,126 @@
+#include "platform/Bitmap.h"
+
+#include <QPainter>
+
+namespace velmora {
+
+namespace {
+QImage normalised(QImage image)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+} // namespace
+
+Bitmap::Bitmap(int width, int height) { setSize(width, height); }
+
+Bitmap::Bitmap(QImage image) : m_image(normalised(std::move(image))) {}
+
+Bitmap::Bitmap(const Bitmap& other) : m_image(other.m_image) {}
+
+Bitmap& Bitmap::operator=(const Bitmap& other)
+{
+    if (this != &other)
+        assign(other);
+    return *this;
+}
+
+Bitmap::~Bitmap() = default;
+
+bool Bitmap::loadFromStream(const QByteArray& bytes)
+{
+    QImage decoded;
+    if (!decoded.loadFromData(bytes) || decoded.isNull())
+        return false;
+    m_painter.reset();
+    m_sceneDepth = 0;
+    m_image = normalised(std::move(decoded));
+    return true;
+}
+
+void Bitmap::assign(const Bitmap& other)
+{
+    m_painter.reset();
+    m_sceneDepth = 0;
+    m_image = other.m_image;
+}
+
+void Bitmap::setSize(int width, int height)
+{
+    m_painter.reset();
+    m_sceneDepth = 0;
+    if (width <= 0 || height <= 0) {
+        m_image = QImage();
+        return;
+    }
+    m_image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    m_image.fill(Qt::transparent);
+}
+
+void Bitmap::flipHorizontal()
+{
+    if (isEmpty())
+        return;
+    m_painter.reset();
+    m_image = m_image.mirrored(true, false);
+}
+
+bool Bitmap::beginScene()
+{
+    if (isEmpty())
+        return false;
+    ++m_sceneDepth;
+    return true;
+}
+
+void Bitmap::endScene()
+{
+    if (m_sceneDepth == 0)
+        return;
+    if (--m_sceneDepth == 0)
+        m_painter.reset();
+}
+
+QPainter* Bitmap::painter()
+{
+    if (isEmpty())
+        return nullptr;
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setTransform(m_matrix);
+    }
+    return m_painter.get();
+}
+
+void Bitmap::clear(QColor colour)
+{
+    if (isEmpty())
+        return;
+    m_painter.reset();
+    m_image.fill(colour);
+}
+
+void Bitmap::setMatrix(const QTransform& matrix)
+{
+    m_matrix = matrix;
+    if (m_painter)
+        m_painter->setTransform(m_matrix);
+}
+
+void Bitmap::drawBitmap(const Bitmap& bitmap, const QRectF& source, const QRectF& target, qreal opacity, bool highSpeed)
+{
+    if (bitmap.isEmpty() || &bitmap == this)
+        return;
+    const bool ownScene = m_sceneDepth == 0;
+    QPainter* p = painter();
+    if (!p)
+        return;
+    p->setOpacity(opacity);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, !highSpeed);
+    p->drawImage(target, bitmap.image(), source);
+    if (ownScene)
+        m_painter.reset();
+}
+
+} // namespace velmora

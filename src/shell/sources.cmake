@@ -1,0 +1,10 @@
+# The program: Qt Widgets window, real clock, audio sink and camera around the core library.
+set(VELMORA_SHELL_SOURCES
+  src/shell/main.cpp
+)
+set(VELMORA_SHELL_AUDIO_SOURCES)
+include(src/shell/audio.cmake OPTIONAL)
+
+add_executable(velmora ${VELMORA_SHELL_SOURCES} ${VELMORA_SHELL_AUDIO_SOURCES})
+set_target_properties(velmora PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_libraries(velmora PRIVATE velmora_core Qt6::Widgets Qt6::Multimedia)
