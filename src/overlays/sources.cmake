@@ -1,3 +1,4 @@
 # Sources of src/overlays, listed by hand.
 list(APPEND VELMORA_CORE_SOURCES
 )
+list(APPEND VELMORA_CORE_SOURCES src/overlays/WarningCallout.cpp src/overlays/WarningCallout.h)

@@ -2,13 +2,31 @@
 
 #include "platform/Animation.h"
 #include "platform/Effect.h"
+#include "platform/PropertyHelpers.h"
 #include "platform/Scene.h"
 
 #include <algorithm>
 
 namespace velmora {
 
-Node::Node(NodeKind kind, QString name) : m_kind(kind), m_name(std::move(name)) {}
+namespace {
+
+// One counter for all nodes, so a stamp never repeats even when a freed node's address is reused.
+quint64 nextContentStamp()
+{
+    static quint64 counter = 0;
+    return ++counter;
+}
+
+// How far the viewer stands from a turning 3D plane, in multiples of the plane's larger side: close enough that
+// the near edge visibly grows, like a card turned over in front of the camera.
+constexpr qreal TurnViewDistanceFactor = 2.5;
+
+} // namespace
+
+Node::Node(NodeKind kind, QString name) : m_kind(kind), m_name(std::move(name)), m_contentStamp(nextContentStamp())
+{
+}
 
 Node::~Node() = default;
 
@@ -47,6 +65,17 @@ std::unique_ptr<Node> Node::takeChild(Node* child)
     owned->m_parent = nullptr;
     markChanged();
     return owned;
+}
+
+std::vector<Node*> Node::childrenInPaintOrder() const
+{
+    std::vector<Node*> order;
+    order.reserve(m_children.size());
+    for (const auto& child : m_children)
+        order.push_back(child.get());
+    const auto depth = [](const Node* node) { return node->is3D() ? node->z() : 0.0; };
+    std::stable_sort(order.begin(), order.end(), [&](const Node* a, const Node* b) { return depth(a) > depth(b); });
+    return order;
 }
 
 void Node::bringToFront()
@@ -190,6 +219,10 @@ QTransform Node::toParent() const
         const QPointF centre(m_width / 2, m_height / 2);
         t.translate(-centre.x(), -centre.y());
         t *= QTransform::fromScale(m_scale.x(), m_scale.y());
+        if (m_rotationY != 0) {
+            const qreal distance = TurnViewDistanceFactor * std::max({m_width * m_scale.x(), m_height * m_scale.y(), 1.0});
+            t *= QTransform().rotate(m_rotationY, Qt::YAxis, distance);
+        }
         t *= QTransform().rotate(m_rotation);
         t *= QTransform::fromTranslate(m_position.x(), m_position.y());
         return t;
@@ -268,6 +301,19 @@ void Node::setFillBitmap(const Bitmap& bitmap)
     markChanged();
 }
 
+Bitmap& Node::editFillBitmap()
+{
+    markChanged();
+    return m_fill.bitmap;
+}
+
+void Node::removeSurface()
+{
+    m_fill.kind = FillKind::None;
+    m_stroke.enabled = false;
+    markChanged();
+}
+
 void Node::setStroke(const Stroke& stroke)
 {
     m_stroke = stroke;
@@ -284,6 +330,29 @@ void Node::setCornerRadius(qreal radius)
 
 bool Node::containsLocal(QPointF local) const { return localRect().contains(local); }
 
+QPainterPath Node::outline() const
+{
+    QPainterPath path;
+    const qreal radius = std::min({m_cornerRadius, m_width / 2, m_height / 2});
+    if (radius > 0)
+        path.addRoundedRect(localRect(), radius, radius);
+    else
+        path.addRect(localRect());
+    return path;
+}
+
+void Node::handleMouseDown(const PointerEvent& event) { raise(onMouseDown, *this, event); }
+
+void Node::handleMouseMove(const PointerEvent& event) { raise(onMouseMove, *this, event); }
+
+void Node::handleMouseUp(const PointerEvent& event) { raise(onMouseUp, *this, event); }
+
+void Node::handleMouseLeave() { raise(onMouseLeave, *this); }
+
+void Node::handleClick() { raise(onClick, *this); }
+
+void Node::handleDoubleClick() { raise(onDoubleClick, *this); }
+
 void Node::attachEffect(std::unique_ptr<Effect> effect)
 {
     effect->m_owner = this;
@@ -293,8 +362,14 @@ void Node::attachEffect(std::unique_ptr<Effect> effect)
 
 void Node::markChanged()
 {
-    if (Scene* s = scene())
-        s->nodeChanged();
+    const quint64 stamp = nextContentStamp();
+    Node* top = this;
+    for (Node* node = this; node; node = node->m_parent) {
+        node->m_contentStamp = stamp;
+        top = node;
+    }
+    if (top->m_scene)
+        top->m_scene->nodeChanged();
 }
 
 void Effect::setEnabled(bool on)

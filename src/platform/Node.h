@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QMarginsF>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -35,6 +36,7 @@ enum class NodeKind {
     Layer3D,
     Layout3D,
     Image3D,
+    Layout,
 };
 
 // How a node places itself in its parent whenever either changes size.
@@ -62,6 +64,8 @@ enum class MouseButton { Left, Right, Middle };
 struct PointerEvent {
     MouseButton button = MouseButton::Left;
     QPointF local;
+    // The left button is down (the ssLeft of a move's shift state).
+    bool leftButtonHeld = false;
 };
 
 // One control of the retained scene: a rectangle in its parent's coordinates with a fill, children in paint order,
@@ -82,12 +86,20 @@ public:
     // --- tree -----------------------------------------------------------------------------------------------
     Node* parent() const { return m_parent; }
     const std::vector<std::unique_ptr<Node>>& children() const { return m_children; }
+    // The children from back to front as they are painted (and hit-tested in reverse): 3D children ordered by Z,
+    // the larger Z further back; equal Z and 2D children keep their child order.
+    std::vector<Node*> childrenInPaintOrder() const;
     // Adds a child on top of its siblings and returns it.
     template <class T> T* add(std::unique_ptr<T> child)
     {
         T* raw = child.get();
         addChild(std::unique_ptr<Node>(std::move(child)));
         return raw;
+    }
+    // Creates a node of kind T (constructor arguments forwarded), adds it on top and returns it.
+    template <class T, class... Args> T* create(Args&&... args)
+    {
+        return add(std::make_unique<T>(std::forward<Args>(args)...));
     }
     void addChild(std::unique_ptr<Node> child);
     // Detaches a child and hands it back (the caller decides when it dies).
@@ -150,10 +162,14 @@ public:
     void setFillColour(QColor colour);
     // Sets the picture stretched over the node and makes the fill a bitmap fill.
     void setFillBitmap(const Bitmap& bitmap);
+    // The fill picture, to be loaded or drawn into in place; marks the node changed (the repaint follows the event).
+    Bitmap& editFillBitmap();
     const Stroke& stroke() const { return m_stroke; }
     void setStroke(const Stroke& stroke);
     qreal cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(qreal radius);
+    // The shape the fill and the stroke follow, in local coordinates (a rectangle with the corner radius here).
+    virtual QPainterPath outline() const;
 
     // --- input ----------------------------------------------------------------------------------------------
     bool hitTest() const { return m_hitTest; }
@@ -169,6 +185,15 @@ public:
     std::function<void(Node&)> onMouseLeave;
     std::function<void(Node&)> onClick;
     std::function<void(Node&)> onDoubleClick;
+
+    // Delivery from the input router. Controls with a behaviour of their own (track bars, colour panel) override
+    // these and still raise the callbacks above; a handler may hide, reorder or defer-delete the node.
+    virtual void handleMouseDown(const PointerEvent& event);
+    virtual void handleMouseMove(const PointerEvent& event);
+    virtual void handleMouseUp(const PointerEvent& event);
+    virtual void handleMouseLeave();
+    virtual void handleClick();
+    virtual void handleDoubleClick();
 
     // --- user data ------------------------------------------------------------------------------------------
     int tag() const { return m_tag; }
@@ -195,12 +220,16 @@ public:
 
     // Tells the scene that this node looks different now (repaint needed).
     void markChanged();
+    // Changes whenever this node or anything below it changed; unique across nodes, so render caches key on it.
+    quint64 contentStamp() const { return m_contentStamp; }
     // Places this node in its parent by its Align, and its children in it.
     void realign();
 
 protected:
     // Called after the size changed, before children realign.
     virtual void sizeChanged() {}
+    // No fill and no stroke: for controls without a surface of their own (texts, pictures, containers).
+    void removeSurface();
 
 private:
     void realignChildren();
@@ -229,6 +258,7 @@ private:
     void* m_tagObject = nullptr;
     std::vector<std::unique_ptr<Effect>> m_effects;
     std::vector<std::unique_ptr<Animation>> m_animations;
+    quint64 m_contentStamp;
 
     friend class Scene;
     Scene* m_scene = nullptr; // set on the root only

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace velmora {
+
+class CalloutRectangleNode;
+class ColorPanelNode;
+class HueTrackBarNode;
+class Image3DNode;
+class ImageNode;
+class ImageViewerNode;
+class LabelNode;
+class Layer3DNode;
+class Layout3DNode;
+class PieNode;
+class RectangleNode;
+class TextNode;
+class TrackBarNode;
+class Timer;
+class Effect;
+class Animation;
+
+// The form's camera: the background frame is derived from its distance to the view plane.
+struct FormCamera {
+    double AngleOfView = 45;
+    double PositionZ = -11;
+};
+
+// Every named control of the main form, built once by the form's design. The form owns the nodes (through its scene)
+// and the timers; everything here is a borrowed pointer that stays valid as long as the form lives. A pointer that is
+// still null belongs to a control whose platform kind does not exist yet.
+struct Controls {
+    static constexpr std::size_t IconCount = 14;
+
+    // --- doll layer -------------------------------------------------------------------------------------------
+    Layer3DNode* OutputImageLayer3D = nullptr;
+    PieNode* LoadingProgressPie = nullptr;
+    ImageNode* StartImage = nullptr;
+    RectangleNode* FaceRectangle = nullptr;
+    Effect* FaceFillRGBEffect = nullptr;
+    Effect* FaceHueAdjustEffect = nullptr;
+    Effect* FaceSepiaEffect = nullptr;
+    ImageViewerNode* HairImageViewer = nullptr;
+    Effect* BlurTransitionEffect = nullptr;
+    Animation* FaceBitmapScaleFloatAnimation = nullptr;
+    Effect* HairHueAdjustEffect = nullptr;
+    RectangleNode* ColoredHairRectangle = nullptr;
+    Effect* ColoredHairFillRGBEffect = nullptr;
+    RectangleNode* ColoredEyesRectangle = nullptr;
+    Effect* ColoredEyesFillRGBEffect = nullptr;
+    Effect* ColoredEyesHueAdjustEffect = nullptr;
+    RectangleNode* LipsRectangle = nullptr;
+    Animation* LipsBitmapListAnimation = nullptr;
+    RectangleNode* BlackSkinRectangle = nullptr;
+    Effect* BlackSkinFillRGBEffect = nullptr;
+    Effect* BlackSkinHueAdjustEffect = nullptr;
+    Effect* BlackSkinSepiaEffect = nullptr;
+    RectangleNode* CameraRectangle = nullptr;
+    RectangleNode* MaskRectangle = nullptr;
+    RectangleNode* EarringsRectangle = nullptr;
+    RectangleNode* NecklaceRectangle = nullptr;
+    RectangleNode* EyesRectangle = nullptr;
+    RectangleNode* DressRectangle = nullptr;
+    RectangleNode* MakeUpRectangle = nullptr;
+    RectangleNode* HatRectangle = nullptr;
+
+    // --- form-level objects -----------------------------------------------------------------------------------
+    FormCamera MainCamera;
+    Layout3DNode* HairStylesLayout3D = nullptr;
+    Image3DNode* BackgroundImage3D = nullptr;
+
+    // --- tool layer -------------------------------------------------------------------------------------------
+    Layer3DNode* ToolsLayer3D = nullptr;
+    ColorPanelNode* ColorPanel = nullptr;
+    HueTrackBarNode* HueTrackBar = nullptr;
+    TrackBarNode* SoundEffectsVolumeTrackBar = nullptr;
+    TrackBarNode* BackgroundMusicVolumeTrackBar = nullptr;
+    // The icon rectangles, each with the path animation it flies along with the tool panel.
+    RectangleNode* AboutIconRectangle = nullptr;
+    Animation* AboutIconRectanglePathAnimation = nullptr;
+    RectangleNode* PrivacyIconRectangle = nullptr;
+    Animation* PrivacyIconRectanglePathAnimation = nullptr;
+    RectangleNode* ColoredHairIconRectangle = nullptr;
+    Animation* ColoredHairIconRectanglePathAnimation = nullptr;
+    RectangleNode* ColoredEyeIconRectangle = nullptr;
+    Animation* ColoredEyeIconRectanglePathAnimation = nullptr;
+    RectangleNode* BlackSkinIconRectangle = nullptr;
+    Animation* BlackSkinIconRectanglePathAnimation = nullptr;
+    RectangleNode* SettingsIconRectangle = nullptr;
+    Animation* SettingsIconRectanglePathAnimation = nullptr;
+    RectangleNode* ToolsIconRectangle = nullptr;
+    Animation* ToolsIconRectanglePathAnimation = nullptr;
+    RectangleNode* CameraIconRectangle = nullptr;
+    Animation* CameraIconRectanglePathAnimation = nullptr;
+    RectangleNode* TakePhotoIconRectangle = nullptr;
+    Animation* TakePhotoIconRectanglePathAnimation = nullptr;
+    RectangleNode* SwitchFrontAndBackCameraIconRectangle = nullptr;
+    Animation* SwitchFrontAndBackCameraIconRectanglePathAnimation = nullptr;
+    RectangleNode* SoundMuteIconRectangle = nullptr;
+    Animation* SoundMuteIconRectanglePathAnimation = nullptr;
+    RectangleNode* YesIconRectangle = nullptr;
+    Animation* YesIconRectanglePathAnimation = nullptr;
+    RectangleNode* NoIconRectangle = nullptr;
+    Animation* NoIconRectanglePathAnimation = nullptr;
+    RectangleNode* AboutRectangle = nullptr;
+    Animation* AboutRectanglePathAnimation = nullptr;
+    RectangleNode* SettingsRectangle = nullptr;
+    RectangleNode* BackgroundMusicRectangle = nullptr;
+    RectangleNode* SoundEffectsRectangle = nullptr;
+    RectangleNode* CameraResolutionsRectangle = nullptr;
+    TrackBarNode* BlackSkinTrackBar = nullptr;
+    TrackBarNode* FaceSepiaTrackBar = nullptr;
+    CalloutRectangleNode* WarningCalloutRectangle = nullptr;
+    TextNode* WarningText = nullptr;
+    TrackBarNode* CameraResolutionsTrackBar = nullptr;
+    LabelNode* CameraResolutionsLabel = nullptr;
+
+    // --- timers -----------------------------------------------------------------------------------------------
+    Timer* TransitionEffectTimer = nullptr;
+    Timer* BackgroundMusicTimer = nullptr;
+    Timer* StartImageTimer = nullptr;
+    Timer* WarningTimer = nullptr;
+    Timer* ExitCameraTimer = nullptr;
+    Timer* LoadBitmapsIntoCardsAnimationTimer = nullptr;
+    Timer* HandPointHelpTimer = nullptr;
+
+    // The icon rectangles in design order, for the steps that treat them all alike.
+    std::array<RectangleNode*, IconCount> IconRectangles() const
+    {
+        return { AboutIconRectangle, PrivacyIconRectangle, ColoredHairIconRectangle, ColoredEyeIconRectangle,
+            BlackSkinIconRectangle, SettingsIconRectangle, ToolsIconRectangle, CameraIconRectangle,
+            TakePhotoIconRectangle, SwitchFrontAndBackCameraIconRectangle, SoundMuteIconRectangle, YesIconRectangle,
+            NoIconRectangle, AboutRectangle };
+    }
+    // Their path animations, in the same order.
+    std::array<Animation*, IconCount> IconPathAnimations() const
+    {
+        return { AboutIconRectanglePathAnimation, PrivacyIconRectanglePathAnimation,
+            ColoredHairIconRectanglePathAnimation, ColoredEyeIconRectanglePathAnimation,
+            BlackSkinIconRectanglePathAnimation, SettingsIconRectanglePathAnimation, ToolsIconRectanglePathAnimation,
+            CameraIconRectanglePathAnimation, TakePhotoIconRectanglePathAnimation,
+            SwitchFrontAndBackCameraIconRectanglePathAnimation, SoundMuteIconRectanglePathAnimation,
+            YesIconRectanglePathAnimation, NoIconRectanglePathAnimation, AboutRectanglePathAnimation };
+    }
+};
+
+} // namespace velmora

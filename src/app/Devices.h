@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+#include <cstdint>
+#include <optional>
+
+namespace velmora {
+
+// Asks the machine how much memory is installed.
+class MemoryQuery {
+public:
+    virtual ~MemoryQuery() = default;
+    // Installed physical memory in bytes, or nothing when the machine will not say.
+    virtual std::optional<std::uint64_t> installedBytes() const = 0;
+};
+
+// Orientation as the platform's screen service reports it.
+enum class ScreenOrientation : int { Portrait = 0, Landscape = 1, InvertedPortrait = 2, InvertedLandscape = 3 };
+
+// The platform's screen service: orientation and pixel scale of the screen the window is on.
+class ScreenService {
+public:
+    virtual ~ScreenService() = default;
+    // The raw orientation code (0-3 for the four named ones; anything else is possible and means "unknown").
+    virtual int orientation() const = 0;
+    virtual double scale() const = 0;
+};
+
+// The class of device the program runs on.
+enum class DeviceClass { Unknown, Desktop, Tablet, Phone };
+
+// The main window as the game sees it: sizes, placement and the screen around it.
+class FormWindow {
+public:
+    virtual ~FormWindow() = default;
+    // Size of the whole window including its frame (the form's Width and Height).
+    virtual QSize frameSize() const = 0;
+    // Size of the drawing area (the form's client size).
+    virtual QSize clientSize() const = 0;
+    // Size of the screen the window is on.
+    virtual QSize screenSize() const = 0;
+    // Moves the window's top-left corner (frame included) to `topLeft` in screen coordinates.
+    virtual void moveTo(QPoint topLeft) = 0;
+    // Asks the window to close; the close request runs as if the player had asked.
+    virtual void requestClose() = 0;
+};
+
+// Every device the game reaches through an interface. A null pointer means the platform has none; every user copes.
+struct Devices {
+    const MemoryQuery* Memory = nullptr;
+    const ScreenService* Screen = nullptr;
+    DeviceClass Device = DeviceClass::Desktop;
+    FormWindow* Window = nullptr;
+};
+
+} // namespace velmora

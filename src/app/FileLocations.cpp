@@ -1,0 +1,92 @@
+#include "app/FileLocations.h"
+
+#include "app/GameState.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace velmora {
+
+namespace {
+
+constexpr QChar Delimiter = u'/';
+const QString CompanyFolderName = QStringLiteral("Brannock Games");
+const QString GameFolderName = QStringLiteral("Velmora");
+const QString IniFileName = QStringLiteral("Velmora.ini");
+const QString ResourceFolderName = QStringLiteral("Velmora_resources");
+const QString SoundsFolderName = QStringLiteral("sounds");
+const QString PrivacyPolicyFileName = QStringLiteral("Velmora_privacy_policy.html");
+
+QString WithoutTrailingDelimiter(const QString& folder)
+{
+    return folder.endsWith(Delimiter) ? folder.chopped(1) : folder;
+}
+
+// A packaged build keeps its resources two levels above the program (bin/<arch>/); a plain build keeps them beside it.
+QString FindResourceFolder(const QString& programFolder)
+{
+    const QString parent = ExtractFilePath(WithoutTrailingDelimiter(programFolder));
+    const QString grandparent = ExtractFilePath(WithoutTrailingDelimiter(parent));
+    // An empty grandparent would make the candidate relative to the working folder, which says nothing about where
+    // the program is.
+    if (!grandparent.isEmpty()) {
+        const QString candidate = CombinePath(grandparent, ResourceFolderName);
+        if (QFileInfo(candidate).isDir())
+            return candidate;
+    }
+    return CombinePath(programFolder, ResourceFolderName);
+}
+
+} // namespace
+
+QString CombinePath(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || first.endsWith(Delimiter))
+        return first + second;
+    return first + Delimiter + second;
+}
+
+QString ExtractFilePath(const QString& path)
+{
+    const qsizetype last = path.lastIndexOf(Delimiter);
+    return last < 0 ? QString() : path.left(last + 1);
+}
+
+FileLocations MakeFileLocations(const QString& homePath, const QString& executablePath)
+{
+    FileLocations where;
+    where.SettingsFolder = CombinePath(CombinePath(homePath, CompanyFolderName), GameFolderName);
+    // A folder that cannot be made is not reported here: saving at close is where it shows.
+    QDir().mkpath(where.SettingsFolder);
+    where.IniPath = CombinePath(where.SettingsFolder, IniFileName);
+    where.ProgramFolder = ExtractFilePath(executablePath);
+    where.ResourceFolder = FindResourceFolder(where.ProgramFolder);
+    where.SoundsFolder = CombinePath(where.ResourceFolder, SoundsFolderName);
+    where.PrivacyPolicyPath = CombinePath(where.ResourceFolder, PrivacyPolicyFileName);
+    return where;
+}
+
+void BuildFileLocations(GameState& state, const QString& homePath, const QString& executablePath)
+{
+    FileLocations where = MakeFileLocations(homePath, executablePath);
+    state.SettingsFolder = std::move(where.SettingsFolder);
+    state.IniPath = std::move(where.IniPath);
+    state.ProgramFolder = std::move(where.ProgramFolder);
+    state.ResourceFolder = std::move(where.ResourceFolder);
+    state.SoundsFolder = std::move(where.SoundsFolder);
+    state.PrivacyPolicyPath = std::move(where.PrivacyPolicyPath);
+}
+
+QString UserConfigurationHome()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString RunningExecutablePath()
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+} // namespace velmora

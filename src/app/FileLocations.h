@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+struct GameState;
+
+// Where the game finds its files. Built once at creation; nothing changes them during a run.
+struct FileLocations {
+    QString SettingsFolder;
+    QString IniPath;
+    QString ProgramFolder; // ends in a delimiter
+    QString ResourceFolder;
+    QString SoundsFolder;
+    QString PrivacyPolicyPath;
+};
+
+// Joins two path parts with exactly one delimiter between them (none added after an empty first part).
+QString CombinePath(const QString& first, const QString& second);
+
+// The directory part of `path`, up to and including its last delimiter ("" when there is none).
+QString ExtractFilePath(const QString& path);
+
+// Works out every location from the user's configuration home and the running program's full path, and creates the
+// settings folder with its parents. The resource folder is only looked for, never created.
+FileLocations MakeFileLocations(const QString& homePath, const QString& executablePath);
+
+// Fills the path fields of `state` from MakeFileLocations.
+void BuildFileLocations(GameState& state, const QString& homePath, const QString& executablePath);
+
+// The user's configuration home on this machine (normally ~/.config).
+QString UserConfigurationHome();
+
+// The full path of the running program.
+QString RunningExecutablePath();
+
+} // namespace velmora

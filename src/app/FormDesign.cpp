@@ -1,0 +1,142 @@
+#include "app/FormDesign.h"
+
+#include "app/Controls.h"
+#include "platform/Clock.h"
+#include "platform/Nodes.h"
+#include "platform/Scene.h"
+
+namespace velmora {
+
+namespace {
+
+// The planes of the form are designed at the size of the window, so a message is centred before any layout has run.
+constexpr qreal ToolsLayerZ = -50;
+constexpr qreal HairStylesLayoutZ = -2;
+constexpr QSizeF CalloutDesignSize{240, 240};
+constexpr qreal CalloutCornerRadius = 20;
+constexpr qreal CalloutPointerWidth = 23;
+constexpr qreal CalloutPointerLength = 11;
+constexpr qreal PieDesignEndAngle = -90;
+constexpr qreal HueTrackBarDesignMin = -1;
+constexpr qreal SkinTrackBarDesignMax = 1;
+const QString WarningDesignText = QStringLiteral("Warning");
+const QString CameraResolutionsLabelText = QStringLiteral("Camera resolution");
+
+// Adds a control of type T called `name` on top of `parent`'s children.
+template <class T> T* Add(Node& parent, const char* name, Align align = Align::None)
+{
+    T* node = parent.add(std::make_unique<T>(QString::fromLatin1(name)));
+    node->setAlign(align);
+    return node;
+}
+
+template <class T> T* AddPlane(Node& parent, const char* name, qreal z)
+{
+    T* plane = Add<T>(parent, name, Align::Center);
+    plane->setSize(FormDesignClientSize.width(), FormDesignClientSize.height());
+    plane->setZ(z);
+    return plane;
+}
+
+Timer* AddTimer(Clock& clock, std::vector<std::unique_ptr<Timer>>& timers, int intervalMs)
+{
+    timers.push_back(std::make_unique<Timer>(clock, intervalMs));
+    return timers.back().get();
+}
+
+void BuildDollLayer(Node& root, Controls& ui)
+{
+    Node& layer = *(ui.OutputImageLayer3D = AddPlane<Layer3DNode>(root, "OutputImageLayer3D", 0));
+    ui.LoadingProgressPie = Add<PieNode>(layer, "LoadingProgressPie", Align::Center);
+    ui.LoadingProgressPie->setVisible(false);
+    ui.LoadingProgressPie->setEndAngle(PieDesignEndAngle);
+    ui.StartImage = Add<ImageNode>(layer, "StartImage", Align::Center);
+    ui.StartImage->setVisible(false);
+    ui.FaceRectangle = Add<RectangleNode>(layer, "FaceRectangle", Align::Center);
+    ui.HairImageViewer = Add<ImageViewerNode>(layer, "HairImageViewer", Align::Center);
+    ui.HairImageViewer->setVisible(false);
+    ui.ColoredHairRectangle = Add<RectangleNode>(layer, "ColoredHairRectangle", Align::Center);
+    ui.ColoredEyesRectangle = Add<RectangleNode>(layer, "ColoredEyesRectangle", Align::Center);
+    ui.LipsRectangle = Add<RectangleNode>(layer, "LipsRectangle", Align::Center);
+    ui.BlackSkinRectangle = Add<RectangleNode>(layer, "BlackSkinRectangle", Align::Center);
+    ui.CameraRectangle = Add<RectangleNode>(layer, "CameraRectangle", Align::Center);
+    ui.MaskRectangle = Add<RectangleNode>(layer, "MaskRectangle", Align::Center);
+    ui.EarringsRectangle = Add<RectangleNode>(layer, "EarringsRectangle", Align::Center);
+    ui.NecklaceRectangle = Add<RectangleNode>(layer, "NecklaceRectangle", Align::Center);
+    ui.EyesRectangle = Add<RectangleNode>(layer, "EyesRectangle", Align::Center);
+    ui.DressRectangle = Add<RectangleNode>(layer, "DressRectangle", Align::Center);
+    ui.MakeUpRectangle = Add<RectangleNode>(layer, "MakeUpRectangle");
+    ui.HatRectangle = Add<RectangleNode>(layer, "HatRectangle");
+}
+
+void BuildWarningCallout(Node& layer, Controls& ui)
+{
+    CalloutRectangleNode& callout =
+        *(ui.WarningCalloutRectangle = Add<CalloutRectangleNode>(layer, "WarningCalloutRectangle", Align::Center));
+    callout.setSize(CalloutDesignSize.width(), CalloutDesignSize.height());
+    callout.setFillColour(Qt::white);
+    callout.setCornerRadius(CalloutCornerRadius);
+    callout.setCalloutWidth(CalloutPointerWidth);
+    callout.setCalloutLength(CalloutPointerLength);
+    callout.setCalloutPosition(CalloutPosition::Bottom);
+    ui.WarningText = Add<TextNode>(callout, "WarningText", Align::Client);
+    ui.WarningText->setText(WarningDesignText);
+}
+
+void BuildToolLayer(Node& root, Controls& ui)
+{
+    Node& layer = *(ui.ToolsLayer3D = AddPlane<Layer3DNode>(root, "ToolsLayer3D", ToolsLayerZ));
+    ui.ColorPanel = Add<ColorPanelNode>(layer, "ColorPanel");
+    ui.ColorPanel->setUseAlpha(false);
+    ui.HueTrackBar = Add<HueTrackBarNode>(layer, "HueTrackBar");
+    ui.HueTrackBar->setMin(HueTrackBarDesignMin);
+    ui.SoundEffectsVolumeTrackBar = Add<TrackBarNode>(layer, "SoundEffectsVolumeTrackBar");
+    ui.BackgroundMusicVolumeTrackBar = Add<TrackBarNode>(layer, "BackgroundMusicVolumeTrackBar");
+    ui.AboutIconRectangle = Add<RectangleNode>(layer, "AboutIconRectangle");
+    ui.PrivacyIconRectangle = Add<RectangleNode>(layer, "PrivacyIconRectangle");
+    ui.ColoredHairIconRectangle = Add<RectangleNode>(layer, "ColoredHairIconRectangle");
+    ui.ColoredEyeIconRectangle = Add<RectangleNode>(layer, "ColoredEyeIconRectangle");
+    ui.BlackSkinIconRectangle = Add<RectangleNode>(layer, "BlackSkinIconRectangle");
+    ui.SettingsIconRectangle = Add<RectangleNode>(layer, "SettingsIconRectangle");
+    ui.ToolsIconRectangle = Add<RectangleNode>(layer, "ToolsIconRectangle");
+    ui.CameraIconRectangle = Add<RectangleNode>(layer, "CameraIconRectangle");
+    ui.TakePhotoIconRectangle = Add<RectangleNode>(layer, "TakePhotoIconRectangle");
+    ui.SwitchFrontAndBackCameraIconRectangle = Add<RectangleNode>(layer, "SwitchFrontAndBackCameraIconRectangle");
+    ui.SoundMuteIconRectangle = Add<RectangleNode>(layer, "SoundMuteIconRectangle");
+    ui.YesIconRectangle = Add<RectangleNode>(layer, "YesIconRectangle");
+    ui.NoIconRectangle = Add<RectangleNode>(layer, "NoIconRectangle");
+    ui.AboutRectangle = Add<RectangleNode>(layer, "AboutRectangle");
+    ui.SettingsRectangle = Add<RectangleNode>(layer, "SettingsRectangle");
+    ui.BackgroundMusicRectangle = Add<RectangleNode>(layer, "BackgroundMusicRectangle");
+    ui.SoundEffectsRectangle = Add<RectangleNode>(layer, "SoundEffectsRectangle");
+    ui.CameraResolutionsRectangle = Add<RectangleNode>(layer, "CameraResolutionsRectangle");
+    ui.BlackSkinTrackBar = Add<TrackBarNode>(layer, "BlackSkinTrackBar");
+    ui.BlackSkinTrackBar->setMax(SkinTrackBarDesignMax);
+    ui.FaceSepiaTrackBar = Add<TrackBarNode>(layer, "FaceSepiaTrackBar");
+    ui.FaceSepiaTrackBar->setMax(SkinTrackBarDesignMax);
+    BuildWarningCallout(layer, ui);
+    ui.CameraResolutionsTrackBar = Add<TrackBarNode>(layer, "CameraResolutionsTrackBar");
+    ui.CameraResolutionsLabel = Add<LabelNode>(layer, "CameraResolutionsLabel");
+    ui.CameraResolutionsLabel->setText(CameraResolutionsLabelText);
+}
+
+} // namespace
+
+void BuildFormDesign(Scene& scene, Clock& clock, Controls& ui, std::vector<std::unique_ptr<Timer>>& timers)
+{
+    Node& root = scene.root();
+    BuildDollLayer(root, ui);
+    ui.TransitionEffectTimer = AddTimer(clock, timers, TransitionEffectTimerDesignMs);
+    ui.HairStylesLayout3D = AddPlane<Layout3DNode>(root, "HairStylesLayout3D", HairStylesLayoutZ);
+    ui.BackgroundImage3D = AddPlane<Image3DNode>(root, "BackgroundImage3D", 0);
+    ui.BackgroundImage3D->setWrapMode(ImageWrapMode::Fit);
+    ui.BackgroundMusicTimer = AddTimer(clock, timers, BackgroundMusicTimerDesignMs);
+    ui.StartImageTimer = AddTimer(clock, timers, StartImageTimerDesignMs);
+    BuildToolLayer(root, ui);
+    ui.WarningTimer = AddTimer(clock, timers, WarningTimerDesignMs);
+    ui.ExitCameraTimer = AddTimer(clock, timers, ExitCameraTimerDesignMs);
+    ui.LoadBitmapsIntoCardsAnimationTimer = AddTimer(clock, timers, LoadBitmapsIntoCardsAnimationTimerDesignMs);
+    ui.HandPointHelpTimer = AddTimer(clock, timers, HandPointHelpTimerDesignMs);
+}
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#include "app/InputGuards.h"
+
+#include "app/Controls.h"
+#include "app/GameState.h"
+#include "platform/Clock.h"
+
+namespace velmora {
+
+bool PressGuard(GameState& state)
+{
+    if (state.PressStopwatch.elapsedMilliseconds() < std::int64_t{state.TapWindowMs})
+        return false;
+    state.PressStopwatch.reset();
+    state.PressStopwatch.start();
+    state.TapStopwatch.reset();
+    state.TapStopwatch.start();
+    return true;
+}
+
+void ReleaseGuard(GameState& state)
+{
+    state.TapStopwatch.stop();
+}
+
+bool TapGuard(const GameState& state)
+{
+    return state.TapStopwatch.elapsedMilliseconds() <= std::int64_t{state.TapWindowMs};
+}
+
+bool IsBusy(const Controls& controls)
+{
+    return controls.TransitionEffectTimer->enabled() || controls.LoadBitmapsIntoCardsAnimationTimer->enabled();
+}
+
+} // namespace velmora

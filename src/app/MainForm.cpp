@@ -1,0 +1,198 @@
+#include "app/MainForm.h"
+
+#include "app/FileLocations.h"
+#include "app/FormDesign.h"
+#include "assets/StartupLoad.h"
+#include "overlays/WarningCallout.h"
+#include "platform/Clock.h"
+#include "platform/Nodes.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int CardsAnimationTimerMs = 40;
+constexpr int TransitionEffectTimerMs = 20;
+const QColor FormColour = QColor::fromRgba(0xFFFFF0F3);
+// The start picture is drawn at twice the size it is shown at before the first layout.
+constexpr qreal StartImageDesignWidth = 320;
+constexpr qreal StartImageDesignHeight = 284;
+constexpr qreal StartImageShrink = 0.5;
+constexpr qreal ProgressPieSize = 300;
+constexpr qreal FullCircleDegrees = 360;
+
+void SetHidden(std::initializer_list<Node*> nodes)
+{
+    for (Node* node : nodes)
+        node->setVisible(false);
+}
+
+void SetHandCursor(std::initializer_list<Node*> nodes)
+{
+    for (Node* node : nodes)
+        node->setCursor(CursorShape::HandPoint);
+}
+
+// Icons and doll layers show a picture stretched over them, with black behind it and no outline.
+void SetPictureFill(Node& node)
+{
+    Fill fill = node.fill();
+    fill.kind = FillKind::Bitmap;
+    fill.colour = Qt::black;
+    node.setFill(fill);
+    Stroke stroke = node.stroke();
+    stroke.enabled = false;
+    node.setStroke(stroke);
+}
+
+} // namespace
+
+TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths paths)
+    : m_clock(clock), m_paths(std::move(paths)), m_state(clock), m_context(m_state, m_controls, clock, devices)
+{
+    BuildFormDesign(m_scene, m_clock, m_controls, m_timers);
+    m_scene.setViewSize(FormDesignClientSize.width(), FormDesignClientSize.height());
+    m_controls.WarningTimer->onTimer = [this] { WarningTimerTimer(); };
+    Form3DCreate();
+}
+
+TVelmoraMainForm::~TVelmoraMainForm() = default;
+
+void TVelmoraMainForm::Form3DCreate()
+{
+    Controls& ui = m_controls;
+
+    // Catalogue counts, the default hairstyle and dress as category numbers, and the lips frame size go first.
+
+    ui.WarningCalloutRectangle->setVisible(false);
+    ui.WarningCalloutRectangle->setHitTest(false);
+    ui.LipsRectangle->onMouseMove = nullptr;
+
+    // The start-up memory check runs here.
+
+    m_state.SavedWindowSize =
+        m_context.devices.Window ? m_context.devices.Window->frameSize() : FormDesignClientSize;
+
+    // The card tables are built here.
+    m_state.TapWindowMs = DefaultTapWindowMs;
+    // The layout constants are set here.
+
+    // Selections, previous selections, OverlayState, ExitConfirmed, ExitPromptShown and CameraMode keep the start
+    // values the GameState was created with. The sound segment table, the effects player and the camera are set up
+    // here by their subsystems.
+
+    ui.LoadBitmapsIntoCardsAnimationTimer->setEnabled(false);
+    ui.LoadBitmapsIntoCardsAnimationTimer->setInterval(CardsAnimationTimerMs);
+    ui.TransitionEffectTimer->setInterval(TransitionEffectTimerMs);
+
+    m_scene.root().setFillColour(FormColour);
+    ui.LoadingProgressPie->setFillColour(FormColour);
+    Stroke pieStroke = ui.LoadingProgressPie->stroke();
+    pieStroke.colour = FormColour;
+    ui.LoadingProgressPie->setStroke(pieStroke);
+
+    // The view is measured and the doll layers prepared here.
+
+    DressControls();
+
+    ui.StartImage->onClick = nullptr;
+    ui.StartImage->setSize(StartImageDesignWidth * StartImageShrink, StartImageDesignHeight * StartImageShrink);
+    // The start picture's pulse direction is set here.
+    ui.ExitCameraTimer->setEnabled(false);
+    ui.StartImageTimer->setEnabled(false);
+    ui.LoadingProgressPie->setSize(ProgressPieSize, ProgressPieSize);
+    ui.LoadingProgressPie->setStartAngle(0);
+    ui.LoadingProgressPie->setEndAngle(FullCircleDegrees);
+    // The lips animation is stopped and given its duration here.
+    ui.LipsRectangle->setVisible(false);
+
+    m_state.AssetsLoaded = false;
+    // The volume defaults and their track bars are set here.
+
+    m_resizeAttached = false;
+
+    BuildFileLocations(m_state, m_paths.HomePath, m_paths.ExecutablePath);
+
+    ui.StartImageTimer->setEnabled(true);
+}
+
+void TVelmoraMainForm::DressControls()
+{
+    Controls& ui = m_controls;
+    for (Node* icon : ui.IconRectangles()) {
+        icon->bringToFront();
+        icon->setCursor(CursorShape::HandPoint);
+        icon->setVisible(false);
+        icon->setHitTest(false);
+        SetPictureFill(*icon);
+    }
+    ui.AboutRectangle->setCursor(CursorShape::Default);
+    ui.ToolsIconRectangle->setHitTest(true);
+    ui.YesIconRectangle->setHitTest(true);
+    ui.NoIconRectangle->setHitTest(true);
+    // The icons' path animation durations are set here.
+
+    SetHandCursor({ui.StartImage, ui.CameraResolutionsTrackBar, ui.BackgroundMusicVolumeTrackBar,
+                   ui.SoundEffectsVolumeTrackBar, ui.BlackSkinTrackBar, ui.HueTrackBar, ui.ColorPanel});
+    // The colour defaults are set here.
+
+    SetHidden({ui.ColorPanel, ui.HueTrackBar, ui.SoundEffectsVolumeTrackBar, ui.BackgroundMusicVolumeTrackBar,
+               ui.SettingsRectangle, ui.BackgroundMusicRectangle, ui.SoundEffectsRectangle,
+               ui.CameraResolutionsRectangle, ui.BlackSkinTrackBar, ui.FaceSepiaTrackBar, ui.CameraResolutionsTrackBar,
+               ui.CameraResolutionsLabel, ui.CameraRectangle, ui.MaskRectangle, ui.EarringsRectangle,
+               ui.NecklaceRectangle, ui.MakeUpRectangle, ui.HatRectangle});
+
+    for (Node* layer : {ui.FaceRectangle, ui.ColoredHairRectangle, ui.ColoredEyesRectangle, ui.LipsRectangle,
+                        ui.BlackSkinRectangle, ui.CameraRectangle, ui.MaskRectangle, ui.EarringsRectangle,
+                        ui.NecklaceRectangle, ui.EyesRectangle, ui.DressRectangle, ui.MakeUpRectangle,
+                        ui.HatRectangle}) {
+        SetPictureFill(*layer);
+        layer->setHitTest(false);
+    }
+    ui.SettingsRectangle->setFillKind(FillKind::None);
+}
+
+void TVelmoraMainForm::Form3DShow()
+{
+    if (FormWindow* window = m_context.devices.Window) {
+        const QSize screen = window->screenSize();
+        const QSize form = window->frameSize();
+        window->moveTo({(screen.width() - form.width()) / 2, (screen.height() - form.height()) / 2});
+    }
+    if (!m_state.AssetsLoaded)
+        LoadStartupAssets();
+}
+
+void TVelmoraMainForm::LoadStartupAssets()
+{
+    if (!velmora::LoadStartupAssets(m_context))
+        return;
+    m_resizeAttached = true;
+    // The start picture becomes clickable here.
+}
+
+void TVelmoraMainForm::Form3DResize(double width, double height)
+{
+    m_scene.setViewSize(width, height);
+    if (!m_resizeAttached)
+        return;
+    // The resize layout runs here.
+}
+
+bool TVelmoraMainForm::Form3DCloseQuery()
+{
+    // Before play has begun a close request closes at once; the exit question during play is the close gate's.
+    return true;
+}
+
+void TVelmoraMainForm::Form3DClose()
+{
+    // The worn selections are saved here.
+}
+
+void TVelmoraMainForm::WarningTimerTimer()
+{
+    WarningCallout(m_context).WarningTimerTimer();
+}
+
+} // namespace velmora

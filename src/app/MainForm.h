@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/Controls.h"
+#include "app/Devices.h"
+#include "app/GameContext.h"
+#include "app/GameState.h"
+#include "platform/Scene.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace velmora {
+
+class Clock;
+class Timer;
+
+// Where the form looks for the user's settings home and its own program file; the shell passes the real ones,
+// tests pass a temporary tree.
+struct FormPaths {
+    QString HomePath;
+    QString ExecutablePath;
+};
+
+// The main window of the game: owns the scene with every control, the timers and the one GameState, and binds
+// window, key and timer events to their handlers. Creating it runs Form3DCreate.
+class TVelmoraMainForm {
+public:
+    TVelmoraMainForm(Clock& clock, Devices devices, FormPaths paths);
+    ~TVelmoraMainForm();
+    TVelmoraMainForm(const TVelmoraMainForm&) = delete;
+    TVelmoraMainForm& operator=(const TVelmoraMainForm&) = delete;
+
+    Scene& scene() { return m_scene; }
+    GameState& state() { return m_state; }
+    Controls& controls() { return m_controls; }
+    const GameContext& context() const { return m_context; }
+
+    // The window has just been shown: centre it on its screen, then run the start-up load once.
+    void Form3DShow();
+    // The drawing area changed size; ignored until the start-up load has attached the handler.
+    void Form3DResize(double width, double height);
+    // The player asked to close the window; true lets the close go through.
+    bool Form3DCloseQuery();
+    // The close has gone through; the last chance to save.
+    void Form3DClose();
+
+    // One tick of the warning callout's clock.
+    void WarningTimerTimer();
+
+private:
+    void Form3DCreate();
+    void DressControls();
+    void LoadStartupAssets();
+
+    Clock& m_clock;
+    FormPaths m_paths;
+    Scene m_scene;
+    GameState m_state;
+    Controls m_controls;
+    std::vector<std::unique_ptr<Timer>> m_timers;
+    GameContext m_context;
+    bool m_resizeAttached = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,115 @@
+#include "app/SavedSettings.h"
+
+#include "app/GameState.h"
+#include "app/IniFile.h"
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+constexpr char Section[] = "SavedSettings";
+constexpr char LoadAllKey[] = "load_all_saved_settings";
+constexpr char HairstyleKey[] = "selected_hairstyle";
+constexpr char DressKey[] = "selected_dress";
+
+// What the file says when it says nothing usable: no accessory, switch off.
+constexpr int NoSelection = -1;
+
+struct AccessoryKey {
+    const char* key;
+    ItemCategory category;
+    int GameState::*selected;
+    int GameState::*previous;
+};
+
+// In the order the keys are read and written.
+constexpr std::array<AccessoryKey, 5> AccessoryKeys{{
+    {"selected_mask", icMask, &GameState::SelectedMask, &GameState::PreviousMask},
+    {"selected_makeup", icMakeup, &GameState::SelectedMakeup, &GameState::PreviousMakeup},
+    {"selected_hat", icHat, &GameState::SelectedHat, &GameState::PreviousHat},
+    {"selected_earrings", icEarrings, &GameState::SelectedEarrings, &GameState::PreviousEarrings},
+    {"selected_necklace", icNecklace, &GameState::SelectedNecklace, &GameState::PreviousNecklace},
+}};
+
+// A stored category number made safe: -1 asks for `fallback`, anything outside 1..count becomes 1 (not the nearest
+// bound, so a damaged file never lands on an item it did not name).
+int categoryNumberFrom(int stored, int count, int fallback)
+{
+    if (stored == NoSelection)
+        return fallback;
+    return stored < 1 || stored > count ? 1 : stored;
+}
+
+int firstOf(const GameState& state, ItemCategory category)
+{
+    return state.ItemCatalogue[category].First;
+}
+
+// Writes `value` unless the file already holds it; a missing or unreadable key counts as -1.
+void writeIfDifferent(IniFile& file, const char* key, int value)
+{
+    if (file.readInteger(Section, key).value_or(NoSelection) != value)
+        file.writeInteger(Section, key, value);
+}
+
+} // namespace
+
+void LoadSavedSettings(GameState& state)
+{
+    const IniFile file(state.IniPath);
+    const auto read = [&file](const char* key, int fallback) { return file.readInteger(Section, key).value_or(fallback); };
+
+    state.LoadAllSavedSettings = read(LoadAllKey, 0) != 0;
+
+    const int hairstyleNumber = categoryNumberFrom(read(HairstyleKey, catalogue::DefaultHairstyle),
+                                                   CategoryItemCount(icHairstyle), catalogue::DefaultHairstyle);
+    state.SelectedHairstyle = hairstyleNumber + firstOf(state, icHairstyle);
+    // The special hairstyle comes with a dress of its own and is never worn at start.
+    if (TypeCodeOf(state.CardTypeTable, state.SelectedHairstyle) != catalogue::CodeHairstyle)
+        state.SelectedHairstyle = catalogue::DefaultHairstyle + firstOf(state, icHairstyle);
+
+    for (const AccessoryKey& accessory : AccessoryKeys) {
+        const int stored = read(accessory.key, NoSelection);
+        int selection = NoSelection;
+        if (stored != NoSelection)
+            selection = categoryNumberFrom(stored, CategoryItemCount(accessory.category), NoSelection)
+                        + firstOf(state, accessory.category);
+        if (selection != NoSelection
+            && TypeCodeOf(state.CardTypeTable, selection) != CategoryTypeCode(accessory.category))
+            selection = NoSelection;
+        if (!state.LoadAllSavedSettings)
+            selection = NoSelection;
+        state.*accessory.selected = selection;
+        // Choosing the restored accessory again then takes it off.
+        state.*accessory.previous = selection;
+    }
+
+    const int dressNumber = categoryNumberFrom(read(DressKey, catalogue::DefaultDress), CategoryItemCount(icDress),
+                                               catalogue::DefaultDress);
+    state.SelectedDress = dressNumber + firstOf(state, icDress);
+}
+
+void SaveSettings(const GameState& state)
+{
+    // Selections that were never loaded are only the defaults; writing them would overwrite the player's.
+    if (!state.AssetsLoaded)
+        return;
+
+    IniFile file(state.IniPath);
+    const bool storedLoadAll = file.readInteger(Section, LoadAllKey).value_or(0) != 0;
+    if (storedLoadAll != state.LoadAllSavedSettings)
+        file.writeInteger(Section, LoadAllKey, state.LoadAllSavedSettings ? 1 : 0);
+
+    writeIfDifferent(file, HairstyleKey, state.SelectedHairstyle - firstOf(state, icHairstyle));
+    for (const AccessoryKey& accessory : AccessoryKeys) {
+        const int selection = state.*accessory.selected;
+        writeIfDifferent(file, accessory.key,
+                         selection == NoSelection ? NoSelection : selection - firstOf(state, accessory.category));
+    }
+    writeIfDifferent(file, DressKey, state.SelectedDress - firstOf(state, icDress));
+    file.save();
+}
+
+} // namespace velmora

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace velmora {
+
+struct GameState;
+
+// Restores the worn items from the settings file at state.IniPath into the selections of `state`: the hairstyle and
+// the dress always, the accessories only when the file's own switch asks for them. Needs the built card type table.
+void LoadSavedSettings(GameState& state);
+
+// Writes the worn items back to state.IniPath, touching only the keys whose value differs, and only once the
+// start-up load has run (otherwise the file stays exactly as it was). A file that cannot be written is left intact.
+void SaveSettings(const GameState& state);
+
+} // namespace velmora

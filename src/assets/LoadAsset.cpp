@@ -1,0 +1,38 @@
+#include "assets/LoadAsset.h"
+
+#include "app/GameContext.h"
+#include "assets/ResourcePack.h"
+#include "overlays/WarningCallout.h"
+#include "platform/Bitmap.h"
+
+namespace velmora {
+
+QString AssetNotFoundText(const QString& name)
+{
+    return QStringLiteral("Error: ") + name + QStringLiteral(" not found.");
+}
+
+QString AssetUnreadableText(const QString& name)
+{
+    return QStringLiteral("Error: ") + name + QStringLiteral(" cannot be read.");
+}
+
+void LoadAsset(const GameContext& context, Bitmap& target, const QString& name)
+{
+    ResourcePack* pack = context.state.Pack.get();
+    const PackRead read = pack ? pack->readEntry(name) : PackRead{};
+    switch (read.status) {
+    case PackReadStatus::NotFound:
+        context.ShowWarning(AssetNotFoundText(name), WarningTicksStandard);
+        return;
+    case PackReadStatus::Unreadable:
+        context.ShowWarning(AssetUnreadableText(name), WarningTicksStandard);
+        return;
+    case PackReadStatus::Read:
+        if (!target.loadFromStream(read.bytes))
+            context.ShowWarning(AssetUnreadableText(name), WarningTicksStandard);
+        return;
+    }
+}
+
+} // namespace velmora

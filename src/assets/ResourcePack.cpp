@@ -1,0 +1,191 @@
+#include "assets/ResourcePack.h"
+
+#include "assets/PackIndexText.h"
+#include "assets/ResourcePackFormat.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+using namespace packformat;
+
+bool isAsciiText(const QByteArray& block)
+{
+    return std::none_of(block.cbegin(), block.cend(),
+                        [](char c) { return static_cast<unsigned char>(c) > HighestTextByte; });
+}
+
+// Checks one entry against the file; the index numbers are only hints until they pass this.
+PackEntry placeEntry(std::optional<qint32> listedOffset, std::optional<qint32> listedSize, qint64 payloadStart,
+                     qint64 fileSize)
+{
+    PackEntry entry;
+    if (!listedOffset || !listedSize) {
+        entry.fault = EntryFault::Overflow;
+        return entry;
+    }
+    entry.offset = payloadStart + *listedOffset;
+    entry.size = *listedSize;
+    if (*listedOffset < 0)
+        entry.fault = EntryFault::NegativeOffset;
+    else if (entry.size < 0)
+        entry.fault = EntryFault::NegativeSize;
+    else if (entry.size == 0)
+        entry.fault = EntryFault::ZeroSize;
+    else if (entry.offset > LargestPosition)
+        entry.fault = EntryFault::Overflow;
+    else if (entry.offset + entry.size > fileSize)
+        entry.fault = EntryFault::OutsideFile;
+    return entry;
+}
+
+} // namespace
+
+PackOpenStatus ResourcePack::open(const QString& path)
+{
+    m_file.close();
+    m_damage = PackDamage::None;
+    m_names.clear();
+    m_entries.clear();
+    m_firstIndexOfName.clear();
+
+    if (!QFileInfo(path).isFile())
+        return PackOpenStatus::Missing;
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly))
+        return fail(PackDamage::Unopenable);
+    const PackDamage damage = readIndex();
+    if (damage != PackDamage::None)
+        return fail(damage);
+    return PackOpenStatus::Opened;
+}
+
+PackOpenStatus ResourcePack::fail(PackDamage damage)
+{
+    m_file.close();
+    m_damage = damage;
+    m_names.clear();
+    m_entries.clear();
+    m_firstIndexOfName.clear();
+    return PackOpenStatus::Damaged;
+}
+
+PackDamage ResourcePack::readIndex()
+{
+    const qint64 fileSize = m_file.size();
+    if (fileSize < HeaderLength)
+        return PackDamage::TooShort;
+
+    const QByteArray header = m_file.read(HeaderLength);
+    if (header.size() != HeaderLength)
+        return PackDamage::TooShort;
+    const auto offsetBlockLength = parseIndexNumber(QByteArrayView(header).first(HeaderFieldLength));
+    const auto nameBlockLength = parseIndexNumber(QByteArrayView(header).sliced(HeaderFieldLength));
+    if (!offsetBlockLength || !nameBlockLength || *offsetBlockLength <= 0 || *nameBlockLength <= 0)
+        return PackDamage::BadBlockLength;
+    const qint64 payloadStart = HeaderLength + qint64(*offsetBlockLength) + qint64(*nameBlockLength);
+    if (payloadStart > fileSize)
+        return PackDamage::BlockPastEnd;
+
+    const QByteArray offsetBlock = m_file.read(*offsetBlockLength);
+    const QByteArray nameBlock = m_file.read(*nameBlockLength);
+    if (offsetBlock.size() != *offsetBlockLength || nameBlock.size() != *nameBlockLength)
+        return PackDamage::BlockPastEnd;
+    if (!isAsciiText(offsetBlock) || !isAsciiText(nameBlock))
+        return PackDamage::NonAsciiByte;
+
+    const QList<QByteArrayView> offsetLines = splitIndexLines(offsetBlock);
+    const QList<QByteArrayView> nameLines = splitIndexLines(nameBlock);
+    if (offsetLines.size() / OffsetLinesPerEntry < nameLines.size())
+        return PackDamage::TooFewOffsetLines;
+
+    m_names.reserve(nameLines.size());
+    m_entries.reserve(nameLines.size());
+    for (qsizetype i = 0; i < nameLines.size(); ++i) {
+        const QString name = QString::fromLatin1(nameLines[i]);
+        m_names.append(name);
+        m_entries.append(placeEntry(parseIndexNumber(offsetLines[OffsetLinesPerEntry * i]),
+                                    parseIndexNumber(offsetLines[OffsetLinesPerEntry * i + 1]), payloadStart,
+                                    fileSize));
+        // A later entry with the same name is never reached: the first one listed wins.
+        if (!m_firstIndexOfName.contains(name))
+            m_firstIndexOfName.insert(name, i);
+    }
+    return PackDamage::None;
+}
+
+std::optional<PackEntry> ResourcePack::find(const QString& name) const
+{
+    const auto it = m_firstIndexOfName.constFind(name);
+    if (it == m_firstIndexOfName.cend())
+        return std::nullopt;
+    return m_entries.at(*it);
+}
+
+PackRead ResourcePack::readEntry(const QString& name)
+{
+    const auto it = m_firstIndexOfName.constFind(name);
+    if (it == m_firstIndexOfName.cend())
+        return {PackReadStatus::NotFound, {}};
+    return readEntryAt(*it);
+}
+
+PackRead ResourcePack::readEntryAt(qsizetype index)
+{
+    if (index < 0 || index >= m_entries.size())
+        return {PackReadStatus::NotFound, {}};
+    const PackEntry& entry = m_entries.at(index);
+    if (entry.fault != EntryFault::None || !m_file.seek(entry.offset))
+        return {PackReadStatus::Unreadable, {}};
+    QByteArray bytes = m_file.read(entry.size);
+    // The file may have shrunk since it was opened; a short read is as bad as a bad offset.
+    if (bytes.size() != entry.size)
+        return {PackReadStatus::Unreadable, {}};
+    return {PackReadStatus::Read, std::move(bytes)};
+}
+
+QString describe(PackDamage damage)
+{
+    switch (damage) {
+    case PackDamage::None:
+        return QStringLiteral("no damage");
+    case PackDamage::Unopenable:
+        return QStringLiteral("the file cannot be opened for reading");
+    case PackDamage::TooShort:
+        return QStringLiteral("the file is too short for the header");
+    case PackDamage::BadBlockLength:
+        return QStringLiteral("a block length in the header is not a positive number");
+    case PackDamage::BlockPastEnd:
+        return QStringLiteral("the index runs past the end of the file");
+    case PackDamage::NonAsciiByte:
+        return QStringLiteral("the index holds a byte above 127");
+    case PackDamage::TooFewOffsetLines:
+        return QStringLiteral("the offset block has fewer than two lines per name");
+    }
+    return {};
+}
+
+QString describe(EntryFault fault)
+{
+    switch (fault) {
+    case EntryFault::None:
+        return QStringLiteral("no fault");
+    case EntryFault::NegativeOffset:
+        return QStringLiteral("its offset is negative");
+    case EntryFault::NegativeSize:
+        return QStringLiteral("its size is negative");
+    case EntryFault::ZeroSize:
+        return QStringLiteral("its size is zero");
+    case EntryFault::Overflow:
+        return QStringLiteral("its offset or size is too large");
+    case EntryFault::OutsideFile:
+        return QStringLiteral("it runs past the end of the file");
+    }
+    return {};
+}
+
+} // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <limits>
+
+namespace velmora::packformat {
+
+// Each header field holds one block length as decimal text of exactly this many bytes.
+inline constexpr qint64 HeaderFieldLength = 9;
+// The header is the two length fields and nothing else.
+inline constexpr qint64 HeaderLength = 2 * HeaderFieldLength;
+// Absolute offsets and sizes are signed 32-bit values in the game, so nothing may lie beyond this.
+inline constexpr qint64 LargestPosition = std::numeric_limits<qint32>::max();
+// The index blocks are 7-bit ASCII.
+inline constexpr int HighestTextByte = 127;
+// The offset block holds this many lines per entry: the offset, then the size.
+inline constexpr qsizetype OffsetLinesPerEntry = 2;
+
+} // namespace velmora::packformat

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+namespace velmora {
+
+class GameContext;
+class TrackBarNode;
+struct AudioPlayers;
+
+// The sound files, in the sounds folder beside the program.
+inline constexpr QLatin1StringView MusicFileName{"background_music_001.wav"};
+inline constexpr QLatin1StringView EffectTrackFileName{"sound_effects_001.wav"};
+inline constexpr QLatin1StringView EffectSegmentTableFileName{"sound_effects_001.txt"};
+
+// Sound segments by what they sound like; 3 and 4 are in the track but nothing asks for them.
+inline constexpr int ClickEffect = 0;
+inline constexpr int PageTurnEffect = 1;
+inline constexpr int AboutEffect = 2;
+inline constexpr int KissEffect = 5;
+
+// The music while an effect plays: a music volume above this is lowered to it.
+inline constexpr double EffectMusicVolume = 0.8;
+// What the heartbeat gives back to lowered music per tick once the effect track has played out.
+inline constexpr double MusicRestoreStep = 0.05;
+// A segment is cut this long before its nominal end.
+inline constexpr long long EffectCutMs = 100;
+
+// The game's music and sound effects: the 10 ms heartbeat that starts and ends effect segments, brings the music
+// back up after an effect and loops it, and the handlers of the two volume bars and the mute icon. Holds nothing
+// across events: volumes, the pending request and the segment table live in the GameState, the players are the form's.
+// A sound file that is missing or unreadable is named in the warning callout and stays silent; play goes on.
+class GameAudio {
+public:
+    GameAudio(const GameContext& context, AudioPlayers& players) : m_context(context), m_players(players) {}
+
+    // Form creation: both volumes 1.0 and not muted, both bars 0 … 1 set silently to them, the effect bar reporting
+    // only on release, both players at those volumes, the heartbeat off.
+    void SetUpAudio() const;
+    // The start tap: loads the music, plays it from the start at MusicVolume and starts the heartbeat.
+    void StartMusic() const;
+    // The start tap, after StartMusic: loads the effect track, at 0, at EffectsVolume, without playing it.
+    void PrepareEffectPlayer() const;
+    // The start-up load: reads the segment boundaries; what cannot be read stays 0.
+    void LoadEffectSegmentTable() const;
+
+    // The heartbeat tick: a pending effect starts and ends the tick; otherwise the effect-end check, the music restore
+    // and the loop, in that order.
+    void BackgroundMusicTimerTimer() const;
+    // Heartbeat step 1: lowers the music, plays the requested segment from its start, starts EffectStopwatch.
+    void StartPendingEffect() const;
+    // Heartbeat step 2: stops the effect player once the segment's time is over and puts back a pressed page arrow.
+    void EffectEndCheck() const;
+
+    // The music bar moved: the music follows it, and the mute state follows both volumes.
+    void BackgroundMusicVolumeTrackBarChange() const;
+    // The effect bar was released: the effects follow it, the mute state follows, and the lips play a sample kiss.
+    void SoundEffectsVolumeTrackBarChange() const;
+    // The mute icon: silences both volumes keeping them, or brings them back (a kept 0 comes back as 1.0).
+    void SoundMuteIconRectangleClick() const;
+
+private:
+    void RestoreMusicVolume() const;
+    void LoopMusic() const;
+    void RestorePageArrow() const;
+    void ShowMuteIcon(bool muted) const;
+    void FollowVolumesWithMuteState() const;
+    void WarnAboutSoundFile(QLatin1StringView fileName, const class QString& reason) const;
+    TrackBarNode* MusicBar() const;
+    TrackBarNode* EffectsBar() const;
+
+    const GameContext& m_context;
+    AudioPlayers& m_players;
+};
+
+} // namespace velmora

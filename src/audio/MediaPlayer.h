@@ -1,0 +1,62 @@
+#pragma once
+
+#include "audio/AudioResult.h"
+#include "audio/MediaTime.h"
+#include "audio/PcmClip.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+namespace velmora {
+
+class AudioMixer;
+
+// A player of one sound held in memory, heard through the mixer it belongs to. Positions are exact to the frame:
+// it moves on only by the frames the mixer renders for it. A player with no sound loaded reports 0 for both times
+// and ignores position writes.
+class MediaPlayer {
+public:
+    explicit MediaPlayer(AudioMixer& mixer);
+    ~MediaPlayer();
+    MediaPlayer(const MediaPlayer&) = delete;
+    MediaPlayer& operator=(const MediaPlayer&) = delete;
+
+    // Loads the whole file and sets the position to 0, stopped. On failure the player is left empty and the
+    // result says why; the volume is kept either way.
+    AudioResult setFileName(const QString& path);
+    // The path last given to setFileName.
+    QString fileName() const { return m_fileName; }
+
+    // The position; a player that has played to the end reports its duration.
+    MediaTime currentTime() const;
+    // Moves to `time`, clamped to 0 … duration; ignored while empty. Whether it plays does not change.
+    void setCurrentTime(MediaTime time);
+    // The length of the loaded sound, 0 while empty.
+    MediaTime duration() const;
+
+    float volume() const { return m_volume; }
+    // Sets the gain, clamped to 0 … 1 (NaN counts as 0); it applies from the next rendered frame.
+    void setVolume(float volume);
+
+    // Plays on from the position; at the end it stops there by itself.
+    void play();
+    // Halts where it is; the position stays.
+    void stop();
+    bool isPlaying() const;
+
+private:
+    friend class AudioMixer;
+    // Adds this player's next frames, at its volume, to `out` (interleaved stereo) and moves on by what it played.
+    void mixInto(std::span<float> out);
+
+    AudioMixer& m_mixer;
+    QString m_fileName;
+    PcmClip m_clip;
+    std::int64_t m_position = 0; // in frames of the output rate
+    float m_volume = 1.0f;
+    bool m_playing = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,14 @@
+#include "layout/PictureSizing.h"
+
+#include "platform/Node.h"
+
+namespace velmora {
+
+void FitPictureHeight(Node& control, double height)
+{
+    const Bitmap& picture = control.fill().bitmap;
+    const double width = picture.height() > 0 ? height * picture.width() / picture.height() : 0;
+    control.setSize(width, height);
+}
+
+} // namespace velmora

@@ -1,0 +1,83 @@
+#include "layout/ViewMetrics.h"
+
+#include "app/GameContext.h"
+#include "layout/LayoutConstants.h"
+#include "layout/Rounding.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// The orientation as LandscapeOrientation stores it, or nothing for a code the service should not have sent.
+std::optional<int> landscapeFlagOf(int orientation)
+{
+    switch (static_cast<ScreenOrientation>(orientation)) {
+    case ScreenOrientation::Portrait:
+    case ScreenOrientation::InvertedPortrait:
+        return 0;
+    case ScreenOrientation::Landscape:
+    case ScreenOrientation::InvertedLandscape:
+        return 1;
+    }
+    return std::nullopt;
+}
+
+WindowGeometry geometryOf(const GameContext& context)
+{
+    WindowGeometry geometry;
+    if (const FormWindow* window = context.devices.Window) {
+        geometry.frame = window->frameSize();
+        geometry.client = window->clientSize();
+    } else {
+        const Node& root = context.controls.ToolsLayer3D->scene()->root();
+        geometry.frame = geometry.client = QSizeF(root.width(), root.height());
+    }
+    return geometry;
+}
+
+} // namespace
+
+void UpdateViewMetrics(GameState& state, const ScreenService* screen, const WindowGeometry& window)
+{
+    if (screen) {
+        if (const auto landscape = landscapeFlagOf(screen->orientation()))
+            state.LandscapeOrientation = *landscape;
+    }
+    const QSizeF view = state.DeviceKind == DeviceKindDesktop ? window.frame : window.client;
+    state.ViewWidth = view.width();
+    state.ViewHeight = view.height();
+    // A scale that is not a positive number would turn the caption height below into infinity.
+    if (screen && std::isfinite(screen->scale()) && screen->scale() > 0)
+        state.ScreenScale = screen->scale();
+    if (window.fullScreen) {
+        state.ViewHeight += layout::Round(layout::FullScreenCaptionFactor * state.CaptionHeight / state.ScreenScale);
+        state.ViewWidth += layout::FullScreenExtraWidth;
+    }
+    state.ViewAspect = state.ViewHeight == 0 ? 1 : state.ViewWidth / state.ViewHeight;
+}
+
+void UpdateViewMetrics(const GameContext& context)
+{
+    UpdateViewMetrics(context.state, context.devices.Screen, geometryOf(context));
+}
+
+int DeviceKindOf(DeviceClass deviceClass)
+{
+    switch (deviceClass) {
+    case DeviceClass::Desktop:
+        return DeviceKindDesktop;
+    case DeviceClass::Tablet:
+        return DeviceKindTablet;
+    case DeviceClass::Phone:
+        return DeviceKindPhone;
+    case DeviceClass::Unknown:
+        break;
+    }
+    return 0;
+}
+
+} // namespace velmora

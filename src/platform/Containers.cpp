@@ -1,0 +1,11 @@
+#include "platform/Containers.h"
+
+namespace velmora {
+
+ContainerNode::ContainerNode(NodeKind kind, QString name) : Node(kind, std::move(name))
+{
+    removeSurface();
+    setHitTest(false);
+}
+
+} // namespace velmora

@@ -1,0 +1,81 @@
+#include "app/FormFixture.h"
+#include "overlays/WarningCallout.h"
+#include "platform/Node.h"
+
+namespace velmora {
+namespace {
+
+constexpr int TickMs = 100;
+
+class WarningCalloutTest : public testing::FormFixture {
+protected:
+    void SetUp() override { createForm(); }
+
+    Node& callout() { return *form().controls().WarningCalloutRectangle; }
+    Timer& timer() { return *form().controls().WarningTimer; }
+    void show(const QString& text, int ticks) { form().context().ShowWarning(text, ticks); }
+    void tick(int count = 1) { clock().advance(std::int64_t{count} * TickMs); }
+};
+
+class WarningDurationTest : public WarningCalloutTest, public ::testing::WithParamInterface<int> {};
+
+// A message of D ticks is fully visible for D ticks, fades through eight visible steps and is gone on tick D + 9.
+TEST_P(WarningDurationTest, StaysFadesAndHidesOnTickDPlusNine)
+{
+    const int duration = GetParam();
+    show(QStringLiteral("hello"), duration);
+    tick(duration);
+    EXPECT_TRUE(callout().visible());
+    EXPECT_EQ(callout().opacity(), 1.0);
+
+    for (int step = 1; step <= 8; ++step) {
+        tick();
+        ASSERT_TRUE(callout().visible()) << "fading tick " << step;
+        EXPECT_NEAR(callout().opacity(), 1.0 - 0.1 * step, 1e-6) << "fading tick " << step;
+        EXPECT_TRUE(timer().enabled());
+    }
+    tick();
+    EXPECT_FALSE(callout().visible());
+    EXPECT_FALSE(timer().enabled());
+    EXPECT_EQ(form().state().WarningTickCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durations, WarningDurationTest, ::testing::Values(0, 1, 50, 200));
+
+TEST_F(WarningCalloutTest, FiftyTickMessageLastsFiveThousandNineHundredMs)
+{
+    show(QStringLiteral("hello"), WarningTicksStandard);
+    clock().advance(5899);
+    EXPECT_TRUE(callout().visible());
+    clock().advance(1);
+    EXPECT_FALSE(callout().visible());
+}
+
+// A new message over a fading one starts again at full opacity with its own count.
+TEST_F(WarningCalloutTest, NewMessageAtTickFiftyFiveRestartsTheCount)
+{
+    show(QStringLiteral("first"), WarningTicksStandard);
+    tick(55);
+    EXPECT_NEAR(callout().opacity(), 0.5, 1e-6);
+
+    show(QStringLiteral("second"), WarningTicksStandard);
+    EXPECT_EQ(callout().opacity(), 1.0);
+    EXPECT_EQ(form().state().WarningTickCount, 0);
+    EXPECT_EQ(form().state().WarningDurationTicks, WarningTicksStandard);
+
+    tick(58);
+    EXPECT_TRUE(callout().visible());
+    tick();
+    EXPECT_FALSE(callout().visible());
+}
+
+// The callout is the top child of its layer once shown, so nothing on the tool layer covers the message.
+TEST_F(WarningCalloutTest, ShownOnTopOfItsLayer)
+{
+    show(QStringLiteral("hello"), 5);
+    const auto& siblings = form().controls().ToolsLayer3D->children();
+    EXPECT_EQ(siblings.back().get(), &callout());
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "Registry.h"
+
+namespace velmora::art {
+
+void registerIconPictures(Registry&) {}
+
+} // namespace velmora::art

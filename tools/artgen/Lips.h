@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+
+// The doll's lips: resting, puckering and kissing, used by the lips strip, the start picture and painted make-up.
+namespace velmora::art {
+
+struct LipColours {
+    QColor upper;
+    QColor lower;
+};
+
+// Natural rosy lips.
+LipColours naturalLips();
+
+// Draws the lips centred on `centre` in doll-canvas units; `pucker` 0 rests in a smile, 1 is a full kiss.
+void drawLips(QPainter& p, QPointF centre, double pucker, const LipColours& colours, double scale = 1.0);
+
+// The start picture: big glossy lips to tap.
+QImage renderStartPicture();
+
+// The 43 frames of the kiss animation in 9 rows of 5.
+QImage renderLipsStrip();
+
+} // namespace velmora::art

@@ -1,0 +1,7 @@
+#include "Registry.h"
+
+namespace velmora::art {
+
+void registerScenePictures(Registry&) {}
+
+} // namespace velmora::art
