@@ -1,11 +1,16 @@
 #pragma once
 
 #include "dressup/ItemCatalogue.h"
+#include "assets/StartupLoadState.h"
+#include "layout/LayoutModelState.h"
+#include "audio/EffectSegmentTable.h"
+#include "audio/MediaTime.h"
 #include "platform/Clock.h"
 
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -25,7 +30,7 @@ inline constexpr int DefaultTapWindowMs = 500;
 
 // The one program-wide record every handler reads and writes. Fields carry the names the handlers use; the start
 // values are those form creation leaves. Nothing else keeps state across events.
-struct GameState {
+struct GameState : LayoutModelState, StartupLoadState {
     explicit GameState(const Clock& clock)
         : TapStopwatch(clock), PressStopwatch(clock), CameraToggleStopwatch(clock), EffectStopwatch(clock),
           TransitionStopwatch(clock), PageFlipStopwatch(clock), HelpStopwatch(clock)
@@ -98,6 +103,19 @@ struct GameState {
     double EffectsVolume = 1.0;
     bool SoundMuted = false;
     int PendingEffect = -1;
+    // Volumes kept while muted (the settings overlay's snapshot writes them too).
+    double SavedMusicVolume = 1.0;
+    double SavedEffectsVolume = 1.0;
+    // Segment i of the effect track runs from EffectStart[i] to EffectEnd[i], in media time; 64-bit so that any
+    // boundary a table holds multiplies without overflow.
+    std::array<MediaTime, EffectSegmentCount> EffectStart{};
+    std::array<MediaTime, EffectSegmentCount> EffectEnd{};
+    // Playing time of the current segment less the cut before its end, in milliseconds.
+    std::int64_t EffectDurationMs = 0;
+    // The last page turn went forward (the next-page arrow was tapped); set by the card flow.
+    bool FlipForward = false;
+    // 1 while a page-arrow card shows its pressed picture; set by the page flip, cleared when its sound ends.
+    int ArrowPressedShown = 0;
     int CameraMode = 0;
     bool CameraEnabled = false;
     bool CameraWasActive = false;

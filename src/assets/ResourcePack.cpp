@@ -56,7 +56,8 @@ PackOpenStatus ResourcePack::open(const QString& path)
     if (!QFileInfo(path).isFile())
         return PackOpenStatus::Missing;
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::ReadOnly))
+    // Unbuffered: every payload is one seek and one read, and a read always sees the file as it is now.
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(PackDamage::Unopenable);
     const PackDamage damage = readIndex();
     if (damage != PackDamage::None)

@@ -1,27 +1,233 @@
 #include "assets/StartupLoad.h"
 
 #include "app/GameContext.h"
+#include "app/SavedSettings.h"
+#include "assets/AssetNames.h"
 #include "assets/OpenResourcePack.h"
+#include "layout/LayoutConstants.h"
+#include "layout/StartFrames.h"
+#include "layout/ViewMetrics.h"
 #include "overlays/WarningCallout.h"
+#include "platform/Effect.h"
+#include "platform/Nodes.h"
+#include "platform/Scene.h"
+
+#include <array>
 
 namespace velmora {
 
-bool LoadStartupAssets(const GameContext& context)
+namespace {
+
+// Text controls get one height per kind and one font size, whatever their style says.
+constexpr qreal LabelHeight = 20;
+constexpr qreal ButtonHeight = 35;
+constexpr qreal TextControlFontSize = 12;
+
+// The translucent backdrop behind every overlay.
+constexpr qreal OverlayBackdropOpacity = 0.8;
+const QColor OverlayBackdropColour = QColor::fromRgba(0xFFFFF2F5);
+
+// One control of the start-up picture table: its picture (none for a control that gets one later), whether it takes
+// the pointer, and the colour effect that must start switched off once the picture is in.
+struct ControlPicture {
+    RectangleNode* Controls::*control;
+    QLatin1StringView asset;
+    bool hitTest;
+    Effect* Controls::*disabledEffect;
+};
+
+// In the order the pictures are loaded: when several are missing, the last one named stays in the callout.
+const std::array<ControlPicture, 22> ControlPictures{{
+    {&Controls::AboutIconRectangle, assets::AboutIcon, false, nullptr},
+    {&Controls::PrivacyIconRectangle, assets::PrivacyIcon, false, nullptr},
+    {&Controls::SwitchFrontAndBackCameraIconRectangle, assets::CameraFrontIcon, false, nullptr},
+    {&Controls::BlackSkinIconRectangle, assets::ColoredSkinOffIcon, false, &Controls::BlackSkinFillRGBEffect},
+    {&Controls::ColoredHairIconRectangle, assets::ColoredHairOffIcon, false, nullptr},
+    {&Controls::ColoredEyeIconRectangle, assets::ColoredEyesOffIcon, false, nullptr},
+    {&Controls::SettingsIconRectangle, assets::SettingsIcon, false, nullptr},
+    {&Controls::ToolsIconRectangle, assets::ToolsIconClosed, true, nullptr},
+    {&Controls::CameraIconRectangle, assets::CameraIconOff, false, nullptr},
+    {&Controls::TakePhotoIconRectangle, assets::CameraPhotoIcon, false, nullptr},
+    {&Controls::AboutRectangle, {}, false, nullptr}, // the exit or about picture, when one is shown
+    {&Controls::YesIconRectangle, assets::AnswerYesIcon, true, nullptr},
+    {&Controls::NoIconRectangle, assets::AnswerNoIcon, true, nullptr},
+    {&Controls::SoundMuteIconRectangle, assets::SoundOnIcon, false, nullptr},
+    {&Controls::BackgroundMusicRectangle, assets::MusicVolumeIcon, false, nullptr},
+    {&Controls::SoundEffectsRectangle, assets::SoundEffectsVolumeIcon, false, nullptr},
+    {&Controls::CameraResolutionsRectangle, assets::CameraResolutionsIcon, false, nullptr},
+    {&Controls::ColoredEyesRectangle, assets::ColoredEyes, false, &Controls::ColoredEyesFillRGBEffect},
+    {&Controls::EyesRectangle, assets::Eyes, false, nullptr},
+    {&Controls::BlackSkinRectangle, assets::BodyBlack, false, &Controls::BlackSkinFillRGBEffect},
+    {&Controls::CameraRectangle, {}, false, nullptr}, // the camera picture is drawn into the background instead
+    {&Controls::LipsRectangle, {}, true, nullptr},    // its frames come from the lips animation
+}};
+
+void setAlignments(const Controls& ui)
+{
+    ui.HairImageViewer->setAlign(Align::Client);
+    // From here on the layout places these itself.
+    for (Node* node : std::initializer_list<Node*>{ui.ColoredHairRectangle, ui.FaceRectangle, ui.DressRectangle,
+                                                   ui.EyesRectangle, ui.LipsRectangle, ui.ColoredEyesRectangle,
+                                                   ui.BlackSkinRectangle, ui.StartImage})
+        node->setAlign(Align::None);
+}
+
+void forEachNode(Node& node, const std::function<void(Node&)>& visit)
+{
+    visit(node);
+    for (const auto& child : node.children())
+        forEachNode(*child, visit);
+}
+
+void sizeTextControls(const Controls& ui)
+{
+    forEachNode(ui.ToolsLayer3D->scene()->root(), [](Node& node) {
+        if (node.kind() != NodeKind::Label && node.kind() != NodeKind::Button)
+            return;
+        auto& text = static_cast<TextNode&>(node);
+        text.setHeight(node.kind() == NodeKind::Label ? LabelHeight : ButtonHeight);
+        text.setFontSize(TextControlFontSize);
+    });
+}
+
+void resetStopwatches(GameState& state)
+{
+    for (Stopwatch* stopwatch : {&state.TapStopwatch, &state.CameraToggleStopwatch, &state.PressStopwatch,
+                                 &state.EffectStopwatch, &state.TransitionStopwatch, &state.PageFlipStopwatch,
+                                 &state.HelpStopwatch}) {
+        stopwatch->stop();
+        stopwatch->reset();
+    }
+    // The first press counts only once a tap window has passed since the load.
+    state.PressStopwatch.start();
+}
+
+void createWorkBitmaps(GameState& state)
+{
+    for (Bitmap* bitmap : {&state.BodyBitmap, &state.StartHairBitmap, &state.NextHairBitmap, &state.ColouredHairBitmap,
+                           &state.BodyWhiteBitmap, &state.CameraFrameBitmap, &state.AlignedPhotoBitmap})
+        *bitmap = Bitmap();
+}
+
+void loadStartBackground(const GameContext& context)
 {
     GameState& state = context.state;
+    Image3DNode& background = *context.controls.BackgroundImage3D;
+    background.setZ(layout::BackgroundZ);
+    context.LoadAsset(background.editBitmap(), assets::BackgroundStart);
+    state.BackgroundPixelWidth = background.bitmap().width();
+    state.BackgroundPixelHeight = background.bitmap().height();
+    const QRectF wholePicture(0, 0, state.BackgroundPixelWidth, state.BackgroundPixelHeight);
+    state.CameraDestRect = wholePicture;
+    state.PhotoSourceRect = wholePicture;
+    state.PhotoDestRect = wholePicture;
+}
+
+void loadControlPictures(const GameContext& context)
+{
+    const Controls& ui = context.controls;
+    for (const ControlPicture& entry : ControlPictures) {
+        RectangleNode& control = *(ui.*entry.control);
+        Stroke stroke = control.stroke();
+        stroke.enabled = false;
+        control.setStroke(stroke);
+        control.setFillKind(FillKind::Bitmap);
+        if (!entry.asset.isEmpty()) {
+            Bitmap picture = control.fill().bitmap;
+            context.LoadAsset(picture, entry.asset);
+            control.setFillBitmap(picture);
+        }
+        control.setHitTest(entry.hitTest);
+        if (entry.disabledEffect && ui.*entry.disabledEffect)
+            (ui.*entry.disabledEffect)->setEnabled(false);
+    }
+}
+
+void dressOverlayBackdrop(const Controls& ui)
+{
+    RectangleNode& backdrop = *ui.SettingsRectangle;
+    backdrop.setHitTest(false);
+    backdrop.setAlign(Align::Client);
+    backdrop.setOpacity(OverlayBackdropOpacity);
+    backdrop.setFillColour(OverlayBackdropColour);
+    backdrop.setFillKind(FillKind::Solid);
+    Stroke stroke = backdrop.stroke();
+    stroke.enabled = true;
+    stroke.colour = OverlayBackdropColour;
+    backdrop.setStroke(stroke);
+    backdrop.setVisible(false);
+}
+
+void createCardArrays(GameState& state)
+{
+    const auto count = static_cast<std::size_t>(std::max(state.ItemCount, 0));
+    state.CardHomeX.assign(count, 0.0);
+    state.CardHomeY.assign(count, 0.0);
+    state.CardHomeZ.assign(count, 0.0);
+    state.CardFlipState.assign(count, 0);
+}
+
+void makeStartImageClickable(const Controls& ui, const StartupLoadSteps& steps)
+{
+    ImageNode& start = *ui.StartImage;
+    if (steps.StartImageClick)
+        start.onClick = steps.StartImageClick;
+    start.bringToFront();
+    start.setVisible(true);
+    start.setHitTest(true);
+}
+
+void run(const std::function<void()>& step)
+{
+    if (step)
+        step();
+}
+
+} // namespace
+
+bool LoadStartupAssets(const GameContext& context, const StartupLoadSteps& steps)
+{
+    GameState& state = context.state;
+    const Controls& ui = context.controls;
+
     // A message left from form creation (the memory check) must not outlive the load.
     WarningCallout(context).HideWarning();
     if (state.AssetsLoaded)
         return true;
 
-    // Alignments, text control sizes and the card size limits come first, with the layout model.
+    setAlignments(ui);
+    sizeTextControls(ui);
+    state.CardMaxWidth = layout::CardMaxWidth;
+    state.CardMaxHeight = layout::CardMaxHeight;
 
+    // Opening the pack also reads its index; without a pack nothing else can be loaded.
     if (!OpenResourcePack(context))
         return false;
 
-    // The camera resolution list, the stopwatches, the view metrics, the saved selections, the work bitmaps, the
-    // device kind, the background and doll frames, the sound segment table and the control pictures follow here, in
-    // that order, as their subsystems arrive.
+    state.CameraEnabled = true;
+    run(steps.BuildResolutionList);
+    ui.HairStylesLayout3D->setVisible(false);
+    resetStopwatches(state);
+    UpdateViewMetrics(context);
+    LoadSavedSettings(state);
+    createWorkBitmaps(state);
+    state.DeviceKind = DeviceKindOf(context.devices.Device);
+    // Measured again now that the device is known: a desktop measures its outer window size.
+    UpdateViewMetrics(context);
+
+    loadStartBackground(context);
+    PlaceStartBackground(context);
+    PlaceStartDollFrame(context);
+    run(steps.LoadEffectSegmentTable);
+
+    loadControlPictures(context);
+    dressOverlayBackdrop(ui);
+    state.CardAspect = state.CardMaxHeight == 0 ? 1 : state.CardMaxWidth / state.CardMaxHeight;
+    context.LoadAsset(state.BodyBitmap, assets::BodyWhite);
+    createCardArrays(state);
+    ui.OutputImageLayer3D->setVisible(true);
+    ui.HairStylesLayout3D->setVisible(true);
+    makeStartImageClickable(ui, steps);
 
     state.AssetsLoaded = true;
     return true;

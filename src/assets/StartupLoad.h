@@ -1,12 +1,27 @@
 #pragma once
 
+#include <functional>
+
 namespace velmora {
 
 class GameContext;
+class Node;
 
-// The one long start-up load run by the first show of the window: clears any earlier message, opens the picture pack
-// and fills the controls. Stops early, with the pack's warning up and AssetsLoaded still false, when the pack is
-// missing or damaged. Returns whether the load ran to its end (AssetsLoaded is then true).
-bool LoadStartupAssets(const GameContext& context);
+// The steps of the start-up load that need objects only the form holds (its players, its camera, its handlers).
+// A step left empty is skipped.
+struct StartupLoadSteps {
+    // Lists the camera resolutions, right after the pack has opened.
+    std::function<void()> BuildResolutionList;
+    // Reads the sound segment table, once the doll frame is set.
+    std::function<void()> LoadEffectSegmentTable;
+    // The start picture's click handler, bound as the picture becomes clickable.
+    std::function<void(Node&)> StartImageClick;
+};
+
+// The one long start-up load run by the first show of the window. Clears any earlier message, opens the picture pack,
+// reads the saved selections, measures the view, sets the start background and the doll frame, fills every control
+// with its picture and makes the start picture clickable, in that order. Stops early, with the pack's warning up and
+// AssetsLoaded still false, when the pack is missing or damaged. Returns whether the load ran to its end.
+bool LoadStartupAssets(const GameContext& context, const StartupLoadSteps& steps = {});
 
 } // namespace velmora

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QLatin1StringView>
+#include <QString>
+
+#include <cstdint>
 
 namespace velmora {
 
 class GameContext;
-class TrackBarNode;
 struct AudioPlayers;
 
 // The sound files, in the sounds folder beside the program.
@@ -24,7 +26,7 @@ inline constexpr double EffectMusicVolume = 0.8;
 // What the heartbeat gives back to lowered music per tick once the effect track has played out.
 inline constexpr double MusicRestoreStep = 0.05;
 // A segment is cut this long before its nominal end.
-inline constexpr long long EffectCutMs = 100;
+inline constexpr std::int64_t EffectCutMs = 100;
 
 // The game's music and sound effects: the 10 ms heartbeat that starts and ends effect segments, brings the music
 // back up after an effect and loops it, and the handlers of the two volume bars and the mute icon. Holds nothing
@@ -63,11 +65,12 @@ private:
     void RestoreMusicVolume() const;
     void LoopMusic() const;
     void RestorePageArrow() const;
+    // Sets the volume, its player and its bar (silently) together.
+    void SetMusicVolume(double volume) const;
+    void SetEffectsVolume(double volume) const;
     void ShowMuteIcon(bool muted) const;
     void FollowVolumesWithMuteState() const;
-    void WarnAboutSoundFile(QLatin1StringView fileName, const class QString& reason) const;
-    TrackBarNode* MusicBar() const;
-    TrackBarNode* EffectsBar() const;
+    void WarnAboutSoundFile(QLatin1StringView fileName, const QString& reason) const;
 
     const GameContext& m_context;
     AudioPlayers& m_players;

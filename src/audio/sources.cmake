@@ -6,9 +6,12 @@ list(APPEND VELMORA_CORE_SOURCES
   src/audio/AudioMixer.cpp
   src/audio/AudioMixer.h
   src/audio/AudioOutput.h
+  src/audio/AudioPlayers.h
   src/audio/AudioResult.h
   src/audio/EffectSegmentTable.cpp
   src/audio/EffectSegmentTable.h
+  src/audio/GameAudio.cpp
+  src/audio/GameAudio.h
   src/audio/LinearResampler.cpp
   src/audio/LinearResampler.h
   src/audio/MediaPlayer.cpp

@@ -3,7 +3,7 @@
 #include "app/GameContext.h"
 #include "layout/LayoutConstants.h"
 #include "layout/ViewMetrics.h"
-#include "platform/Node.h"
+#include "platform/Nodes.h"
 
 namespace velmora {
 
@@ -30,7 +30,7 @@ void PlaceAboutPicture(const GameContext& context)
     const AboutPictureFrame frame = AboutPictureFrameFor(state.ViewWidth, state.ViewHeight);
     state.AboutPictureWidth = frame.width;
     state.AboutPictureHeight = frame.height;
-    Node& about = *context.controls.AboutRectangle;
+    RectangleNode& about = *context.controls.AboutRectangle;
     about.setSize(frame.width, frame.height);
     about.setPosition({frame.x, frame.y});
 }

@@ -1,6 +1,6 @@
 #include "layout/PictureSizing.h"
 
-#include "platform/Node.h"
+#include "platform/Nodes.h"
 
 namespace velmora {
 

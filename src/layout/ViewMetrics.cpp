@@ -3,7 +3,7 @@
 #include "app/GameContext.h"
 #include "layout/LayoutConstants.h"
 #include "layout/Rounding.h"
-#include "platform/Node.h"
+#include "platform/Nodes.h"
 #include "platform/Scene.h"
 
 #include <cmath>

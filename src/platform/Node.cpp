@@ -5,7 +5,10 @@
 #include "platform/PropertyHelpers.h"
 #include "platform/Scene.h"
 
+#include <QtMath>
+
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -21,6 +24,15 @@ quint64 nextContentStamp()
 // How far the viewer stands from a turning 3D plane, in multiples of the plane's larger side: close enough that
 // the near edge visibly grows, like a card turned over in front of the camera.
 constexpr qreal TurnViewDistanceFactor = 2.5;
+
+// Rotation about the vertical axis through the origin, seen in perspective by a viewer `distance` away.
+QTransform turnAboutVerticalAxis(qreal degrees, qreal distance)
+{
+    const qreal radians = qDegreesToRadians(degrees);
+    const qreal c = std::cos(radians);
+    const qreal s = std::sin(radians);
+    return QTransform(c, 0, -s / distance, 0, 1, 0, 0, 0, 1);
+}
 
 } // namespace
 
@@ -221,7 +233,7 @@ QTransform Node::toParent() const
         t *= QTransform::fromScale(m_scale.x(), m_scale.y());
         if (m_rotationY != 0) {
             const qreal distance = TurnViewDistanceFactor * std::max({m_width * m_scale.x(), m_height * m_scale.y(), 1.0});
-            t *= QTransform().rotate(m_rotationY, Qt::YAxis, distance);
+            t *= turnAboutVerticalAxis(m_rotationY, distance);
         }
         t *= QTransform().rotate(m_rotation);
         t *= QTransform::fromTranslate(m_position.x(), m_position.y());

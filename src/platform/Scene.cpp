@@ -34,10 +34,23 @@ void Scene::nodeRemoved(Node* node)
     std::function<void(Node*)> visit = [&](Node* n) {
         for (const auto& listener : nodeRemovedListeners)
             listener(n);
+        for (const auto& [handle, listener] : m_keyedListeners)
+            listener(n);
         for (const auto& child : n->children())
             visit(child.get());
     };
     visit(node);
+}
+
+int Scene::addNodeRemovedListener(std::function<void(Node*)> listener)
+{
+    m_keyedListeners.emplace_back(++m_nextListenerHandle, std::move(listener));
+    return m_nextListenerHandle;
+}
+
+void Scene::removeNodeRemovedListener(int handle)
+{
+    std::erase_if(m_keyedListeners, [handle](const auto& entry) { return entry.first == handle; });
 }
 
 void Scene::deferDelete(Node* node)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -27,6 +28,9 @@ public:
     std::function<void()> onChanged;
     // Called before a node leaves the scene for good, so holders of raw pointers (the input router) let go.
     std::vector<std::function<void(Node*)>> nodeRemovedListeners;
+    // Registers a removal listener that can be taken back (for holders that may die before the scene).
+    int addNodeRemovedListener(std::function<void(Node*)> listener);
+    void removeNodeRemovedListener(int handle);
 
     // Takes a node out of the tree now and frees it once the current event has finished.
     void deferDelete(Node* node);
@@ -41,6 +45,8 @@ private:
     std::unique_ptr<Node> m_root;
     quint64 m_revision = 0;
     std::vector<std::unique_ptr<Node>> m_doomed;
+    std::vector<std::pair<int, std::function<void(Node*)>>> m_keyedListeners;
+    int m_nextListenerHandle = 0;
 };
 
 } // namespace velmora

@@ -5,9 +5,64 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/Bitmap.h
   src/platform/Clock.cpp
   src/platform/Clock.h
+  src/platform/ColorPanelNode.cpp
+  src/platform/ColorPanelNode.h
+  src/platform/Containers.cpp
+  src/platform/Containers.h
+  src/platform/ControlPainters.cpp
+  src/platform/ControlPainters.h
   src/platform/Effect.h
+  src/platform/GameHost.h
+  src/platform/ImageNode.cpp
+  src/platform/ImageNode.h
   src/platform/Node.cpp
   src/platform/Node.h
+  src/platform/Nodes.h
+  src/platform/PictureBlit.cpp
+  src/platform/PictureBlit.h
+  src/platform/PointerRouter.cpp
+  src/platform/PointerRouter.h
+  src/platform/PropertyHelpers.h
+  src/platform/RenderCache.cpp
+  src/platform/RenderCache.h
   src/platform/Scene.cpp
   src/platform/Scene.h
+  src/platform/ScenePainter.cpp
+  src/platform/ScenePainter.h
+  src/platform/Shapes.cpp
+  src/platform/Shapes.h
+  src/platform/TextNode.cpp
+  src/platform/TextNode.h
+  src/platform/TrackBarNode.cpp
+  src/platform/TrackBarNode.h
+)
+# Effects and animations.
+list(APPEND VELMORA_CORE_SOURCES
+  src/platform/animations/AnimatedProperty.cpp
+  src/platform/animations/AnimatedProperty.h
+  src/platform/animations/AnimationPath.cpp
+  src/platform/animations/AnimationPath.h
+  src/platform/animations/BitmapListAnimation.cpp
+  src/platform/animations/BitmapListAnimation.h
+  src/platform/animations/Easing.cpp
+  src/platform/animations/Easing.h
+  src/platform/animations/FloatAnimation.cpp
+  src/platform/animations/FloatAnimation.h
+  src/platform/animations/PathAnimation.cpp
+  src/platform/animations/PathAnimation.h
+  src/platform/animations/TimedAnimation.cpp
+  src/platform/animations/TimedAnimation.h
+  src/platform/effects/Blur.cpp
+  src/platform/effects/Blur.h
+  src/platform/effects/BlurTransitionEffect.cpp
+  src/platform/effects/BlurTransitionEffect.h
+  src/platform/effects/CachedEffect.cpp
+  src/platform/effects/CachedEffect.h
+  src/platform/effects/FillRGBEffect.cpp
+  src/platform/effects/FillRGBEffect.h
+  src/platform/effects/HueAdjustEffect.cpp
+  src/platform/effects/HueAdjustEffect.h
+  src/platform/effects/PixelMap.h
+  src/platform/effects/SepiaEffect.cpp
+  src/platform/effects/SepiaEffect.h
 )

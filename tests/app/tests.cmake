@@ -1,1 +1,2 @@
-list(APPEND VELMORA_TEST_SOURCES app/SavedSettingsTest.cpp app/MemoryCheckTest.cpp)
+list(APPEND VELMORA_TEST_SOURCES app/MemoryCheckTest.cpp app/SavedSettingsTest.cpp)
+list(APPEND VELMORA_TEST_SOURCES app/FileLocationsTest.cpp app/InputGuardsTest.cpp app/MainFormTest.cpp app/StartupPackTest.cpp)

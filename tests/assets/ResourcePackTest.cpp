@@ -121,11 +121,13 @@ TEST_P(ResourcePackCases, OpensAndReadsAsTheIndexSays)
     EXPECT_EQ(read.bytes, c.payload);
     const std::optional<PackEntry> entry = pack.find(c.lookup);
     ASSERT_EQ(entry.has_value(), c.read != NotFound);
-    if (entry)
+    if (entry) {
         EXPECT_EQ(entry->fault, c.fault);
+    }
     // A bad entry leaves its good neighbour readable.
-    if (c.fault != EntryFault::None)
+    if (c.fault != EntryFault::None) {
         EXPECT_EQ(pack.readEntry(QStringLiteral("one")).bytes, "AAAA");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, ResourcePackCases, ::testing::ValuesIn(PackCases));

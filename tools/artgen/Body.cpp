@@ -6,6 +6,9 @@
 #include "Registry.h"
 #include "assets/AssetNames.h"
 
+#include <iterator>
+#include <vector>
+
 namespace velmora::art::body {
 
 using namespace doll;
@@ -13,9 +16,20 @@ using namespace doll;
 namespace {
 
 constexpr double BodyOutline = 4;
+const QPointF GlintOffset{-IrisRadius * 0.36, -IrisRadius * 0.36};
+const double GlintRadius = IrisRadius * 0.3;
 const QColor BrowColour{0x6e, 0x42, 0x34};
 const QColor LeotardColour{0xff, 0xf0, 0xf6};
 const QColor ShoeColour{0xff, 0x6f, 0x9c};
+
+// Skin outlines stay a soft warm brown whatever the tone, never a loud orange.
+Tone skinTone(const QColor& skin)
+{
+    Tone tone = toneOf(skin);
+    tone.outline = mix(skin, QColor(0x7a, 0x3e, 0x30), 0.5);
+    tone.dark = mix(skin, QColor(0xc0, 0x60, 0x50), 0.18);
+    return tone;
+}
 
 QPointF sided(Side side, QPointF p)
 {
@@ -105,23 +119,18 @@ void drawLashes(QPainter& p, const Tone& skin)
 
 QPainterPath headPath()
 {
-    const double x = AxisX;
-    return smoothClosed({{x, HeadTop},
-                         {x + 96, HeadTop + 20},
-                         {x + 152, HeadTop + 80},
-                         {x + 176, 400},
-                         {x + 178, 470},
-                         {x + 166, 548},
-                         {x + 132, 624},
-                         {x + 76, 672},
-                         {x, ChinY},
-                         {x - 76, 672},
-                         {x - 132, 624},
-                         {x - 166, 548},
-                         {x - 178, 470},
-                         {x - 176, 400},
-                         {x - 152, HeadTop + 80},
-                         {x - 96, HeadTop + 20}});
+    // Egg-shaped: offsets as fractions of the head radius, from the crown down one side to the chin.
+    const struct {
+        double x, y;
+    } side[] = {{0.54, HeadTop + 20}, {0.86, HeadTop + 80}, {0.99, 400}, {1.0, 470},
+                {0.93, 548},          {0.74, 624},          {0.42, 672}};
+    std::vector<QPointF> points{{AxisX, HeadTop}};
+    for (const auto& s : side)
+        points.emplace_back(AxisX + s.x * HeadRadius, s.y);
+    points.emplace_back(AxisX, ChinY);
+    for (auto it = std::rbegin(side); it != std::rend(side); ++it)
+        points.emplace_back(AxisX - it->x * HeadRadius, it->y);
+    return smoothClosed(points);
 }
 
 QPainterPath earPath(Side side)
@@ -183,7 +192,7 @@ QPainterPath legPath(Side side)
     const QPointF hip = sided(side, {AxisX - LegOffsetX, 1040});
     const QPointF knee = sided(side, {AxisX - LegOffsetX - 2, KneeY});
     const QPointF ankle = sided(side, {AxisX - LegOffsetX - 4, AnkleY});
-    return limbPath(hip, knee, 2 * ThighHalfWidth, 60).united(limbPath(knee, ankle, 60, 2 * AnkleHalfWidth));
+    return limbPath(hip, knee, 2 * ThighHalfWidth, KneeWidth).united(limbPath(knee, ankle, KneeWidth, 2 * AnkleHalfWidth));
 }
 
 QPainterPath eyeOpening(Side side)
@@ -199,27 +208,33 @@ QPainterPath eyeOpening(Side side)
     return path;
 }
 
+// Unions of curved outlines are slow to compute and used by every picture: each drawing thread keeps its own copy
+// (a path caches its flattened form on first use, so one copy must not be drawn from two threads).
 QPainterPath headAndNeck()
 {
-    return headPath().united(earPath(Side::Left)).united(earPath(Side::Right)).united(neckPath());
+    thread_local const QPainterPath path = headPath().united(earPath(Side::Left)).united(earPath(Side::Right)).united(neckPath());
+    return path;
 }
 
 QPainterPath behindHairCover()
 {
-    QPainterPath cover = headAndNeck();
-    cover = cover.united(grownPath(torsoPath(), 6));
-    cover = cover.united(grownPath(armPath(Side::Left), 8)).united(grownPath(armPath(Side::Right), 8));
-    // Skirts flare from the waist, so anything behind the lower body stays hidden too.
-    QPainterPath skirt;
-    skirt.addPolygon(QPolygonF({{AxisX - 120, WaistY - 30}, {AxisX + 120, WaistY - 30}, {AxisX + 330, CanvasHeight},
-                                {AxisX - 330, CanvasHeight}}));
-    skirt.closeSubpath();
-    return cover.united(skirt);
+    thread_local const QPainterPath cover = [] {
+        // Grown by half an outline, so hair meets the body's outline without a gap.
+        QPainterPath path = headAndNeck().united(grownPath(torsoPath(), 2));
+        path = path.united(grownPath(armPath(Side::Left), 2)).united(grownPath(armPath(Side::Right), 2));
+        // Skirts flare from the waist, so anything behind the lower body stays hidden too.
+        QPainterPath skirt;
+        skirt.addPolygon(QPolygonF({{AxisX - 120, WaistY - 30}, {AxisX + 120, WaistY - 30},
+                                    {AxisX + 330, CanvasHeight}, {AxisX - 330, CanvasHeight}}));
+        skirt.closeSubpath();
+        return path.united(skirt);
+    }();
+    return cover;
 }
 
 void drawBody(QPainter& p, const QColor& skinColour)
 {
-    const Tone skin = toneOf(skinColour);
+    const Tone skin = skinTone(skinColour);
     withLayer(p, [&](QPainter& lp) {
         for (Side side : {Side::Left, Side::Right}) {
             paintShape(lp, legPath(side), skin, BodyOutline);
@@ -229,19 +244,19 @@ void drawBody(QPainter& p, const QColor& skinColour)
             paintLine(lp, smoothOpen({foot + QPointF(-20, -10), foot + QPointF(0, -16), foot + QPointF(20, -10)}),
                       toneOf(ShoeColour).outline, 5);
         }
-        paintShape(lp, torsoPath(), skin, BodyOutline);
+        // Torso, neck and arms are one outline, so shoulders and neck flow without seams.
+        const QPainterPath trunk =
+            torsoPath().united(neckPath()).united(armPath(Side::Left)).united(armPath(Side::Right));
+        paintShape(lp, trunk, skin, BodyOutline);
         paintShape(lp, leotardPath(), toneOf(LeotardColour), 3);
-        for (Side side : {Side::Left, Side::Right}) {
-            paintShape(lp, armPath(side), skin, BodyOutline);
+        for (Side side : {Side::Left, Side::Right})
             paintShape(lp, handPath(side), skin, BodyOutline);
-        }
-        paintShape(lp, neckPath(), skin, BodyOutline);
         // The chin's shadow on the neck.
         lp.save();
         lp.setClipPath(neckPath());
         lp.setPen(Qt::NoPen);
-        lp.setBrush(withAlpha(skin.dark, 0.8));
-        lp.drawEllipse(QPointF(AxisX, ChinY - 24), 96, 48);
+        lp.setBrush(withAlpha(skin.dark, 0.9));
+        lp.drawEllipse(QPointF(AxisX, ChinY - 20), 90, 44);
         lp.restore();
         for (Side side : {Side::Left, Side::Right}) {
             paintShape(lp, earPath(side), skin, BodyOutline);
@@ -272,7 +287,7 @@ void drawEyes(QPainter& p)
         white.setColorAt(0.45, Qt::white);
         p.setPen(Qt::NoPen);
         p.setBrush(white);
-        p.drawEllipse(e, EyeRadiusX + 8, EyeRadiusY + 8);
+        p.drawPath(grownPath(eyeOpening(side), 3));
         const QPointF c = e + QPointF(0, 2);
         QRadialGradient ig(c + QPointF(0, 10), IrisRadius * 1.2);
         ig.setColorAt(0, mix(iris, QColor(0xf0, 0xc0, 0x80), 0.6));
@@ -283,8 +298,8 @@ void drawEyes(QPainter& p)
         p.setBrush(palette::Ink);
         p.drawEllipse(c, PupilRadius, PupilRadius);
         p.setBrush(Qt::white);
-        p.drawEllipse(c + QPointF(-9, -9), 7.5, 7.5);
-        p.drawEllipse(c + QPointF(9, 9), 3.5, 3.5);
+        p.drawEllipse(c + GlintOffset, GlintRadius, GlintRadius);
+        p.drawEllipse(c - GlintOffset, GlintRadius / 2, GlintRadius / 2);
     }
 }
 
@@ -294,7 +309,8 @@ void drawColouredIrises(QPainter& p)
         const QPointF c = eyeOf(side) + QPointF(0, 2);
         QPainterPath ring = circlePath(c, IrisRadius);
         ring = ring.subtracted(circlePath(c, PupilRadius + 1));
-        ring = ring.subtracted(circlePath(c + QPointF(-9, -9), 7.5)).subtracted(circlePath(c + QPointF(9, 9), 3.5));
+        ring = ring.subtracted(circlePath(c + GlintOffset, GlintRadius))
+                   .subtracted(circlePath(c - GlintOffset, GlintRadius / 2));
         ring = ring.intersected(grownPath(eyeOpening(side), -1.5));
         QRadialGradient alpha(c, IrisRadius);
         alpha.setColorAt(0, withAlpha(palette::Sky, 0.62));

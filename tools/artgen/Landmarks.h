@@ -16,27 +16,27 @@ inline constexpr double AxisX = 463;  // the body's centre line
 inline constexpr QPointF EyeCentre{0.532 * CanvasWidth, 0.382 * CanvasHeight};
 inline constexpr QPointF ColouredEyeCentre{0.526 * CanvasWidth, 0.384 * CanvasHeight};
 inline constexpr QPointF Mouth{0.526 * CanvasWidth, 0.492 * CanvasHeight};
-inline constexpr double EyeSpacing = 57;  // from the eye centre to each eye
-inline constexpr double EyeRadiusX = 35;
-inline constexpr double EyeRadiusY = 30;
-inline constexpr double IrisRadius = 25;
-inline constexpr double PupilRadius = 12;
+inline constexpr double EyeSpacing = 62;  // from the eye centre to each eye
+inline constexpr double EyeRadiusX = 40;
+inline constexpr double EyeRadiusY = 35;
+inline constexpr double IrisRadius = 29;
+inline constexpr double PupilRadius = 13;
 inline constexpr QPointF LeftEye{EyeCentre.x() - EyeSpacing, EyeCentre.y()};   // the doll's right eye, viewer's left
 inline constexpr QPointF RightEye{EyeCentre.x() + EyeSpacing, EyeCentre.y()};
-inline constexpr double BrowY = 428;
+inline constexpr double BrowY = 424;
 inline constexpr QPointF Nose{AxisX + 1, 572};
 inline constexpr double MouthWidth = 50;  // resting lips on the canvas
 
 // Head: an egg shape, round on top and narrowing to the chin.
 inline constexpr QPointF HeadCentre{AxisX, 462};
-inline constexpr double HeadRadius = 178;  // half width at the widest
+inline constexpr double HeadRadius = 160;  // half width at the widest
 inline constexpr double HeadTop = 242;
 inline constexpr double ChinY = 690;
 inline constexpr double HairTop = 218;      // top of ordinary hair volume
 inline constexpr double CrownY = HairTop;   // where hats rest
 
 // Ears and lobes (earrings hang from the lobes).
-inline constexpr double EarOffsetX = 174;   // ear centre from the axis
+inline constexpr double EarOffsetX = 157;   // ear centre from the axis
 inline constexpr double EarCentreY = 518;
 inline constexpr double EarRadiusX = 22;
 inline constexpr double EarRadiusY = 40;
@@ -58,7 +58,7 @@ inline constexpr double HipHalfWidth = 116;
 inline constexpr double CrotchY = 1080;
 
 // Arms hang a little away from the body.
-inline constexpr QPointF LeftShoulder{AxisX - ShoulderHalfWidth, ShoulderY + 8};
+inline constexpr QPointF LeftShoulder{AxisX - ShoulderHalfWidth + 14, ShoulderY + 22};
 inline constexpr QPointF LeftElbow{AxisX - 182, 932};
 inline constexpr QPointF LeftWrist{AxisX - 200, 1030};
 inline constexpr QPointF LeftHand{AxisX - 205, 1060};
@@ -71,7 +71,8 @@ inline constexpr double LegOffsetX = 54;   // leg centre from the axis
 inline constexpr double ThighHalfWidth = 50;
 inline constexpr double KneeY = 1160;
 inline constexpr double AnkleY = 1236;
-inline constexpr double AnkleHalfWidth = 24;
+inline constexpr double KneeWidth = 66;
+inline constexpr double AnkleHalfWidth = 26;
 inline constexpr double SoleY = 1272;
 
 // Hem lines of the dresses.

@@ -210,10 +210,10 @@ void paintShading(QPainter& p, const QPainterPath& path, const Tone& tone, doubl
     const QRectF box = path.boundingRect();
     const double radius = std::max(box.width(), box.height()) * 0.95;
     QRadialGradient light(box.left() + box.width() * 0.32, box.top() + box.height() * 0.22, radius);
-    light.setColorAt(0.0, withAlpha(tone.light, 0.85 * strength));
+    light.setColorAt(0.0, withAlpha(tone.light, 0.75 * strength));
     light.setColorAt(0.42, withAlpha(tone.light, 0.0));
     light.setColorAt(0.62, withAlpha(tone.dark, 0.0));
-    light.setColorAt(1.0, withAlpha(tone.dark, 0.95 * strength));
+    light.setColorAt(1.0, withAlpha(tone.dark, 0.7 * strength));
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(light);

@@ -14,6 +14,9 @@
 #include <QImageWriter>
 
 #include <atomic>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -138,6 +141,12 @@ void runAll(const std::vector<Job>& jobs, const QDir& out, Outcome& outcome)
 
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // Every picture needs a few canvas-sized buffers; keeping freed ones in the heap spares the page faults of
+    // mapping them afresh each time.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

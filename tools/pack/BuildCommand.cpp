@@ -1,6 +1,7 @@
 #include "AtomicFile.h"
 #include "Commands.h"
 #include "ToolFault.h"
+#include "ToolPack.h"
 
 #include "assets/ResourcePackWriter.h"
 
@@ -67,7 +68,7 @@ int runBuild(const QStringList& args)
         fault(folder, why);
     writeFileAtomically(out, *pack);
 
-    QTextStream(stdout) << out << ": " << byName.size() << " pictures, " << pack->size() << " bytes\n";
+    QTextStream(stdout) << out << ": " << pictureCount(qsizetype(byName.size())) << ", " << pack->size() << " bytes\n";
     return 0;
 }
 

@@ -75,7 +75,7 @@ int runExtract(const QStringList& args)
         fault(folder, QStringLiteral("cannot be created"));
     for (const auto& [fileName, bytes] : files)
         writeFileAtomically(dir.filePath(fileName), bytes);
-    QTextStream(stdout) << folder << ": " << files.size() << " pictures\n";
+    QTextStream(stdout) << folder << ": " << pictureCount(files.size()) << '\n';
     return 0;
 }
 

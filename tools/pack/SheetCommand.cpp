@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace velmora::packtool {
 
 namespace {
@@ -66,8 +68,9 @@ int runSheet(const QStringList& args)
     const qsizetype count = pack.entryCount();
     if (count == 0)
         fault(path, QStringLiteral("holds no pictures"));
-    const int rows = int((count + Columns - 1) / Columns);
-    QImage sheet(Margin + Columns * CellWidth, Margin + rows * CellHeight, QImage::Format_RGB32);
+    const int columns = int(std::min<qsizetype>(Columns, count));
+    const int rows = int((count + columns - 1) / columns);
+    QImage sheet(Margin + columns * CellWidth, Margin + rows * CellHeight, QImage::Format_RGB32);
     sheet.fill(SheetColour);
 
     QPainter painter(&sheet);
@@ -75,13 +78,13 @@ int runSheet(const QStringList& args)
     font.setPixelSize(LabelPixelSize);
     painter.setFont(font);
     for (qsizetype i = 0; i < count; ++i) {
-        const QPoint origin(Margin + int(i % Columns) * CellWidth, Margin + int(i / Columns) * CellHeight);
+        const QPoint origin(Margin + int(i % columns) * CellWidth, Margin + int(i / columns) * CellHeight);
         drawCell(painter, origin, decodeOrFail(pack, path, i), pack.names().at(i));
     }
     painter.end();
 
     writePngAtomically(out, sheet);
-    QTextStream(stdout) << out << ": " << count << " pictures\n";
+    QTextStream(stdout) << out << ": " << pictureCount(count) << '\n';
     return 0;
 }
 

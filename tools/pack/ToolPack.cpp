@@ -16,6 +16,11 @@ void openOrFail(ResourcePack& pack, const QString& path)
     }
 }
 
+QString pictureCount(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 picture") : QStringLiteral("%1 pictures").arg(count);
+}
+
 QString entryLabel(const ResourcePack& pack, qsizetype index)
 {
     return QStringLiteral("entry %1 \"%2\"").arg(index).arg(pack.names().at(index));

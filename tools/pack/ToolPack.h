@@ -16,6 +16,9 @@ QByteArray readOrFail(ResourcePack& pack, const QString& path, qsizetype index);
 // Entry `index` decoded as a picture, or a fault naming the entry.
 QImage decodeOrFail(ResourcePack& pack, const QString& path, qsizetype index);
 
+// "1 picture", "2 pictures".
+QString pictureCount(qsizetype count);
+
 // How a fault names entry `index` of `pack`.
 QString entryLabel(const ResourcePack& pack, qsizetype index);
 

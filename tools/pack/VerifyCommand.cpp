@@ -12,7 +12,7 @@ int runVerify(const QStringList& args)
     openOrFail(pack, path);
     for (qsizetype i = 0; i < pack.entryCount(); ++i)
         decodeOrFail(pack, path, i);
-    QTextStream(stdout) << path << ": " << pack.entryCount() << " pictures, all readable\n";
+    QTextStream(stdout) << path << ": " << pictureCount(pack.entryCount()) << ", all readable\n";
     return 0;
 }
 

@@ -34,6 +34,14 @@ const std::map<QString, Command>& commands()
     return table;
 }
 
+// Faults are reported by the commands themselves, one line each; Qt's own notes about the environment
+// (a missing runtime folder, font hints) would only bury them.
+void dropQtChatter(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << '\n';
+}
+
 int usage()
 {
     QTextStream err(stderr);
@@ -48,6 +56,7 @@ int usage()
 int main(int argc, char** argv)
 {
     // Drawing the contact sheet needs a GUI application, never a screen.
+    qInstallMessageHandler(dropQtChatter);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -1,0 +1,185 @@
+#include "platform/ScenePainter.h"
+
+#include "platform/ControlPainters.h"
+#include "platform/Effect.h"
+#include "platform/Node.h"
+#include "platform/PictureBlit.h"
+#include "platform/Scene.h"
+
+#include <QHashFunctions>
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// Effects work on a picture of the node at its painted resolution, within limits that keep memory sane.
+constexpr qreal MaxEffectSide = 4096;
+
+bool hasEnabledEffects(const Node& node)
+{
+    return std::any_of(node.effects().begin(), node.effects().end(), [](const auto& e) { return e->enabled(); });
+}
+
+quint64 effectsKey(const Node& node)
+{
+    size_t seed = 0;
+    for (const auto& effect : node.effects())
+        if (effect->enabled())
+            seed = qHashMulti(seed, effect.get(), effect->cacheKey());
+    return seed;
+}
+
+int pixelSide(qreal side)
+{
+    return static_cast<int>(std::ceil(std::clamp(side, 0.0, MaxEffectSide)));
+}
+
+// The pixel size a node's local box covers under `world`.
+QSize paintedPixels(const Node& node, const QTransform& world, qreal ratio)
+{
+    const qreal scaleX = std::hypot(world.m11(), world.m12()) * ratio;
+    const qreal scaleY = std::hypot(world.m21(), world.m22()) * ratio;
+    return {pixelSide(node.width() * scaleX), pixelSide(node.height() * scaleY)};
+}
+
+} // namespace
+
+void ScenePainter::paint(QPainter& painter, const Scene& scene)
+{
+    const Node& root = scene.root();
+    // The root is the view itself: its box is the device, so its own transform is not applied (as in
+    // LocalToAbsolute).
+    painter.save();
+    paintContents(painter, root, std::clamp(root.opacity(), 0.0, 1.0));
+    painter.restore();
+    m_paintedRevision = scene.revision();
+    endFrame();
+}
+
+Bitmap ScenePainter::makeScreenshot(const Node& node)
+{
+    const QSize pixels(pixelSide(node.width()), pixelSide(node.height()));
+    if (pixels.isEmpty())
+        return {};
+    QImage shot(pixels, QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::transparent);
+    {
+        QPainter painter(&shot);
+        paintContents(painter, node, 1.0);
+    }
+    endFrame();
+    return Bitmap(std::move(shot));
+}
+
+std::size_t ScenePainter::cachedPictureCount() const
+{
+    return m_scaledPictures.size() + m_effectResults.size() + m_generated.size();
+}
+
+void ScenePainter::endFrame()
+{
+    m_scaledPictures.endFrame();
+    m_effectResults.endFrame();
+    m_generated.endFrame();
+}
+
+void ScenePainter::paintNode(QPainter& painter, const Node& node, qreal parentOpacity)
+{
+    if (!node.visible())
+        return;
+    const qreal opacity = parentOpacity * std::clamp(node.opacity(), 0.0, 1.0);
+    if (opacity <= 0)
+        return;
+    painter.save();
+    painter.setTransform(node.toParent(), true);
+    // A plane seen exactly edge-on (a card turned by 90 degrees) has no area to show.
+    if (painter.worldTransform().isInvertible())
+        paintContents(painter, node, opacity);
+    painter.restore();
+}
+
+void ScenePainter::paintContents(QPainter& painter, const Node& node, qreal opacity)
+{
+    if (!hasEnabledEffects(node)) {
+        painter.setOpacity(opacity);
+        paintSurface(painter, node);
+        paintChildren(painter, node, opacity);
+        return;
+    }
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = paintedPixels(node, painter.worldTransform(), ratio);
+    if (pixels.isEmpty())
+        return;
+    const QImage& filtered = effectImage(node, pixels);
+    painter.setOpacity(opacity);
+    drawPicture(painter, m_scaledPictures, filtered, node.localRect());
+}
+
+const QImage& ScenePainter::effectImage(const Node& node, QSize pixels)
+{
+    const RenderKey key{node.contentStamp(), effectsKey(node), pixels.width(), pixels.height()};
+    if (const QImage* cached = m_effectResults.find(key))
+        return *cached;
+    QImage content(pixels, QImage::Format_ARGB32_Premultiplied);
+    content.fill(Qt::transparent);
+    {
+        QPainter painter(&content);
+        painter.scale(pixels.width() / std::max(node.width(), 1e-9), pixels.height() / std::max(node.height(), 1e-9));
+        paintSurface(painter, node);
+        paintChildren(painter, node, 1.0);
+    }
+    for (const auto& effect : node.effects())
+        if (effect->enabled())
+            content = effect->apply(content);
+    return m_effectResults.store(key, std::move(content));
+}
+
+void ScenePainter::paintSurface(QPainter& painter, const Node& node)
+{
+    const Fill& fill = node.fill();
+    const Stroke& stroke = node.stroke();
+    const bool fills = fill.kind == FillKind::Solid || (fill.kind == FillKind::Bitmap && !fill.bitmap.isEmpty());
+    const bool strokes = stroke.enabled && stroke.thickness > 0 && stroke.colour.alpha() > 0;
+    if (fills || strokes) {
+        const QPainterPath outline = node.outline();
+        QPainterPath box;
+        box.addRect(node.localRect());
+        const bool plainBox = outline == box;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, !plainBox);
+        if (fill.kind == FillKind::Solid) {
+            painter.fillPath(outline, fill.colour);
+        } else if (fills) {
+            painter.save();
+            if (!plainBox)
+                painter.setClipPath(outline, Qt::IntersectClip);
+            drawPicture(painter, m_scaledPictures, fill.bitmap.image(), node.localRect());
+            painter.restore();
+        }
+        if (strokes)
+            painter.strokePath(outline, QPen(stroke.colour, stroke.thickness));
+        painter.restore();
+    }
+    PaintCaches caches{m_scaledPictures, m_generated};
+    painter.save();
+    paintControl(painter, node, caches);
+    painter.restore();
+}
+
+void ScenePainter::paintChildren(QPainter& painter, const Node& node, qreal opacity)
+{
+    for (const Node* child : node.childrenInPaintOrder())
+        paintNode(painter, *child, opacity);
+}
+
+Bitmap makeScreenshot(const Node& node)
+{
+    ScenePainter painter;
+    return painter.makeScreenshot(node);
+}
+
+} // namespace velmora

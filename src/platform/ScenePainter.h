@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "platform/RenderCache.h"
+
+#include <QPainter>
+
+namespace velmora {
+
+class Node;
+class Scene;
+
+// Paints a scene into a QPainter: children back to front (3D siblings by Z), opacity multiplied down the tree,
+// hidden subtrees skipped, each node's fill, stroke and content, its effects applied to its rendered content. Scaled
+// pictures and effect results are cached, so a frame in which nothing moved only blits.
+class ScenePainter {
+public:
+    // Paints the whole scene over the painter's device, whose size is the scene's view size.
+    void paint(QPainter& painter, const Scene& scene);
+    // The scene revision the last paint showed; the shell repaints only when the scene's revision differs.
+    quint64 paintedRevision() const { return m_paintedRevision; }
+
+    // Renders `node` and its subtree into a picture of the node's size (rounded up), with its effects applied. The
+    // node's own position, scale, rotation, opacity and Visible are ignored, its hidden children are not drawn.
+    // A node without area gives an empty bitmap.
+    Bitmap makeScreenshot(const Node& node);
+
+    // Number of pictures kept for blitting (scaled pictures, effect results, generated controls).
+    std::size_t cachedPictureCount() const;
+
+private:
+    void paintNode(QPainter& painter, const Node& node, qreal parentOpacity);
+    // Fill, stroke, content and children of `node` in its local coordinates, effects included.
+    void paintContents(QPainter& painter, const Node& node, qreal opacity);
+    void paintSurface(QPainter& painter, const Node& node);
+    void paintChildren(QPainter& painter, const Node& node, qreal opacity);
+    // The node's content with its enabled effects applied, rendered at `pixels`.
+    const QImage& effectImage(const Node& node, QSize pixels);
+    void endFrame();
+
+    RenderCache m_scaledPictures;
+    RenderCache m_effectResults;
+    RenderCache m_generated;
+    quint64 m_paintedRevision = 0;
+};
+
+// A screenshot of `node` (see ScenePainter::makeScreenshot) made by a painter with its own short-lived caches.
+Bitmap makeScreenshot(const Node& node);
+
+} // namespace velmora

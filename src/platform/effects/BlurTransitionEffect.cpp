@@ -1,0 +1,69 @@
+#include "platform/effects/BlurTransitionEffect.h"
+
+#include "platform/effects/Blur.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+constexpr double FullProgress = 100.0;
+} // namespace
+
+void BlurTransitionEffect::setProgress(double progress)
+{
+    if (std::isnan(progress))
+        return;
+    setParameter(m_progress, std::clamp(progress, 0.0, FullProgress));
+}
+
+void BlurTransitionEffect::setTarget(const Bitmap& target)
+{
+    m_target.assign(target);
+    parametersChanged();
+}
+
+const QImage& BlurTransitionEffect::scaledTarget(QSize size) const
+{
+    if (m_target.isEmpty()) {
+        if (m_scaledTarget.size() != size || m_scaledTargetKey != 0) {
+            m_scaledTarget = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            m_scaledTarget.fill(Qt::transparent);
+            m_scaledTargetKey = 0;
+        }
+        return m_scaledTarget;
+    }
+    if (m_scaledTarget.size() != size || m_scaledTargetKey != m_target.cacheKey()) {
+        m_scaledTarget = m_target.image().size() == size
+            ? m_target.image()
+            : m_target.image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaledTargetKey = m_target.cacheKey();
+    }
+    return m_scaledTarget;
+}
+
+QImage BlurTransitionEffect::render(const QImage& source) const
+{
+    const double mix = m_progress / FullProgress;
+    if (mix <= 0)
+        return source;
+    const QImage& arrival = scaledTarget(source.size());
+    if (mix >= 1)
+        return arrival;
+    const double radius = mix * MaxBlurFraction * std::max(source.width(), source.height());
+    QImage result = blurred(source, radius);
+    if (result.cacheKey() == source.cacheKey())
+        result = source.copy();
+    // Source composition with an opacity is a straight blend: result = old × (1 − mix) + target × mix, so the old
+    // picture also fades where the target is transparent.
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setOpacity(mix);
+    painter.drawImage(0, 0, arrival);
+    return result;
+}
+
+} // namespace velmora

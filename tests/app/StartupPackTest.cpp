@@ -1,0 +1,185 @@
+#include "app/FormFixture.h"
+#include "assets/LoadAsset.h"
+#include "assets/OpenResourcePack.h"
+#include "assets/PackFileName.h"
+#include "assets/ResourcePack.h"
+#include "assets/ResourcePackWriter.h"
+#include "platform/Bitmap.h"
+#include "platform/Nodes.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+
+#include <optional>
+
+namespace velmora {
+namespace {
+
+QByteArray PngOfSize(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray HeaderField(qint64 length)
+{
+    return QByteArray::number(length).rightJustified(9, '0');
+}
+
+// A pack written by hand, for entries no writer would make: offsets and sizes as given.
+QByteArray HandMadePack(const QByteArray& offsets, const QByteArray& names, const QByteArray& payload)
+{
+    return HeaderField(offsets.size()) + HeaderField(names.size()) + offsets + names + payload;
+}
+
+// A form whose resource folder (beside the program) holds the given pack file, or none.
+class StartupPackTest : public testing::FormFixture {
+protected:
+    void startWithPack(const std::optional<QByteArray>& pack)
+    {
+        const QString resources = programFolder() + QStringLiteral("Velmora_resources");
+        QDir().mkpath(resources);
+        if (pack) {
+            QFile file(resources + u'/' + PackFileName());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*pack);
+        }
+        createForm().Form3DShow();
+    }
+
+    static QByteArray GoodPack()
+    {
+        ResourcePackWriter writer;
+        writer.add(QStringLiteral("background_001"), PngOfSize(4, 3));
+        writer.add(QStringLiteral("garbage"), QByteArrayLiteral("not a picture at all"));
+        writer.add(QStringLiteral("background_001"), PngOfSize(9, 9));
+        return *writer.build(nullptr);
+    }
+
+    QString calloutText() { return form().controls().WarningText->text(); }
+    bool calloutShown() { return form().controls().WarningCalloutRectangle->visible(); }
+
+    // A target that already shows something, so an unchanged target can be told from an emptied one.
+    static Bitmap Previous() { return Bitmap(QImage(2, 2, QImage::Format_ARGB32_Premultiplied)); }
+};
+
+TEST_F(StartupPackTest, MissingPackShowsItsWarningAndStopsTheLoad)
+{
+    startWithPack(std::nullopt);
+    EXPECT_TRUE(calloutShown());
+    EXPECT_EQ(calloutText(), QStringLiteral("Error: expansion pack is missing.\r\nYou need to download the expansion pack."));
+    EXPECT_EQ(form().state().WarningDurationTicks, 50);
+    EXPECT_FALSE(form().state().AssetsLoaded);
+    EXPECT_FALSE(form().state().Pack);
+
+    // The callout goes away on its own after its 5.9 s, and a later picture is reported as not found.
+    clock().advance(5900);
+    EXPECT_FALSE(calloutShown());
+    Bitmap target = Previous();
+    form().context().LoadAsset(target, QStringLiteral("background_001"));
+    EXPECT_EQ(calloutText(), QStringLiteral("Error: background_001 not found."));
+    EXPECT_EQ(target.width(), 2);
+}
+
+struct DamagedPackCase {
+    const char* label;
+    QByteArray file;
+};
+
+void PrintTo(const DamagedPackCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class DamagedPackTest : public StartupPackTest, public ::testing::WithParamInterface<DamagedPackCase> {};
+
+TEST_P(DamagedPackTest, DamagedPackStopsTheLoadLikeAMissingOne)
+{
+    startWithPack(GetParam().file);
+    EXPECT_TRUE(calloutShown());
+    EXPECT_EQ(calloutText(), QStringLiteral("Error: expansion pack is damaged."));
+    EXPECT_EQ(form().state().WarningDurationTicks, 50);
+    EXPECT_FALSE(form().state().AssetsLoaded);
+    EXPECT_FALSE(form().state().Pack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packs, DamagedPackTest,
+    ::testing::Values(DamagedPackCase{"empty file", QByteArray()},
+                      DamagedPackCase{"shorter than the header", QByteArrayLiteral("000000004")},
+                      DamagedPackCase{"block past the end", HeaderField(400) + HeaderField(4) + "0\r\n4\r\n"},
+                      DamagedPackCase{"too few offset lines", HandMadePack("0\r\n", "one\r\n", "AAAA")}));
+
+TEST_F(StartupPackTest, GoodPackOpensAndTheFirstOfTwoNamesWins)
+{
+    startWithPack(GoodPack());
+    EXPECT_FALSE(calloutShown());
+    EXPECT_TRUE(form().state().AssetsLoaded);
+
+    Bitmap target;
+    form().context().LoadAsset(target, QStringLiteral("background_001"));
+    EXPECT_EQ(target.width(), 4);
+    EXPECT_EQ(target.height(), 3);
+    EXPECT_FALSE(calloutShown());
+}
+
+struct FailedLoadCase {
+    const char* label;
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const FailedLoadCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class FailedLoadTest : public StartupPackTest, public ::testing::WithParamInterface<FailedLoadCase> {};
+
+// A pack with one good picture and entries that are broken one way each.
+QByteArray PackWithBrokenEntries()
+{
+    const QByteArray picture = PngOfSize(1, 1);
+    const QByteArray garbage = QByteArrayLiteral("garbage");
+    const QByteArray size = QByteArray::number(picture.size());
+    const QByteArray offsets = "0\r\n" + size + "\r\n" + size + "\r\n7\r\n99999\r\n4\r\n-1\r\n4\r\n0\r\n0\r\n0\r\n" +
+                               QByteArray::number(picture.size() + 1) + "\r\n";
+    return HandMadePack(offsets, "pic\r\ngarbage\r\nfar\r\nneg\r\nempty\r\nlong\r\n", picture + garbage);
+}
+
+// Neither a miss nor a broken entry touches the target; the callout names the picture for 50 ticks and play goes on.
+TEST_P(FailedLoadTest, LeavesTheTargetAndWarns)
+{
+    startWithPack(PackWithBrokenEntries());
+    ASSERT_TRUE(form().state().AssetsLoaded);
+    Bitmap target = Previous();
+    const qint64 before = target.cacheKey();
+    form().context().LoadAsset(target, QString::fromLatin1(GetParam().name));
+    EXPECT_EQ(target.cacheKey(), before);
+    EXPECT_TRUE(calloutShown());
+    EXPECT_EQ(calloutText(), QString::fromLatin1(GetParam().text));
+    EXPECT_EQ(form().state().WarningDurationTicks, 50);
+
+    // The good entry still loads afterwards.
+    form().context().LoadAsset(target, QStringLiteral("pic"));
+    EXPECT_EQ(target.width(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FailedLoadTest,
+    ::testing::Values(FailedLoadCase{"unknown name", "nope", "Error: nope not found."},
+                      FailedLoadCase{"names compare with case", "PIC", "Error: PIC not found."},
+                      FailedLoadCase{"bytes that are no picture", "garbage", "Error: garbage cannot be read."},
+                      FailedLoadCase{"payload outside the file", "far", "Error: far cannot be read."},
+                      FailedLoadCase{"negative offset", "neg", "Error: neg cannot be read."},
+                      FailedLoadCase{"size zero", "empty", "Error: empty cannot be read."},
+                      FailedLoadCase{"size past the end", "long", "Error: long cannot be read."}));
+
+} // namespace
+} // namespace velmora
