@@ -3,6 +3,8 @@
 #include "dressup/ItemCatalogue.h"
 #include "assets/StartupLoadState.h"
 #include "layout/LayoutModelState.h"
+#include "layout/ResizeLayoutState.h"
+#include "dressup/DollLayerState.h"
 #include "audio/EffectSegmentTable.h"
 #include "audio/MediaTime.h"
 #include "platform/Clock.h"
@@ -30,7 +32,7 @@ inline constexpr int DefaultTapWindowMs = 500;
 
 // The one program-wide record every handler reads and writes. Fields carry the names the handlers use; the start
 // values are those form creation leaves. Nothing else keeps state across events.
-struct GameState : LayoutModelState, StartupLoadState {
+struct GameState : LayoutModelState, StartupLoadState, ResizeLayoutState, DollLayerState {
     explicit GameState(const Clock& clock)
         : TapStopwatch(clock), PressStopwatch(clock), CameraToggleStopwatch(clock), EffectStopwatch(clock),
           TransitionStopwatch(clock), PageFlipStopwatch(clock), HelpStopwatch(clock)

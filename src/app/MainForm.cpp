@@ -3,6 +3,7 @@
 #include "app/FileLocations.h"
 #include "app/FormDesign.h"
 #include "assets/StartupLoad.h"
+#include "layout/ResizeLayout.h"
 #include "overlays/WarningCallout.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
@@ -176,7 +177,7 @@ void TVelmoraMainForm::Form3DResize(double width, double height)
     m_scene.setViewSize(width, height);
     if (!m_resizeAttached)
         return;
-    // The resize layout runs here.
+    velmora::Form3DResize(m_context);
 }
 
 bool TVelmoraMainForm::Form3DCloseQuery()

@@ -56,6 +56,17 @@ const float* LinearResampler::sourceFrame(std::int64_t index) const
 
 bool LinearResampler::emitBelow(std::int64_t limit)
 {
+    if (m_sourceRate == m_targetRate) {
+        // The common case, a file at the output rate: every frame is its own source frame.
+        for (; m_emitted < limit; ++m_emitted) {
+            if (m_emitted >= m_maxFrames)
+                return false;
+            const float* frame = sourceFrame(m_emitted);
+            for (std::size_t c = 0; c < kChannels; ++c)
+                m_output.push_back(toPcm16(frame[c]));
+        }
+        return true;
+    }
     for (;;) {
         const std::int64_t position = m_emitted * m_sourceRate;
         const std::int64_t index = position / m_targetRate;

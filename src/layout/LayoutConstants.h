@@ -67,5 +67,6 @@ inline constexpr double FullScreenCaptionFactor = 2; // caption heights added ba
 // --- the background plane ---------------------------------------------------------------------------------------
 inline constexpr double BackgroundZ = 10;
 inline constexpr double BackgroundDepthInset = 2;    // how far in front of the background the view plane sits
+inline constexpr double CardLayoutZ = -2;            // the card plane, between the doll and the tool layer
 
 } // namespace velmora::layout

@@ -71,6 +71,15 @@ void Clock::fireDueTimers(std::int64_t untilMs)
     }
 }
 
+void Clock::skipMissedTicks(std::int64_t nowMs)
+{
+    for (Timer* timer : m_timers) {
+        const std::int64_t step = std::max(1, timer->m_interval);
+        if (timer->m_enabled && timer->m_due + step <= nowMs)
+            timer->m_due += (nowMs - timer->m_due) / step * step;
+    }
+}
+
 void ManualClock::advance(std::int64_t ms)
 {
     const std::int64_t target = m_now + std::max<std::int64_t>(0, ms);

@@ -27,6 +27,9 @@ protected:
     virtual void scheduleChanged() {}
     // The time ticks see while `fireDueTimers` runs; a manual clock steps its own time through it.
     virtual void setTickTime(std::int64_t) {}
+    // Lets every timer that fell more than one interval behind `nowMs` skip the ticks it missed, keeping its phase,
+    // as a desktop timer does after a stall: a real clock fires one late tick, not a burst.
+    void skipMissedTicks(std::int64_t nowMs);
 
 private:
     friend class Timer;

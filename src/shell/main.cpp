@@ -1,12 +1,18 @@
+#include "shell/GameWindow.h"
+#include "shell/RealClock.h"
+
+#include "platform/Scene.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Velmora"));
-    window.resize(640, 480);
+    velmora::RealClock clock;
+    // The scene outlives the window, which routes pointer events into it.
+    velmora::Scene scene;
+    velmora::GameWindow window(scene);
+    window.placeCentred({velmora::GameWindow::DefaultClientWidth, velmora::GameWindow::DefaultClientHeight});
     window.show();
     return app.exec();
 }

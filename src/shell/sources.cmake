@@ -1,5 +1,11 @@
 # The program: Qt Widgets window, real clock, audio sink and camera around the core library.
 set(VELMORA_SHELL_SOURCES
+  src/shell/GameWindow.cpp
+  src/shell/GameWindow.h
+  src/shell/QtScreenService.cpp
+  src/shell/QtScreenService.h
+  src/shell/RealClock.cpp
+  src/shell/RealClock.h
   src/shell/main.cpp
 )
 set(VELMORA_SHELL_AUDIO_SOURCES)

@@ -65,8 +65,9 @@ TEST_P(FileLocationsTest, FindsTheResourceFolder)
     EXPECT_EQ(where.ResourceFolder, at(QString::fromLatin1(c.expectedUnderRoot)));
     EXPECT_EQ(where.SoundsFolder, where.ResourceFolder + QStringLiteral("/sounds"));
     EXPECT_EQ(where.PrivacyPolicyPath, where.ResourceFolder + QStringLiteral("/Velmora_privacy_policy.html"));
-    if (c.present == Resources::None)
+    if (c.present == Resources::None) {
         EXPECT_FALSE(QFileInfo::exists(where.ResourceFolder)) << "the resource folder is only looked for, never made";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FileLocationsTest, ::testing::ValuesIn(LayoutCases));

@@ -1,6 +1,6 @@
 #include "app/FormDesign.h"
 #include "app/FormFixture.h"
-#include "platform/Node.h"
+#include "platform/Nodes.h"
 
 #include <QFileInfo>
 
@@ -44,9 +44,10 @@ TEST_F(MainFormTest, CreationLeavesTheStartValues)
     EXPECT_FALSE(ui.StartImage->visible());
     EXPECT_FALSE(ui.StartImage->onClick) << "the start picture cannot be clicked before the load";
     EXPECT_FALSE(ui.LipsRectangle->visible());
-    for (Node* icon : ui.IconRectangles()) {
+    for (RectangleNode* icon : ui.IconRectangles()) {
         EXPECT_FALSE(icon->visible()) << icon->name().toStdString();
-        const bool answers = icon == ui.ToolsIconRectangle || icon == ui.YesIconRectangle || icon == ui.NoIconRectangle;
+        const bool answers =
+            icon == ui.ToolsIconRectangle || icon == ui.YesIconRectangle || icon == ui.NoIconRectangle;
         EXPECT_EQ(icon->hitTest(), answers) << icon->name().toStdString();
     }
 }
@@ -89,7 +90,7 @@ TEST_F(MainFormTest, EveryControlIsInTheSceneUnderItsName)
 {
     TVelmoraMainForm& f = createForm();
     const Controls& ui = f.controls();
-    for (Node* node : {ui.OutputImageLayer3D, ui.ToolsLayer3D, ui.HairStylesLayout3D, ui.BackgroundImage3D,
+    for (Node* node : std::initializer_list<Node*>{ui.OutputImageLayer3D, ui.ToolsLayer3D, ui.HairStylesLayout3D, ui.BackgroundImage3D,
                        ui.WarningCalloutRectangle, ui.WarningText, ui.HatRectangle, ui.CameraResolutionsLabel}) {
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(f.scene().root().find(node->name()), node);

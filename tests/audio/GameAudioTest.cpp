@@ -54,6 +54,7 @@ protected:
     GameAudioTest()
     {
         BuildFormDesign(scene, clock, controls, timers);
+        controls.WarningCalloutRectangle->setVisible(false);
         state.SoundsFolder = dir.path();
         openPack();
         controls.BackgroundMusicTimer->onTimer = [this] { audio.BackgroundMusicTimerTimer(); };
@@ -99,7 +100,7 @@ protected:
     }
 
     // The start tap's part in the sound: music, then the effect player.
-    void startPlay(std::int64_t musicMs = 3000, std::int64_t effectsMs = 4000)
+    void startPlay(std::int64_t musicMs = 1500, std::int64_t effectsMs = 2100)
     {
         writeSound(MusicFileName, musicMs);
         writeSound(EffectTrackFileName, effectsMs);
@@ -161,6 +162,8 @@ struct TableCase {
     std::optional<QByteArray> text; // nullopt: no table file at all
     std::array<std::int32_t, EffectBoundaryCount> boundariesMs;
     const char* warning; // the callout's text, empty for none
+
+    friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class GameAudioTableTest : public GameAudioTest, public ::testing::WithParamInterface<TableCase> {};
@@ -368,9 +371,9 @@ INSTANTIATE_TEST_SUITE_P(Directions, GameAudioPageArrowTest, ::testing::Values(t
 TEST_F(GameAudioTest, TheMixStartsASegmentAtItsBoundarySample)
 {
     loadTable(ExampleTable);
-    const std::vector<std::int16_t> steady(2 * 3000 * FramesPerMs, 8192);
+    const std::vector<std::int16_t> steady(2 * 100 * FramesPerMs, 8192);
     ASSERT_TRUE(test::writeWav16(QDir(dir.path()).filePath(MusicFileName), 48000, 2, steady));
-    writeSound(EffectTrackFileName, 4000);
+    writeSound(EffectTrackFileName, 1300);
     controls.SoundEffectsVolumeTrackBar->setValue(0.5);
     output.setCapturing(true);
     audio.StartMusic();

@@ -1,6 +1,6 @@
 #include "app/FormFixture.h"
 #include "overlays/WarningCallout.h"
-#include "platform/Node.h"
+#include "platform/Nodes.h"
 
 namespace velmora {
 namespace {

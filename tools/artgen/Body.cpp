@@ -326,7 +326,11 @@ void drawGhostHead(QPainter& p)
 {
     const Tone ghost{QColor(0xfd, 0xec, 0xe4), QColor(0xff, 0xf8, 0xf4), QColor(0xf6, 0xdb, 0xce),
                      QColor(0xe9, 0xc4, 0xb4)};
-    paintShape(p, neckPath(), ghost, 3);
+    // Head and shoulders, so hair that falls behind the shoulders has something to fall behind.
+    QPainterPath bust = torsoPath().united(neckPath()).united(armPath(Side::Left)).united(armPath(Side::Right));
+    QPainterPath upper;
+    upper.addRect(QRectF(0, 0, CanvasWidth, WaistY));
+    paintShape(p, bust.intersected(upper), ghost, 3);
     paintShape(p, earPath(Side::Left), ghost, 3);
     paintShape(p, earPath(Side::Right), ghost, 3);
     paintShape(p, headPath(), ghost, 3);

@@ -16,6 +16,9 @@ constexpr double CardRadius = 30;
 constexpr double CardInset = 10;     // the card's own margin inside the picture
 constexpr double ContentInset = 22;  // from the picture edge to the item
 
+// The face from brows to chin: what a make-up card zooms in on.
+constexpr QRectF FaceBox{doll::AxisX - 150, doll::BrowY - 30, 300, doll::ChinY - doll::BrowY + 30};
+
 QRectF cardRect()
 {
     const QSizeF size = assets::CardPictureSize;
@@ -114,6 +117,8 @@ QImage itemCard(const Drawing& draw, CardBacking backing)
     QRectF subject = visibleBounds(dollCanvasPicture(draw));
     if (backing == CardBacking::Head)
         subject = subject.united(body::headAndNeck().boundingRect().adjusted(0, 0, 0, -40));
+    if (backing == CardBacking::Face)
+        subject = subject.united(FaceBox);
     if (subject.isEmpty())
         subject = doll::Canvas;
     QImage image = cardImage();
@@ -124,6 +129,10 @@ QImage itemCard(const Drawing& draw, CardBacking backing)
     p.setTransform(fitInto(subject, contentRect()));
     if (backing == CardBacking::Head)
         body::drawGhostHead(p);
+    if (backing == CardBacking::Face) {
+        body::drawEyes(p);
+        body::drawBody(p, palette::SkinLight);
+    }
     draw(p);
     return image;
 }

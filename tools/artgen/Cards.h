@@ -11,7 +11,8 @@ namespace velmora::art {
 // What stands behind an item on its card.
 enum class CardBacking {
     None,
-    Head,  // a faint head, for hairstyles and things worn on the face
+    Head,  // a faint head and shoulders, for hairstyles
+    Face,  // the doll's own face, for masks and make-up
 };
 
 // The drawing on a transparent doll canvas.

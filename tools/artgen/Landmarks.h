@@ -25,7 +25,6 @@ inline constexpr QPointF LeftEye{EyeCentre.x() - EyeSpacing, EyeCentre.y()};   /
 inline constexpr QPointF RightEye{EyeCentre.x() + EyeSpacing, EyeCentre.y()};
 inline constexpr double BrowY = 424;
 inline constexpr QPointF Nose{AxisX + 1, 572};
-inline constexpr double MouthWidth = 50;  // resting lips on the canvas
 
 // Head: an egg shape, round on top and narrowing to the chin.
 inline constexpr QPointF HeadCentre{AxisX, 462};

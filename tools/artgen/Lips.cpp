@@ -59,9 +59,9 @@ LipColours naturalLips()
 
 void drawLips(QPainter& p, QPointF c, double pucker, const LipColours& colours, double scale)
 {
-    const double w = lerp(25, 15, pucker) * scale;        // half width
-    const double upper = lerp(8.5, 11.5, pucker) * scale; // upper lip height
-    const double lower = lerp(11, 13.5, pucker) * scale;  // lower lip height
+    const double w = lerp(29, 17, pucker) * scale;        // half width
+    const double upper = lerp(9.5, 12.5, pucker) * scale; // upper lip height
+    const double lower = lerp(12.5, 15, pucker) * scale;  // lower lip height
     const double lift = lerp(-5, 0, pucker) * scale;      // corners rise in a smile
     const double line = lerp(2.5, 0, pucker) * scale;     // the mouth line dips in the middle
 

@@ -1,0 +1,157 @@
+#include "dressup/DollLayers.h"
+
+#include "app/GameContext.h"
+#include "assets/AssetNames.h"
+#include "layout/LayoutConstants.h"
+#include "layout/Placement.h"
+#include "platform/Effect.h"
+#include "platform/Nodes.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// The hairstyle's category number for its picture name; a selection outside the hairstyles shows the first one.
+int HairstyleNumber(const GameState& state)
+{
+    const int number = state.SelectedHairstyle - state.ItemCatalogue[icHairstyle].First;
+    return number >= 1 && number <= CategoryItemCount(icHairstyle) ? number : 1;
+}
+
+// True when the worn hairstyle has a hairstyle picture (a plain or the special hairstyle).
+bool WearsHairstyle(const GameState& state)
+{
+    const int code = TypeCodeOf(state.CardTypeTable, state.SelectedHairstyle);
+    return code == catalogue::CodeHairstyle || code == catalogue::CodeSpecialHairstyle;
+}
+
+QString HairstylePictureName(const GameState& state, const char* suffix)
+{
+    return ItemPictureName(CategoryPictureStem(icHairstyle), HairstyleNumber(state), QString::fromLatin1(suffix));
+}
+
+void SetVisible(std::initializer_list<Node*> nodes, bool visible)
+{
+    for (Node* node : nodes)
+        node->setVisible(visible);
+}
+
+bool EffectEnabled(const Effect* effect)
+{
+    return effect && effect->enabled();
+}
+
+void SetEffectEnabled(Effect* effect, bool on)
+{
+    if (effect)
+        effect->setEnabled(on);
+}
+
+} // namespace
+
+void ArrangeDollLayers(const Controls& ui)
+{
+    for (Node* layer : {ui.DressRectangle, ui.MakeUpRectangle, ui.BlackSkinRectangle, ui.FaceRectangle,
+                        ui.CameraRectangle})
+        layer->sendToBack();
+    for (Node* layer : std::initializer_list<Node*>{ui.NecklaceRectangle, ui.HairImageViewer, ui.ColoredHairRectangle,
+                                                    ui.EarringsRectangle, ui.LipsRectangle, ui.ColoredEyesRectangle})
+        layer->bringToFront();
+    ui.EyesRectangle->sendToBack();
+    for (Node* layer : std::initializer_list<Node*>{ui.MaskRectangle, ui.HatRectangle, ui.StartImage})
+        layer->bringToFront();
+}
+
+void ApplyVisibilityRules(const GameContext& context)
+{
+    GameState& state = context.state;
+    const Controls& ui = context.controls;
+    const int dress = state.SelectedDress - state.ItemCatalogue[icDress].First;
+    const int makeup = state.SelectedMakeup - state.ItemCatalogue[icMakeup].First;
+    const bool costume = dress == catalogue::CostumeDress;
+    ui.LipsRectangle->setVisible(!costume && !MakeupPaintsLips(makeup));
+
+    const std::initializer_list<Node*> coveredByCostume{ui.ColoredHairRectangle, ui.EarringsRectangle,
+                                                        ui.HairImageViewer, ui.NecklaceRectangle};
+    if (!costume) {
+        SetVisible(coveredByCostume, true);
+        return;
+    }
+    // The costume covers the hair, so there is no hair to colour; the colour controls keep their settings.
+    state.ColouredHairOn = false;
+    context.LoadAsset(ui.ColoredHairIconRectangle->editFillBitmap(), assets::ColoredHairOffIcon);
+    if (WearsHairstyle(state)) {
+        context.LoadAsset(state.NextHairBitmap, HairstylePictureName(state, catalogue::SuffixBig));
+        ui.HairImageViewer->setBitmap(state.NextHairBitmap);
+    }
+    FitHairToViewer(ui);
+    SetVisible(coveredByCostume, false);
+}
+
+void FitHairToViewer(const Controls& ui)
+{
+    ImageViewerNode& viewer = *ui.HairImageViewer;
+    const Bitmap& picture = viewer.bitmap();
+    if (picture.isEmpty())
+        return;
+    const double fit = std::min(viewer.width() / picture.width(), viewer.height() / picture.height());
+    viewer.setBitmapScale(static_cast<float>(fit));
+}
+
+void PrepareColouredHairLayer(const GameContext& context)
+{
+    GameState& state = context.state;
+    const Controls& ui = context.controls;
+    RectangleNode& layer = *ui.ColoredHairRectangle;
+    layer.setVisible(true);
+    bool effectAfterwards = false;
+    if (WearsHairstyle(state)) {
+        const char* suffix = state.ColouredHairOn ? catalogue::SuffixBigBlack : catalogue::SuffixBig;
+        context.LoadAsset(state.ColouredHairBitmap, HairstylePictureName(state, suffix));
+        effectAfterwards = EffectEnabled(ui.ColoredHairFillRGBEffect);
+        SetEffectEnabled(ui.ColoredHairFillRGBEffect, true);
+        Stroke stroke = layer.stroke();
+        stroke.enabled = false;
+        layer.setStroke(stroke);
+        layer.setFillBitmap(state.ColouredHairBitmap);
+        layer.setHitTest(false);
+    }
+    FitHairToViewer(ui);
+    SetEffectEnabled(ui.ColoredHairFillRGBEffect, effectAfterwards);
+    layer.setVisible(false);
+}
+
+void PlaceLips(const GameContext& context)
+{
+    GameState& state = context.state;
+    const Node& doll = *context.controls.OutputImageLayer3D;
+    state.LipsX = RoundToInt(doll.width() * layout::LipsCentreX - state.LipsWidth / 2.0);
+    state.LipsY = RoundToInt(doll.height() * layout::LipsCentreY - state.LipsHeight / 2.0);
+    context.controls.LipsRectangle->setPosition({static_cast<double>(state.LipsX), static_cast<double>(state.LipsY)});
+}
+
+void LoadItemIntoLayer(const GameContext& context, Node& layer, ItemCategory category, int categoryNumber)
+{
+    context.LoadAsset(layer.editFillBitmap(),
+                      ItemPictureName(CategoryPictureStem(category), categoryNumber,
+                                      QString::fromLatin1(catalogue::SuffixBig)));
+    layer.setVisible(true);
+}
+
+RectangleNode* ItemLayer(const Controls& ui, ItemCategory category)
+{
+    switch (category) {
+    case icHairstyle: return nullptr;
+    case icMask: return ui.MaskRectangle;
+    case icMakeup: return ui.MakeUpRectangle;
+    case icEarrings: return ui.EarringsRectangle;
+    case icNecklace: return ui.NecklaceRectangle;
+    case icDress: return ui.DressRectangle;
+    case icHat: return ui.HatRectangle;
+    }
+    return nullptr;
+}
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dressup/ItemCatalogue.h"
+
+namespace velmora {
+
+class GameContext;
+class Node;
+class RectangleNode;
+struct Controls;
+
+// Puts the doll's layers into their stacking order: eyes behind the body, then skin, make-up, dress, necklace,
+// hairstyle and its coloured copy, earrings, lips, coloured eyes, mask, hat, and the start picture in front.
+void ArrangeDollLayers(const Controls& ui);
+
+// Shows or hides the layers that depend on the dress and the make-up: lips under a lip-painting make-up or the
+// costume dress are hidden; the costume dress also hides hair, coloured hair, earrings and necklace and switches
+// coloured hair off, loading the plain hairstyle into the (hidden) viewer.
+void ApplyVisibilityRules(const GameContext& context);
+
+// Scales the hairstyle picture as large as fits the viewer; an empty picture leaves the scale as it was.
+void FitHairToViewer(const Controls& ui);
+
+// Loads the coloured-hair copy of the worn hairstyle (the grey base while coloured hair is on) into
+// ColoredHairRectangle, keeping its colour effect as it was, and leaves that layer hidden until the transition ends.
+void PrepareColouredHairLayer(const GameContext& context);
+
+// Puts LipsRectangle on the doll's mouth for the doll layer's current size (LipsX, LipsY).
+void PlaceLips(const GameContext& context);
+
+// Loads the "_big" picture of `categoryNumber` of `category` into `layer` and shows the layer (also when the picture
+// is missing: the warning says so and the layer keeps what it had).
+void LoadItemIntoLayer(const GameContext& context, Node& layer, ItemCategory category, int categoryNumber);
+
+// The layer that shows the items of `category`; the hairstyle has no rectangle of its own (nullptr).
+RectangleNode* ItemLayer(const Controls& ui, ItemCategory category);
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace velmora {
+
+// Identifiers of the icons as PressedIcon stores them; 0 means none. The sound icon has none of its own.
+inline constexpr int AboutIconId = 1;
+inline constexpr int ColoredHairIconId = 2;
+inline constexpr int ColoredEyeIconId = 3;
+inline constexpr int CameraIconId = 4;
+inline constexpr int SettingsIconId = 5;
+inline constexpr int ToolsIconId = 6;
+inline constexpr int BlackSkinIconId = 7;
+inline constexpr int NoIconId = 8;
+inline constexpr int YesIconId = 9;
+inline constexpr int TakePhotoIconId = 10;
+inline constexpr int SwitchCameraIconId = 11;
+inline constexpr int PrivacyIconId = 12;
+inline constexpr std::size_t IconIdCount = 13;
+
+// Where an icon rests and where its centre was last seen; single precision like the positions the icons fly to.
+struct IconPressState {
+    float HomeX = 0;
+    float HomeY = 0;
+    float CentreX = 0;
+    float CentreY = 0;
+    bool Dragged = false;
+};
+
+// One record per icon identifier (entry 0 belongs to no icon).
+using IconPressStates = std::array<IconPressState, IconIdCount>;
+
+} // namespace velmora

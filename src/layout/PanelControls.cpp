@@ -1,0 +1,98 @@
+#include "layout/PanelControls.h"
+
+#include "app/GameContext.h"
+#include "layout/LayoutConstants.h"
+#include "layout/PictureSizing.h"
+#include "layout/Placement.h"
+#include "platform/Nodes.h"
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+// --- colour controls: fractions of the doll frame ---------------------------------------------------------------
+constexpr double ColourControlsCentreX = 0.05;  // of the doll width, from the doll's X
+constexpr double BelowDollFraction = 0.94;      // of the view height the doll leaves free
+constexpr double ColorPanelWidth = 0.6;
+constexpr double ColorPanelHeight = 0.3;
+constexpr double ColorPanelCentreY = 0.78;
+constexpr double ColourBarWidth = 0.5;
+constexpr double HueBarCentreY = 0.62;
+constexpr double SkinBarCentreY = 0.83;
+constexpr double SepiaBarCentreY = 0.8;
+
+// --- settings controls: fractions of the tool layer -------------------------------------------------------------
+constexpr double SettingsLeft = 0.25;
+constexpr double ResolutionsLabelWidth = 0.9;
+constexpr double SettingsBarWidth = 0.5;
+constexpr double ResolutionsLabelCentreY = 0.31;
+constexpr double ResolutionsBarCentreY = 0.35;
+constexpr double ResolutionsPictureCentreY = 0.25;
+constexpr double EffectsBarCentreY = 0.52;
+constexpr double MusicBarCentreY = 0.69;
+constexpr double EffectsPictureCentreY = 0.45;
+constexpr double MusicPictureCentreY = 0.63;
+
+// A control spanning `widthFraction` of the layer from its left quarter, centred vertically at `centreY` of it.
+struct SettingsRow {
+    Node* control;
+    double widthFraction;
+    double centreY;
+};
+
+// A picture standing above `bar`, flush with its left edge.
+struct SettingsPicture {
+    Node* picture;
+    const Node* bar;
+    double centreY;
+};
+
+} // namespace
+
+void PlaceColourControls(const GameContext& context)
+{
+    const GameState& state = context.state;
+    const Controls& ui = context.controls;
+    const double freeHeight = state.ViewHeight - state.DollHeight;
+    const double centreX = ui.OutputImageLayer3D->x() + ColourControlsCentreX * state.DollWidth;
+    const auto centreY = [&](double fraction) { return BelowDollFraction * freeHeight + fraction * state.DollHeight; };
+
+    ui.ColorPanel->setSize(ColorPanelWidth * state.DollWidth, ColorPanelHeight * state.DollHeight);
+    CentreAt(*ui.ColorPanel, {centreX, centreY(ColorPanelCentreY)});
+    for (auto [bar, fraction] : {std::pair<Node*, double>{ui.HueTrackBar, HueBarCentreY},
+                                 {ui.BlackSkinTrackBar, SkinBarCentreY},
+                                 {ui.FaceSepiaTrackBar, SepiaBarCentreY}}) {
+        bar->setWidth(ColourBarWidth * state.DollWidth);
+        CentreAt(*bar, {centreX, centreY(fraction)});
+    }
+}
+
+void PlaceSettingsControls(const GameContext& context)
+{
+    const Controls& ui = context.controls;
+    const Node& layer = *ui.ToolsLayer3D;
+    const double layerWidth = layer.width();
+    const double layerHeight = layer.height();
+
+    for (const SettingsRow& row : {SettingsRow{ui.CameraResolutionsLabel, ResolutionsLabelWidth, ResolutionsLabelCentreY},
+                                   SettingsRow{ui.CameraResolutionsTrackBar, SettingsBarWidth, ResolutionsBarCentreY},
+                                   SettingsRow{ui.SoundEffectsVolumeTrackBar, SettingsBarWidth, EffectsBarCentreY},
+                                   SettingsRow{ui.BackgroundMusicVolumeTrackBar, SettingsBarWidth, MusicBarCentreY}}) {
+        row.control->setWidth(row.widthFraction * layerWidth);
+        row.control->setX(SettingsLeft * layerWidth);
+        CentreYAt(*row.control, row.centreY * layerHeight);
+    }
+    const double pictureHeight = layerHeight * layout::IconHeightFraction;
+    for (const SettingsPicture& item :
+         {SettingsPicture{ui.CameraResolutionsRectangle, ui.CameraResolutionsTrackBar, ResolutionsPictureCentreY},
+          SettingsPicture{ui.SoundEffectsRectangle, ui.SoundEffectsVolumeTrackBar, EffectsPictureCentreY},
+          SettingsPicture{ui.BackgroundMusicRectangle, ui.BackgroundMusicVolumeTrackBar, MusicPictureCentreY}}) {
+        FitPictureHeight(*item.picture, pictureHeight);
+        item.picture->setX(item.bar->x());
+        CentreYAt(*item.picture, item.centreY * layerHeight);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,49 @@
+#include "layout/PhotoAfterTurn.h"
+
+#include "app/GameContext.h"
+#include "dressup/DollPhotoFrame.h"
+#include "layout/CameraLayoutPort.h"
+#include "layout/LayoutConstants.h"
+#include "platform/Nodes.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double FullyOpaque = 1.0;
+
+void RedrawPhoto(const GameContext& context)
+{
+    GameState& state = context.state;
+    const Controls& ui = context.controls;
+    Bitmap& background = ui.BackgroundImage3D->editBitmap();
+    const double width = background.width();
+    const double height = background.height();
+    state.CameraSourceRect = state.PhotoSourceRect;
+    state.CameraDestRect = state.PhotoDestRect;
+    PlaceDollInBackground(state, width, height, ui.FaceRectangle->fill().bitmap.height());
+    const Bitmap& eyes = ui.EyesRectangle->fill().bitmap;
+    state.EyesPhotoRect = DollPartInBackground(state, width, height, {layout::EyesCentreX, layout::EyesCentreY},
+                                               QSizeF(eyes.width(), eyes.height()));
+    if (!background.beginScene())
+        return;
+    background.clear(Qt::black);
+    background.drawBitmap(state.CameraFrameBitmap, state.CameraSourceRect, state.CameraDestRect, FullyOpaque, false);
+    background.endScene();
+}
+
+} // namespace
+
+void RecomposePhotoAfterTurn(const GameContext& context, CameraLayoutPort* camera)
+{
+    const GameState& state = context.state;
+    const bool cameraActive = camera && camera->cameraActive();
+    if (state.CameraMode != 1 || cameraActive || state.LandscapeOrientation == state.LastLandscapeOrientation)
+        return;
+    if (state.PhotoTaken)
+        RedrawPhoto(context);
+    if (camera)
+        camera->AlignPhotoToDoll();
+}
+
+} // namespace velmora

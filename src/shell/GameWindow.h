@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/PointerRouter.h"
+#include "platform/ScenePainter.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace velmora {
+
+class GameHost;
+class Scene;
+
+// The game's one window: paints the scene when it changed, turns the mouse into the scene's pointer events, and
+// hands the game keys and the close request to the game host, which may refuse the close.
+// The scene must outlive the window.
+class GameWindow : public QWidget {
+public:
+    explicit GameWindow(Scene& scene, QWidget* parent = nullptr);
+    ~GameWindow() override;
+
+    // The game that receives keys, sizes, the show and the close request; nullptr until it exists.
+    void setHost(GameHost* host) { m_host = host; }
+    PointerRouter& router() { return m_router; }
+    // Gives the drawing area `clientSize` and centres the window on its screen.
+    void placeCentred(QSize clientSize);
+
+    static constexpr int DefaultClientWidth = 640;
+    static constexpr int DefaultClientHeight = 480;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void sceneChanged();
+    void pointerHandled();
+
+    Scene& m_scene;
+    PointerRouter m_router;
+    ScenePainter m_painter;
+    GameHost* m_host = nullptr;
+    bool m_repaintPending = false;
+    Qt::CursorShape m_cursor = Qt::ArrowCursor;
+};
+
+} // namespace velmora
