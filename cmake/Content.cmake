@@ -41,7 +41,7 @@ set(velmora_content_files ${velmora_sound_files} ${VELMORA_RESOURCES_DIR}/${VELM
 
 # The pictures the form carries itself. The library exists even before the picture generator does, so the program
 # and the tests can always link it.
-add_library(velmora_form_art STATIC ${CMAKE_CURRENT_LIST_DIR}/FormArt.cpp)
+add_library(velmora_form_art STATIC ${PROJECT_SOURCE_DIR}/tools/formart/FormArt.cpp)
 target_link_libraries(velmora_form_art PUBLIC Qt6::Core)
 
 if(TARGET velmora-artgen)

@@ -45,11 +45,11 @@ constexpr std::array<IconSlot, 4> SettingsIconSlots{{
     {&Controls::SwitchFrontAndBackCameraIconRectangle, SlotFarRightX, SlotTopY, SwitchCameraIconId},
 }};
 
-template <std::size_t N> void PlaceIcons(const GameContext& context, const std::array<IconSlot, N>& slots)
+template <std::size_t N> void PlaceIcons(const GameContext& context, const std::array<IconSlot, N>& iconSlots)
 {
     const Controls& ui = context.controls;
     const double iconHeight = ui.ToolsLayer3D->height() * layout::IconHeightFraction;
-    for (const IconSlot& slot : slots) {
+    for (const IconSlot& slot : iconSlots) {
         Node& icon = *(ui.*slot.icon);
         FitPictureHeight(icon, iconHeight);
         CentreAt(icon, DollSlot(*ui.OutputImageLayer3D, slot.fx, slot.fy));

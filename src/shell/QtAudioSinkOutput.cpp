@@ -2,6 +2,7 @@
 
 #include "audio/AudioFormat.h"
 #include "audio/AudioMixer.h"
+#include "audio/NullAudioOutput.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -114,6 +115,19 @@ void QtAudioSinkOutput::stop()
         m_sink->stop();
     m_sink.reset();
     m_device.reset();
+}
+
+std::unique_ptr<AudioOutput> StartAudioOutput(AudioMixer& mixer, const Clock& clock, QString* reason)
+{
+    auto device = std::make_unique<QtAudioSinkOutput>(mixer);
+    const AudioResult started = device->start();
+    if (started.ok())
+        return device;
+    if (reason)
+        *reason = started.reason;
+    auto silent = std::make_unique<NullAudioOutput>(mixer, clock);
+    silent->start();
+    return silent;
 }
 
 } // namespace velmora

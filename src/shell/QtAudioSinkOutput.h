@@ -5,10 +5,12 @@
 #include <memory>
 
 class QAudioSink;
+class QString;
 
 namespace velmora {
 
 class AudioMixer;
+class Clock;
 
 // The sound-card output: Qt's QAudioSink on the default device pulls the mix in pull mode, a small chunk at a time
 // on the user-interface thread, so the players move on exactly as far as the device has asked for.
@@ -32,5 +34,9 @@ private:
     std::unique_ptr<MixerDevice> m_device;
     std::unique_ptr<QAudioSink> m_sink;
 };
+
+// The game's output: the sound card when one opens, otherwise the null output on `clock`, so that the game runs the
+// same with or without sound. When the card fails, `reason` (if given) receives why.
+std::unique_ptr<AudioOutput> StartAudioOutput(AudioMixer& mixer, const Clock& clock, QString* reason = nullptr);
 
 } // namespace velmora

@@ -1,2 +1,8 @@
-list(APPEND VELMORA_TEST_SOURCES platform/AnimationsTest.cpp)
-list(APPEND VELMORA_TEST_SOURCES platform/EffectsTest.cpp)
+# Tests of the scene layer, renderer, input router and clock.
+list(APPEND VELMORA_TEST_SOURCES
+  platform/ClockTest.cpp
+  platform/ControlsTest.cpp
+  platform/PointerRouterTest.cpp
+  platform/ScenePainterTest.cpp
+  platform/SceneTreeTest.cpp
+)

@@ -1,4 +1,5 @@
 #include "Body.h"
+#include "Doll.h"
 #include "Cards.h"
 #include "Landmarks.h"
 #include "Paint.h"
@@ -472,6 +473,14 @@ void drawPrincessGown(QPainter& p)
 }
 
 } // namespace
+
+void drawDress(QPainter& p, int number)
+{
+    if (number == catalogue::CostumeDress)
+        drawSnowsuit(p);
+    else if (number >= 1 && number <= CategoryItemCount(icDress))
+        drawDress(p, Dresses[number - 1]);
+}
 
 void registerDressPictures(Registry& registry)
 {

@@ -1,4 +1,5 @@
 #include "Body.h"
+#include "Doll.h"
 #include "Cards.h"
 #include "Landmarks.h"
 #include "Paint.h"
@@ -573,6 +574,12 @@ void drawHairstyle(QPainter& p, const HairStyle& s, bool grey)
 }
 
 } // namespace
+
+void drawHairstyle(QPainter& p, int number)
+{
+    if (number >= 1 && number <= CategoryItemCount(icHairstyle))
+        drawHairstyle(p, Styles[number - 1], false);
+}
 
 void registerHairPictures(Registry& registry)
 {

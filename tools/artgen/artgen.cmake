@@ -2,6 +2,7 @@
 set(VELMORA_ARTGEN_SOURCES
   main.cpp
   Registry.h
+  Doll.h
   Landmarks.h
   Palette.cpp Palette.h
   Paint.cpp Paint.h

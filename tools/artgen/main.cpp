@@ -1,7 +1,7 @@
 // velmora-artgen OUTDIR [NAME_PREFIX...]
 // Draws the game's default pictures: OUTDIR/pack/<name>.png for every picture the game can ask its pack for, and
 // the two pictures the main form carries, OUTDIR/form/start_picture.png and OUTDIR/form/lips_strip.png.
-// With name prefixes only the pack pictures whose names start with one of them are drawn (for looking at a family).
+// With name prefixes only the pictures whose names start with one of them are drawn (for looking at a family).
 
 #include "Lips.h"
 #include "Registry.h"
@@ -82,11 +82,11 @@ std::vector<Job> planJobs(const art::Registry& registry, const QStringList& pref
         }
         jobs.push_back({QStringLiteral("pack/") + picture.name + QStringLiteral(".png"), picture.size, found->second});
     }
-    if (prefixes.isEmpty()) {
-        const QString form = QString(assets::FormFolder) + QLatin1Char('/');
+    const QString form = QString(assets::FormFolder) + QLatin1Char('/');
+    if (wanted(QString(assets::StartPictureFile), prefixes))
         jobs.push_back({form + QString(assets::StartPictureFile), assets::StartPictureSize, {art::renderStartPicture}});
+    if (wanted(QString(assets::LipsStripFile), prefixes))
         jobs.push_back({form + QString(assets::LipsStripFile), assets::LipsStripSize, {art::renderLipsStrip}});
-    }
     return jobs;
 }
 

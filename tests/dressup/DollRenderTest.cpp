@@ -1,0 +1,176 @@
+#include "dressup/DressedDoll.h"
+#include "platform/ScenePainter.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <cmath>
+#include <optional>
+#include <set>
+
+namespace velmora {
+namespace {
+
+// What the stacking says shows at a view point: the frontmost doll layer whose picture is opaque there.
+struct Shown {
+    const Node* layer = nullptr;
+    QRgb colour = 0;
+    bool operator==(const Shown&) const = default;
+};
+
+// The picture a doll layer shows and where it lies in the layer.
+std::optional<std::pair<QImage, QRectF>> PictureOf(const Node& layer)
+{
+    if (const auto* viewer = dynamic_cast<const ImageViewerNode*>(&layer))
+        return std::pair{viewer->bitmap().image(), viewer->pictureRect()};
+    if (layer.fill().kind == FillKind::Bitmap && !layer.fill().bitmap.isEmpty())
+        return std::pair{layer.fill().bitmap.image(), layer.localRect()};
+    return std::nullopt;
+}
+
+Shown ShownAt(const Node& doll, QPointF viewPoint)
+{
+    const std::vector<Node*> layers = doll.childrenInPaintOrder();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        const Node& layer = **it;
+        if (!layer.visible())
+            continue;
+        const auto picture = PictureOf(layer);
+        if (!picture)
+            continue;
+        const auto& [image, rect] = *picture;
+        const QPointF local = layer.absoluteToLocal(viewPoint);
+        if (!rect.contains(local))
+            continue;
+        const int px = std::clamp(static_cast<int>((local.x() - rect.x()) / rect.width() * image.width()), 0,
+                                  image.width() - 1);
+        const int py = std::clamp(static_cast<int>((local.y() - rect.y()) / rect.height() * image.height()), 0,
+                                  image.height() - 1);
+        const QRgb pixel = image.pixel(px, py);
+        if (qAlpha(pixel) >= 250)
+            return {&layer, pixel};
+    }
+    return {};
+}
+
+// The same layer and colour all around the pixel, so scaling cannot blend a neighbour into it.
+bool SteadyAround(const Node& doll, QPoint pixel, int radius)
+{
+    const Shown centre = ShownAt(doll, QPointF(pixel) + QPointF(0.5, 0.5));
+    if (!centre.layer)
+        return false;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (!(ShownAt(doll, QPointF(pixel + QPoint(dx, dy)) + QPointF(0.5, 0.5)) == centre))
+                return false;
+    return true;
+}
+
+bool SameColour(QRgb painted, QRgb expected, int tolerance)
+{
+    return std::abs(qRed(painted) - qRed(expected)) <= tolerance
+        && std::abs(qGreen(painted) - qGreen(expected)) <= tolerance
+        && std::abs(qBlue(painted) - qBlue(expected)) <= tolerance;
+}
+
+struct Probe {
+    const char* name;
+    QPointF dollFraction;                    // where to look first
+    std::vector<RectangleNode* Controls::*> layers; // any of these should show there
+    bool viewer;                              // the hairstyle viewer counts too
+};
+
+class DollRender : public testing::DressedDollFixture, public ::testing::WithParamInterface<QSize> {
+protected:
+    QImage paint()
+    {
+        QImage image(GetParam(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        ScenePainter().paint(painter, form().scene());
+        return image;
+    }
+
+    // The view pixel nearest to `fraction` of the doll layer where one of `wanted` shows steadily.
+    std::optional<QPoint> findSteadyPixel(QPointF fraction, const std::set<const Node*>& wanted)
+    {
+        const Node& doll = *ui().OutputImageLayer3D;
+        const QPointF start = doll.localToAbsolute({fraction.x() * doll.width(), fraction.y() * doll.height()});
+        const int reach = static_cast<int>(doll.width() * 0.08);
+        for (int r = 0; r <= reach; ++r)
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != r)
+                        continue;
+                    const QPoint pixel(static_cast<int>(start.x()) + dx, static_cast<int>(start.y()) + dy);
+                    const Shown shown = ShownAt(doll, QPointF(pixel) + QPointF(0.5, 0.5));
+                    if (wanted.count(shown.layer) && SteadyAround(doll, pixel, 2))
+                        return pixel;
+                }
+        return std::nullopt;
+    }
+};
+
+TEST_P(DollRender, EveryLayerShowsWhereTheStackPutsIt)
+{
+    const QSize view = GetParam();
+    dressAndLayOut(view.width(), view.height());
+    const QImage painted = paint();
+    if (const QByteArray folder = qgetenv("VELMORA_RENDER_DIR"); !folder.isEmpty())
+        painted.save(QDir(QString::fromLocal8Bit(folder))
+                         .filePath(QStringLiteral("doll_%1x%2.png").arg(view.width()).arg(view.height())));
+
+    const Probe probes[] = {
+        {"eyes", {0.532, 0.382}, {&Controls::EyesRectangle}, false},
+        {"lips", {0.526, 0.492}, {&Controls::LipsRectangle}, false},
+        {"hair", {0.5, 0.15}, {&Controls::ColoredHairRectangle}, true},
+        {"dress", {0.5, 0.75}, {&Controls::DressRectangle}, false},
+    };
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.name);
+        std::set<const Node*> wanted;
+        for (auto member : probe.layers)
+            wanted.insert(ui().*member);
+        if (probe.viewer)
+            wanted.insert(ui().HairImageViewer);
+        const auto pixel = findSteadyPixel(probe.dollFraction, wanted);
+        ASSERT_TRUE(pixel) << "no place where the layer shows";
+        const Shown expected = ShownAt(*ui().OutputImageLayer3D, QPointF(*pixel) + QPointF(0.5, 0.5));
+        EXPECT_TRUE(SameColour(painted.pixel(*pixel), expected.colour, 6))
+            << "at " << pixel->x() << "," << pixel->y() << " painted " << std::hex << painted.pixel(*pixel)
+            << " expected " << expected.colour << " of " << expected.layer->name().toStdString();
+    }
+}
+
+TEST_P(DollRender, TheWholeDollMatchesItsStackWhereverTheStackIsSteady)
+{
+    const QSize view = GetParam();
+    dressAndLayOut(view.width(), view.height());
+    const QImage painted = paint();
+    const Node& doll = *ui().OutputImageLayer3D;
+    const QRectF box(doll.localToAbsolute({0, 0}), doll.localToAbsolute({doll.width(), doll.height()}));
+    const QRect pixels = box.toAlignedRect().intersected(painted.rect());
+    int checked = 0;
+    int wrong = 0;
+    constexpr int Step = 3;
+    for (int y = pixels.top() + 2; y < pixels.bottom() - 2; y += Step)
+        for (int x = pixels.left() + 2; x < pixels.right() - 2; x += Step) {
+            if (!SteadyAround(doll, {x, y}, 1))
+                continue;
+            ++checked;
+            const Shown expected = ShownAt(doll, QPointF(x + 0.5, y + 0.5));
+            if (!SameColour(painted.pixel(x, y), expected.colour, 6))
+                ++wrong;
+        }
+    EXPECT_GT(checked, 500);
+    EXPECT_EQ(wrong, 0) << "of " << checked;
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, DollRender, ::testing::Values(QSize(640, 480), QSize(1280, 720), QSize(480, 800)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height())
+                                 .toStdString();
+                         });
+
+} // namespace
+} // namespace velmora

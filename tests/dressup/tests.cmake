@@ -1,0 +1,7 @@
+list(APPEND VELMORA_TEST_SOURCES
+  dressup/DollFixture.h
+  dressup/DressedDoll.h
+  dressup/DollLayersTest.cpp
+  dressup/DollFlatteningTest.cpp
+  dressup/DollRenderTest.cpp
+)

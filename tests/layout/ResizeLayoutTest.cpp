@@ -1,0 +1,113 @@
+#include "layout/LayoutFixture.h"
+
+#include <vector>
+
+namespace velmora {
+namespace {
+
+constexpr double Tolerance = 0.006; // the expected numbers are given to two decimals
+
+// A run of window sizes laid out in turn; the expectations hold after the last one.
+struct ResizeCase {
+    const char* name;
+    std::vector<QSize> views;
+    bool startPicturePulses; // during the last layout
+    double backgroundHeight;
+    double dollHeight;
+    double dollWidth;
+    double layerHeight;
+    double layerWidth;
+    double centreX;
+    double centreY;
+    bool narrow;
+    bool reloadsBackground;  // the last layout loads "background_001" again
+    bool placesControls;     // the last layout moves icons and cards
+    double cardWidth;
+    double cardHeight;
+    double firstCardX;
+};
+
+class Form3DResizeTable : public testing::LayoutFixture, public ::testing::WithParamInterface<ResizeCase> {
+protected:
+    static constexpr int CardCount = 10;
+
+    void SetUp() override
+    {
+        LayoutFixture::SetUp();
+        usePack({{QStringLiteral("background_001"), testing::FilledImage({16, 9}, Qt::green)}});
+        for (int i = 0; i < CardCount; ++i)
+            ui().HairStylesLayout3D->create<Layer3DNode>(QStringLiteral("Card%1").arg(i));
+    }
+};
+
+TEST_P(Form3DResizeTable, LaysTheScreenOut)
+{
+    const ResizeCase& c = GetParam();
+    for (std::size_t i = 0; i + 1 < c.views.size(); ++i)
+        resize(c.views[i].width(), c.views[i].height());
+    ui().StartImageTimer->setEnabled(c.startPicturePulses);
+    // Marks that show what the last layout touched.
+    ui().BackgroundImage3D->setBitmap(Bitmap(2, 2));
+    ui().ToolsIconRectangle->setPosition({-999, -999});
+    Node& firstCard = *ui().HairStylesLayout3D->children().front();
+    firstCard.setPosition({-999, -999});
+    resize(c.views.back().width(), c.views.back().height());
+
+    const GameState& s = state();
+    const Node& doll = *ui().OutputImageLayer3D;
+    EXPECT_NEAR(ui().BackgroundImage3D->height(), c.backgroundHeight, Tolerance);
+    EXPECT_NEAR(ui().BackgroundImage3D->width(), c.backgroundHeight, Tolerance);
+    EXPECT_NEAR(s.DollHeight, c.dollHeight, Tolerance);
+    EXPECT_NEAR(s.DollWidth, c.dollWidth, Tolerance);
+    EXPECT_NEAR(doll.height(), c.layerHeight, Tolerance);
+    EXPECT_NEAR(doll.width(), c.layerWidth, Tolerance);
+    EXPECT_NEAR(doll.x(), c.centreX, Tolerance);
+    EXPECT_NEAR(doll.y(), c.centreY, Tolerance);
+    EXPECT_EQ(s.NarrowLayout, c.narrow);
+    EXPECT_EQ(ui().BackgroundImage3D->bitmap().width() == 16, c.reloadsBackground);
+    EXPECT_EQ(ui().ToolsIconRectangle->x() != -999, c.placesControls);
+    EXPECT_EQ(firstCard.x() != -999, c.placesControls);
+    if (!c.placesControls)
+        return;
+    EXPECT_NEAR(s.CardWidth, c.cardWidth, Tolerance);
+    EXPECT_NEAR(s.CardHeight, c.cardHeight, Tolerance);
+    const double rowY = c.views.back().height() * layout::CardRowFraction;
+    const auto& cards = ui().HairStylesLayout3D->children();
+    for (int i = 0; i < CardCount; ++i) {
+        const Node& card = *cards[static_cast<std::size_t>(i)];
+        const double x = c.firstCardX + i * 1.1 * c.cardWidth;
+        EXPECT_NEAR(card.x(), x, Tolerance) << "card " << i;
+        EXPECT_NEAR(card.y(), rowY, Tolerance) << "card " << i;
+        EXPECT_EQ(card.z(), layout::CardZ);
+        EXPECT_NEAR(card.width(), c.cardWidth, Tolerance);
+        EXPECT_NEAR(s.CardHomeX[static_cast<std::size_t>(i)], x, Tolerance);
+    }
+}
+
+// 640 x 480: the background is 480 x 19/11 = 829.09 square; the doll 0.56 of it.
+const ResizeCase Cases[] = {
+    {"FirstWideLayoutEnlargesTheDollLayer", {{640, 480}}, false, 829.09, 464.29, 317.75, 557.15, 635.5, 312.31,
+     220.27, false, false, true, 49.5, 72, 77.45},
+    {"LaterWideLayoutsFitTheDollFrame", {{640, 480}, {640, 480}}, false, 829.09, 464.29, 317.75, 464.29, 317.75,
+     312.31, 220.27, false, false, true, 49.5, 72, 77.45},
+    {"TallViewIsNarrow", {{480, 800}}, false, 1381.82, 701.37, 480, 680.33, 465.6, 232.38, 426.4, true, true, true,
+     82.5, 120, -164.25},
+    {"ExactDollAspectIsNarrow", {{876, 1280}}, false, 2210.91, 1280, 876, 1241.6, 849.72, 430.26, 619.2, true, true,
+     true, 110, 160, -101},
+    {"NarrowToWideReloadsTheBackground", {{480, 800}, {640, 480}}, false, 829.09, 464.29, 317.75, 557.15, 635.5,
+     312.31, 220.27, false, true, true, 49.5, 72, 77.45},
+    {"SecondWideAfterNarrowDoesNotReload", {{480, 800}, {640, 480}, {640, 480}}, false, 829.09, 464.29, 317.75,
+     464.29, 317.75, 312.31, 220.27, false, false, true, 49.5, 72, 77.45},
+    {"FirstWideBeyond16By9KeepsItsHeight", {{2000, 800}}, false, 1381.82, 773.82, 529.58, 773.82, 1059.16, 992.19,
+     379.6, false, false, true, 82.5, 120, 595.75},
+    {"ViewHeight1200ClampsCardsTo110By160", {{1600, 1200}, {1600, 1200}}, false, 2072.73, 1160.73, 794.37, 1160.73,
+     794.37, 792.2, 579.24, false, false, true, 110, 160, 261},
+    {"PulsingStartPictureMovesOnlyBackgroundAndDoll", {{640, 480}, {800, 600}}, true, 1036.36, 580.36, 397.19,
+     580.36, 397.19, 400, 300, false, false, false, 0, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, Form3DResizeTable, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace velmora

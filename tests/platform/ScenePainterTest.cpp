@@ -1,0 +1,212 @@
+#include "platform/Effect.h"
+#include "platform/Nodes.h"
+#include "platform/Scene.h"
+#include "platform/ScenePainter.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace velmora {
+namespace {
+
+constexpr int ViewWidth = 200;
+constexpr int ViewHeight = 100;
+
+// Paints scenes offscreen and reads back what a person would see at chosen points.
+class ScenePainterTest : public ::testing::Test {
+protected:
+    ScenePainterTest()
+    {
+        scene.setViewSize(ViewWidth, ViewHeight);
+        scene.root().setFillColour(Qt::white);
+    }
+
+    RectangleNode* rect(Node& parent, QRectF box, QColor colour)
+    {
+        auto* node = parent.create<RectangleNode>(QStringLiteral("r"));
+        node->setPosition(box.topLeft());
+        node->setSize(box.width(), box.height());
+        node->setFillColour(colour);
+        Stroke none;
+        none.enabled = false;
+        node->setStroke(none);
+        return node;
+    }
+
+    QImage render()
+    {
+        QImage image(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        painter.paint(p, scene);
+        return image;
+    }
+
+    Scene scene;
+    ScenePainter painter;
+};
+
+QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+TEST_F(ScenePainterTest, RectanglesShowTheirColoursIncludingAScaledOneAndNotAHiddenOne)
+{
+    rect(scene.root(), {0, 0, 50, 50}, Qt::red);
+    RectangleNode* scaled = rect(scene.root(), {100, 0, 20, 20}, Qt::blue);
+    scaled->setScale(3); // grows from its top-left to 60 × 60
+    RectangleNode* hidden = rect(scene.root(), {0, 0, 50, 50}, Qt::green);
+    hidden->setVisible(false);
+
+    const QImage image = render();
+
+    EXPECT_EQ(at(image, 25, 25), 0xFF0000u);
+    EXPECT_EQ(at(image, 150, 50), 0x0000FFu);
+    EXPECT_EQ(at(image, 95, 50), 0xFFFFFFu);
+    EXPECT_EQ(at(image, 165, 50), 0xFFFFFFu);
+    EXPECT_EQ(painter.paintedRevision(), scene.revision());
+}
+
+TEST_F(ScenePainterTest, PaintOrderFollowsBringToFrontAndZ)
+{
+    RectangleNode* first = rect(scene.root(), {0, 0, 50, 50}, Qt::red);
+    rect(scene.root(), {0, 0, 50, 50}, Qt::blue);
+    first->bringToFront();
+
+    auto* front = scene.root().create<Layer3DNode>(QStringLiteral("front"));
+    auto* back = scene.root().create<Layer3DNode>(QStringLiteral("back"));
+    for (Layer3DNode* layer : {front, back}) {
+        layer->setSize(40, 40);
+        layer->setPosition({150, 50});
+    }
+    front->setZ(-50);
+    back->setZ(10);
+    rect(*front, {0, 0, 40, 40}, Qt::green);
+    rect(*back, {0, 0, 40, 40}, Qt::magenta);
+
+    const QImage image = render();
+
+    EXPECT_EQ(at(image, 25, 25), 0xFF0000u);
+    EXPECT_EQ(at(image, 150, 50), 0x00FF00u);
+}
+
+TEST_F(ScenePainterTest, OpacityMultipliesDownTheTreeAndHiddenParentsHideTheirSubtree)
+{
+    auto* half = scene.root().create<LayoutNode>(QStringLiteral("half"));
+    half->setSize(200, 100);
+    half->setOpacity(0.5);
+    RectangleNode* child = rect(*half, {0, 0, 50, 50}, Qt::black);
+    child->setOpacity(0.5); // 25 % black over white
+    auto* hiddenParent = scene.root().create<LayoutNode>(QStringLiteral("hidden"));
+    hiddenParent->setVisible(false);
+    rect(*hiddenParent, {100, 0, 50, 50}, Qt::black);
+
+    const QImage image = render();
+
+    EXPECT_NEAR(qRed(image.pixel(25, 25)), 191, 2);
+    EXPECT_EQ(at(image, 125, 25), 0xFFFFFFu);
+}
+
+TEST_F(ScenePainterTest, ABitmapFillIsStretchedOverItsNode)
+{
+    QImage picture(2, 1, QImage::Format_ARGB32_Premultiplied);
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    picture.setPixel(1, 0, qRgb(0, 0, 255));
+    RectangleNode* node = rect(scene.root(), {0, 0, 200, 100}, Qt::white);
+    node->setFillBitmap(Bitmap(picture));
+
+    const QImage image = render();
+
+    EXPECT_GT(qRed(image.pixel(10, 50)), 200);
+    EXPECT_GT(qBlue(image.pixel(190, 50)), 200);
+    const std::size_t cached = painter.cachedPictureCount();
+    render();
+    EXPECT_EQ(painter.cachedPictureCount(), cached); // a still frame only blits what it scaled before
+}
+
+TEST_F(ScenePainterTest, ACardTurnedEdgeOnShowsNothingAndHalfTurnedItIsNarrower)
+{
+    auto* card = scene.root().create<Layer3DNode>(QStringLiteral("card"));
+    card->setSize(100, 80);
+    card->setPosition({100, 50});
+    rect(*card, {0, 0, 100, 80}, Qt::red);
+
+    card->setRotationY(90);
+    QImage image = render();
+    EXPECT_EQ(at(image, 100, 50), 0xFFFFFFu);
+
+    card->setRotationY(60); // cos 60° = 0.5: about half as wide, still centred
+    image = render();
+    EXPECT_EQ(at(image, 100, 50), 0xFF0000u);
+    EXPECT_EQ(at(image, 100 - 40, 50), 0xFFFFFFu);
+    EXPECT_EQ(at(image, 100 + 40, 50), 0xFFFFFFu);
+}
+
+// Inverts colours, to see that effects run on the node's rendered content.
+class InvertEffect final : public Effect {
+public:
+    QImage apply(const QImage& source) const override
+    {
+        QImage out = source;
+        out.invertPixels(QImage::InvertRgb);
+        return out;
+    }
+    qint64 cacheKey() const override { return 1; }
+};
+
+TEST_F(ScenePainterTest, EffectsRunOnTheRenderedContentOfTheirNodeAndChildren)
+{
+    auto* layer = scene.root().create<LayoutNode>(QStringLiteral("layer"));
+    layer->setSize(100, 100);
+    rect(*layer, {0, 0, 50, 50}, Qt::red);
+    auto* effect = layer->addEffect(std::make_unique<InvertEffect>());
+
+    EXPECT_EQ(at(render(), 25, 25), 0x00FFFFu);
+    effect->setEnabled(false);
+    EXPECT_EQ(at(render(), 25, 25), 0xFF0000u);
+}
+
+TEST_F(ScenePainterTest, AScreenshotRendersTheSubtreeAtTheNodesOwnSizeIgnoringItsPlacement)
+{
+    RectangleNode* node = rect(scene.root(), {120, 30, 40, 20}, Qt::blue);
+    node->setScale(2);
+    node->setVisible(false);
+    rect(*node, {20, 0, 20, 20}, Qt::red);
+    RectangleNode* hiddenChild = rect(*node, {0, 0, 10, 10}, Qt::green);
+    hiddenChild->setVisible(false);
+
+    const Bitmap shot = painter.makeScreenshot(*node);
+
+    ASSERT_EQ(shot.width(), 40);
+    ASSERT_EQ(shot.height(), 20);
+    EXPECT_EQ(shot.image().pixel(5, 5) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(shot.image().pixel(30, 10) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_TRUE(makeScreenshot(*scene.root().create<RectangleNode>(QStringLiteral("empty"))).isEmpty());
+}
+
+TEST_F(ScenePainterTest, ControlsPaintTheirOwnContent)
+{
+    QImage picture(10, 20, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    auto* viewer = scene.root().create<ImageViewerNode>(QStringLiteral("viewer"));
+    viewer->setSize(100, 100);
+    viewer->setBitmap(Bitmap(picture));
+    viewer->setBitmapScale(2); // 20 × 40, centred at (50, 50)
+
+    auto* pie = scene.root().create<PieNode>(QStringLiteral("pie"));
+    pie->setPosition({100, 0});
+    pie->setSize(100, 100);
+    pie->setFillColour(Qt::blue);
+    pie->setStartAngle(0);
+    pie->setEndAngle(90); // clockwise from three o'clock: the lower right quarter
+
+    const QImage image = render();
+
+    EXPECT_EQ(at(image, 50, 50), 0xFF0000u);
+    EXPECT_EQ(at(image, 35, 50), 0xFFFFFFu);
+    EXPECT_EQ(at(image, 170, 70), 0x0000FFu);
+    EXPECT_EQ(at(image, 170, 30), 0xFFFFFFu);
+}
+
+} // namespace
+} // namespace velmora
