@@ -9,8 +9,6 @@
 # The start picture and the lips strip are not in the pack: the program carries them as Qt resources
 # (:/form/start_picture.png, :/form/lips_strip.png) by linking velmora_form_art.
 
-include(GNUInstallDirs)
-
 set(VELMORA_PACK_FILE_NAME "main.0000001.${PackageIdentifier}.obb")
 set(VELMORA_RESOURCES_DIR ${CMAKE_BINARY_DIR}/Velmora_resources)
 set(VELMORA_SOUNDS_DIR ${VELMORA_RESOURCES_DIR}/sounds)

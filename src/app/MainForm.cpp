@@ -2,8 +2,12 @@
 
 #include "app/FileLocations.h"
 #include "app/FormDesign.h"
+#include "app/MemoryCheck.h"
+#include "app/SavedSettings.h"
 #include "assets/StartupLoad.h"
+#include "dressup/CatalogueSetUp.h"
 #include "layout/ResizeLayout.h"
+#include "layout/ViewMetrics.h"
 #include "overlays/WarningCallout.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
@@ -64,17 +68,20 @@ void TVelmoraMainForm::Form3DCreate()
     Controls& ui = m_controls;
 
     // Catalogue counts, the default hairstyle and dress as category numbers, and the lips frame size go first.
+    SetItemCounts(m_state);
 
     ui.WarningCalloutRectangle->setVisible(false);
     ui.WarningCalloutRectangle->setHitTest(false);
     ui.LipsRectangle->onMouseMove = nullptr;
 
     // The start-up memory check runs here.
+    StartUpMemoryCheck(m_context);
 
     m_state.SavedWindowSize =
-        m_context.devices.Window ? m_context.devices.Window->frameSize() : FormDesignClientSize;
+        m_context.devices.Window ? m_context.devices.Window->clientSize() : FormDesignClientSize;
 
     // The card tables are built here.
+    BuildCardTables(m_state);
     m_state.TapWindowMs = DefaultTapWindowMs;
     // The layout constants are set here.
 
@@ -93,6 +100,7 @@ void TVelmoraMainForm::Form3DCreate()
     ui.LoadingProgressPie->setStroke(pieStroke);
 
     // The view is measured and the doll layers prepared here.
+    UpdateViewMetrics(m_context);
 
     DressControls();
 
@@ -189,6 +197,17 @@ bool TVelmoraMainForm::Form3DCloseQuery()
 void TVelmoraMainForm::Form3DClose()
 {
     // The worn selections are saved here.
+    SaveSettings(m_state);
+}
+
+void TVelmoraMainForm::Form3DKeyDown(GameKey)
+{
+    // Escape, Enter and the hardware Back key are handled here by the close gate.
+}
+
+void TVelmoraMainForm::Form3DKeyUp(GameKey)
+{
+    // Escape, Enter and the hardware Back key are handled here by the close gate.
 }
 
 void TVelmoraMainForm::WarningTimerTimer()

@@ -4,6 +4,7 @@
 #include "app/Devices.h"
 #include "app/GameContext.h"
 #include "app/GameState.h"
+#include "platform/GameHost.h"
 #include "platform/Scene.h"
 
 #include <QString>
@@ -24,11 +25,12 @@ struct FormPaths {
 };
 
 // The main window of the game: owns the scene with every control, the timers and the one GameState, and binds
-// window, key and timer events to their handlers. Creating it runs Form3DCreate.
-class TVelmoraMainForm {
+// window, key and timer events to their handlers. Creating it runs Form3DCreate. The window that shows the scene
+// must be destroyed before the form.
+class TVelmoraMainForm final : public GameHost {
 public:
     TVelmoraMainForm(Clock& clock, Devices devices, FormPaths paths);
-    ~TVelmoraMainForm();
+    ~TVelmoraMainForm() override;
     TVelmoraMainForm(const TVelmoraMainForm&) = delete;
     TVelmoraMainForm& operator=(const TVelmoraMainForm&) = delete;
 
@@ -36,6 +38,16 @@ public:
     GameState& state() { return m_state; }
     Controls& controls() { return m_controls; }
     const GameContext& context() const { return m_context; }
+    // The window showing the form, once the shell has made it (it needs the scene first).
+    void setWindow(FormWindow* window) { m_context.devices.Window = window; }
+
+    // --- the window's events ------------------------------------------------------------------------------------
+    void shown() override { Form3DShow(); }
+    void viewResized(int width, int height) override { Form3DResize(width, height); }
+    void onKeyDown(GameKey key) override { Form3DKeyDown(key); }
+    void onKeyUp(GameKey key) override { Form3DKeyUp(key); }
+    bool closeRequested() override { return Form3DCloseQuery(); }
+    void closed() override { Form3DClose(); }
 
     // The window has just been shown: centre it on its screen, then run the start-up load once.
     void Form3DShow();
@@ -45,6 +57,9 @@ public:
     bool Form3DCloseQuery();
     // The close has gone through; the last chance to save.
     void Form3DClose();
+    // A game key went down or came up.
+    void Form3DKeyDown(GameKey key);
+    void Form3DKeyUp(GameKey key);
 
     // One tick of the warning callout's clock.
     void WarningTimerTimer();

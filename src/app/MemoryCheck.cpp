@@ -1,6 +1,7 @@
 #include "app/MemoryCheck.h"
 
 #include "app/GameContext.h"
+#include "app/SystemMemoryQuery.h"
 
 #include <limits>
 
@@ -48,8 +49,10 @@ std::optional<MemoryWarning> MemoryWarningFor(std::int64_t installedMb)
 
 void StartUpMemoryCheck(const GameContext& context)
 {
-    const MemoryQuery* memory = context.devices.Memory;
-    context.state.InstalledMemoryMb = InstalledMemoryMbFrom(memory ? memory->installedBytes() : std::nullopt);
+    // Without a query of its own the form asks the operating system.
+    static const SystemMemoryQuery System;
+    const MemoryQuery& memory = context.devices.Memory ? *context.devices.Memory : System;
+    context.state.InstalledMemoryMb = InstalledMemoryMbFrom(memory.installedBytes());
     if (const auto warning = MemoryWarningFor(context.state.InstalledMemoryMb))
         context.ShowWarning(warning->text, warning->ticks);
 }

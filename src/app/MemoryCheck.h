@@ -21,7 +21,8 @@ std::int64_t InstalledMemoryMbFrom(std::optional<std::uint64_t> installedBytes);
 // The warning a machine with `installedMb` MiB gets at start, or nothing when it has enough.
 std::optional<MemoryWarning> MemoryWarningFor(std::int64_t installedMb);
 
-// Measures the installed memory once into InstalledMemoryMb and, on a small machine, shows the memory warning.
+// Measures the installed memory once into InstalledMemoryMb (through the context's memory query, or the operating
+// system's when it has none) and, on a small machine, shows the memory warning.
 void StartUpMemoryCheck(const GameContext& context);
 
 } // namespace velmora

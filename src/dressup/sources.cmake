@@ -3,3 +3,4 @@ list(APPEND VELMORA_CORE_SOURCES
 )
 list(APPEND VELMORA_CORE_SOURCES src/dressup/ItemCatalogue.cpp src/dressup/ItemCatalogue.h)
 list(APPEND VELMORA_CORE_SOURCES src/dressup/DollLayerState.h src/dressup/DollLayers.cpp src/dressup/DollLayers.h src/dressup/DollPhotoFrame.cpp src/dressup/DollPhotoFrame.h src/dressup/DollFlattening.cpp src/dressup/DollFlattening.h)
+list(APPEND VELMORA_CORE_SOURCES src/dressup/CatalogueSetUp.cpp src/dressup/CatalogueSetUp.h)

@@ -5,69 +5,25 @@
 #include "audio/NullAudioOutput.h"
 
 #include <QAudioDevice>
-#include <QAudioFormat>
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QTimer>
 
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 namespace velmora {
 
 namespace {
 
-// What the device holds ahead of the speaker. Qt feeds it in 20 ms periods, so two periods is the least that
-// never runs dry; with the 10 ms heartbeat an effect reaches the buffer within 30 ms of its request.
-constexpr qint64 kSinkBufferMicroseconds = 40'000;
+// What the device may hold ahead of the speaker. Topped up every feed, it never runs dry, and a new sound is heard
+// at most this long after it reached the buffer.
+constexpr qint64 kSinkBufferMicroseconds = 30'000;
+// How often the buffer is topped up: with the 10 ms heartbeat, a requested effect reaches the buffer within 15 ms.
+constexpr int kFeedIntervalMs = 5;
 constexpr float kPcm16Scale = 32767.0f;
 
 } // namespace
-
-// The mix as an endless stream: every read renders exactly the frames asked for, silence when nothing plays, so
-// the sink never sees an end and never idles.
-class QtAudioSinkOutput::MixerDevice final : public QIODevice {
-public:
-    MixerDevice(AudioMixer& mixer, QAudioFormat::SampleFormat format)
-        : m_mixer(mixer)
-        , m_format(format)
-    {
-    }
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return QIODevice::bytesAvailable() + bytesPerFrame() * kOutputSampleRate; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const qint64 frames = maxSize / bytesPerFrame();
-        if (frames <= 0)
-            return 0;
-        m_mix.resize(static_cast<std::size_t>(frames * kOutputChannels));
-        m_mixer.render(m_mix);
-        if (m_format == QAudioFormat::Float) {
-            std::memcpy(data, m_mix.data(), m_mix.size() * sizeof(float));
-        } else {
-            auto* out = reinterpret_cast<qint16*>(data);
-            for (const float sample : m_mix)
-                *out++ = static_cast<qint16>(std::lrint(sample * kPcm16Scale));
-        }
-        return frames * bytesPerFrame();
-    }
-
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    qint64 bytesPerFrame() const
-    {
-        return kOutputChannels * (m_format == QAudioFormat::Float ? qint64(sizeof(float)) : qint64(sizeof(qint16)));
-    }
-
-    AudioMixer& m_mixer;
-    QAudioFormat::SampleFormat m_format;
-    std::vector<float> m_mix;
-};
 
 QtAudioSinkOutput::QtAudioSinkOutput(AudioMixer& mixer)
     : m_mixer(mixer)
@@ -96,25 +52,50 @@ AudioResult QtAudioSinkOutput::start()
     if (!device.isFormatSupported(format))
         return AudioResult::failure(QStringLiteral("%1 does not play 48 kHz stereo").arg(device.description()));
 
-    m_device = std::make_unique<MixerDevice>(m_mixer, format.sampleFormat());
-    m_device->open(QIODevice::ReadOnly);
+    m_sampleFormat = format.sampleFormat();
     m_sink = std::make_unique<QAudioSink>(device, format);
     m_sink->setBufferSize(format.bytesForDuration(kSinkBufferMicroseconds));
-    m_sink->start(m_device.get());
-    if (m_sink->error() != QAudio::NoError || m_sink->state() == QAudio::StoppedState) {
+    m_device = m_sink->start();
+    if (!m_device || m_sink->error() != QAudio::NoError) {
         const int error = m_sink->error();
         stop();
         return AudioResult::failure(QStringLiteral("%1 could not be opened (error %2)").arg(device.description()).arg(error));
     }
+    m_feedTimer = std::make_unique<QTimer>();
+    m_feedTimer->setTimerType(Qt::PreciseTimer);
+    m_feedTimer->setInterval(kFeedIntervalMs);
+    QObject::connect(m_feedTimer.get(), &QTimer::timeout, [this] { feed(); });
+    m_feedTimer->start();
+    feed();
     return AudioResult::success();
 }
 
 void QtAudioSinkOutput::stop()
 {
+    m_feedTimer.reset();
     if (m_sink)
         m_sink->stop();
+    m_device = nullptr;
     m_sink.reset();
-    m_device.reset();
+}
+
+void QtAudioSinkOutput::feed()
+{
+    const bool isFloat = m_sampleFormat == QAudioFormat::Float;
+    const qint64 bytesPerFrame = kOutputChannels * (isFloat ? qint64(sizeof(float)) : qint64(sizeof(qint16)));
+    const qint64 frames = m_sink->bytesFree() / bytesPerFrame;
+    if (frames <= 0)
+        return;
+    m_mix.resize(static_cast<std::size_t>(frames * kOutputChannels));
+    m_mixer.render(m_mix);
+    const char* bytes = reinterpret_cast<const char*>(m_mix.data());
+    if (!isFloat) {
+        m_pcm16.resize(m_mix.size());
+        for (std::size_t i = 0; i < m_mix.size(); ++i)
+            m_pcm16[i] = static_cast<qint16>(std::lrint(m_mix[i] * kPcm16Scale));
+        bytes = reinterpret_cast<const char*>(m_pcm16.data());
+    }
+    m_device->write(bytes, frames * bytesPerFrame);
 }
 
 std::unique_ptr<AudioOutput> StartAudioOutput(AudioMixer& mixer, const Clock& clock, QString* reason)

@@ -2,18 +2,24 @@
 
 #include "audio/AudioOutput.h"
 
+#include <QAudioFormat>
+
 #include <memory>
+#include <vector>
 
 class QAudioSink;
+class QIODevice;
 class QString;
+class QTimer;
 
 namespace velmora {
 
 class AudioMixer;
 class Clock;
 
-// The sound-card output: Qt's QAudioSink on the default device pulls the mix in pull mode, a small chunk at a time
-// on the user-interface thread, so the players move on exactly as far as the device has asked for.
+// The sound-card output: Qt's QAudioSink on the default device. A precise 5 ms timer on the user-interface thread
+// tops the device's small buffer up with exactly the frames it has room for, so the players move on exactly as far
+// as the device has taken, and a sound started by the heartbeat reaches the buffer within one feed.
 class QtAudioSinkOutput final : public AudioOutput {
 public:
     explicit QtAudioSinkOutput(AudioMixer& mixer);
@@ -24,15 +30,20 @@ public:
     // Opens the default output device at 48 kHz stereo (float, else 16-bit); fails with the reason when there is no
     // device or it refuses the format or the stream.
     AudioResult start() override;
-    // Closes the device; the players stay where the last chunk left them.
+    // Closes the device; the players stay where the last feed left them.
     void stop() override;
 
 private:
-    class MixerDevice;
+    // Renders as many frames as the device has room for and hands them over.
+    void feed();
 
     AudioMixer& m_mixer;
-    std::unique_ptr<MixerDevice> m_device;
+    QAudioFormat::SampleFormat m_sampleFormat = QAudioFormat::Float;
     std::unique_ptr<QAudioSink> m_sink;
+    QIODevice* m_device = nullptr; // owned by the sink
+    std::unique_ptr<QTimer> m_feedTimer;
+    std::vector<float> m_mix;
+    std::vector<qint16> m_pcm16;
 };
 
 // The game's output: the sound card when one opens, otherwise the null output on `clock`, so that the game runs the

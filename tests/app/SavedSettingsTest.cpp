@@ -1,5 +1,6 @@
 #include "app/GameState.h"
 #include "app/SavedSettings.h"
+#include "dressup/CatalogueSetUp.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +23,8 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         state.IniPath = folder.filePath(QStringLiteral("Velmora.ini"));
-        state.ItemCatalogue = MakeItemCatalogue();
-        state.ItemCount = CatalogueItemCount(state.ItemCatalogue);
-        state.CardTableSize = PageCountFor(state.ItemCount, catalogue::CardsPerPage) * catalogue::CardsPerPage;
-        BuildCardTypeTable(state.ItemCatalogue, state.CardTypeTable, state.CardTableSize);
+        SetItemCounts(state);
+        BuildCardTables(state);
     }
 
     void writeFile(const QByteArray& text)

@@ -4,6 +4,7 @@
 #include "assets/PackFileName.h"
 #include "assets/ResourcePack.h"
 #include "assets/ResourcePackWriter.h"
+#include "overlays/WarningCallout.h"
 #include "platform/Bitmap.h"
 #include "platform/Nodes.h"
 
@@ -73,7 +74,8 @@ TEST_F(StartupPackTest, MissingPackShowsItsWarningAndStopsTheLoad)
 {
     startWithPack(std::nullopt);
     EXPECT_TRUE(calloutShown());
-    EXPECT_EQ(calloutText(), QStringLiteral("Error: expansion pack is missing.\r\nYou need to download the expansion pack."));
+    EXPECT_EQ(calloutText(),
+              QStringLiteral("Error: expansion pack is missing.\r\nYou need to download the expansion pack."));
     EXPECT_EQ(form().state().WarningDurationTicks, 50);
     EXPECT_FALSE(form().state().AssetsLoaded);
     EXPECT_FALSE(form().state().Pack);
@@ -119,9 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartupPackTest, GoodPackOpensAndTheFirstOfTwoNamesWins)
 {
     startWithPack(GoodPack());
-    EXPECT_FALSE(calloutShown());
     EXPECT_TRUE(form().state().AssetsLoaded);
+    EXPECT_TRUE(form().state().Pack);
+    EXPECT_NE(calloutText(), PackMissingText);
+    EXPECT_NE(calloutText(), PackDamagedText);
 
+    WarningCallout(form().context()).HideWarning();
     Bitmap target;
     form().context().LoadAsset(target, QStringLiteral("background_001"));
     EXPECT_EQ(target.width(), 4);
@@ -149,7 +154,7 @@ QByteArray PackWithBrokenEntries()
     const QByteArray garbage = QByteArrayLiteral("garbage");
     const QByteArray size = QByteArray::number(picture.size());
     const QByteArray offsets = "0\r\n" + size + "\r\n" + size + "\r\n7\r\n99999\r\n4\r\n-1\r\n4\r\n0\r\n0\r\n0\r\n" +
-                               QByteArray::number(picture.size() + 1) + "\r\n";
+                               QByteArray::number(picture.size() + garbage.size() + 1) + "\r\n";
     return HandMadePack(offsets, "pic\r\ngarbage\r\nfar\r\nneg\r\nempty\r\nlong\r\n", picture + garbage);
 }
 

@@ -65,10 +65,11 @@ TEST_P(VisibilityRules, DressAndMakeupDecideWhatShows)
     EXPECT_EQ(state().ColouredHairOn, c.hairAndJewelleryShown);
     EXPECT_EQ(ui().ColoredHairIconRectangle->fill().bitmap.width() == 100, !c.hairAndJewelleryShown);
     EXPECT_EQ(ui().HairImageViewer->bitmap().width() == 500, !c.hairAndJewelleryShown);
-    if (!c.hairAndJewelleryShown) // fitted into the viewer: 0.4 x 1000 is less than its height
+    if (!c.hairAndJewelleryShown) { // the plain hairstyle is fitted into the viewer
         EXPECT_FLOAT_EQ(static_cast<float>(ui().HairImageViewer->bitmapScale()),
                         static_cast<float>(std::min(ui().HairImageViewer->width() / 500,
                                                     ui().HairImageViewer->height() / 1000)));
+    }
 }
 
 const VisibilityCase VisibilityCases[] = {

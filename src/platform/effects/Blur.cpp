@@ -1,8 +1,8 @@
 #include "platform/effects/Blur.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace velmora {
@@ -13,44 +13,78 @@ namespace {
 constexpr int BoxPasses = 3;
 // Above this radius the picture is reduced until the remaining blur is this many pixels of the reduced copy.
 constexpr double ReducedRadius = 2.0;
+// The box radius never exceeds the reduced radius rounded; the packed sums below rely on a small window.
+constexpr int MaxBoxRadius = 2;
 
-// One box pass over `count` pixels spaced `stride` apart, edges extended: each output pixel is the mean of the
-// 2 × radius + 1 pixels around it. `scratch` holds a copy of the line.
-void boxLine(QRgb* line, int count, qsizetype stride, int radius, std::vector<QRgb>& scratch)
+// The four channels of a pixel in 16-bit lanes of one 64-bit word, so one addition sums all four. A window of up
+// to 257 pixels cannot overflow a lane.
+using Lanes = std::uint64_t;
+static_assert((2 * MaxBoxRadius + 1) * 255 < 0x10000);
+
+Lanes spread(QRgb pixel)
 {
-    scratch.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        scratch[static_cast<std::size_t>(i)] = line[i * stride];
-    const auto at = [&](int i) { return scratch[static_cast<std::size_t>(std::clamp(i, 0, count - 1))]; };
-    const int window = 2 * radius + 1;
-    std::array<int, 4> sum{};
-    const auto add = [&sum](QRgb pixel, int sign) {
-        sum[0] += sign * qAlpha(pixel);
-        sum[1] += sign * qRed(pixel);
-        sum[2] += sign * qGreen(pixel);
-        sum[3] += sign * qBlue(pixel);
-    };
-    for (int i = -radius; i <= radius; ++i)
-        add(at(i), 1);
-    const int half = window / 2;
-    for (int i = 0; i < count; ++i) {
-        line[i * stride] = qRgba((sum[1] + half) / window, (sum[2] + half) / window, (sum[3] + half) / window,
-            (sum[0] + half) / window);
-        add(at(i + radius + 1), 1);
-        add(at(i - radius), -1);
+    const Lanes p = pixel;
+    return ((p & 0xFF000000u) << 24) | ((p & 0x00FF0000u) << 16) | ((p & 0x0000FF00u) << 8) | (p & 0x000000FFu);
+}
+
+// The mean of a window's lanes; `reciprocal` is 65536 / window, rounded.
+QRgb mean(Lanes sum, std::uint32_t reciprocal)
+{
+    const auto lane = [&](int shift) { return ((std::uint32_t((sum >> shift) & 0xFFFFu) * reciprocal) + 0x8000u) >> 16; };
+    return (lane(48) << 24) | (lane(32) << 16) | (lane(16) << 8) | lane(0);
+}
+
+// One box pass along the rows of `from` into `to`; edges extended.
+void boxRows(const QImage& from, QImage& to, int radius, std::uint32_t reciprocal)
+{
+    const int width = from.width();
+    std::vector<Lanes> padded(static_cast<std::size_t>(width + 2 * radius + 1));
+    for (int y = 0; y < from.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
+        for (std::size_t i = 0; i < padded.size(); ++i)
+            padded[i] = spread(in[std::clamp(int(i) - radius, 0, width - 1)]);
+        Lanes sum = 0;
+        for (int i = 0; i < 2 * radius + 1; ++i)
+            sum += padded[static_cast<std::size_t>(i)];
+        for (int x = 0; x < width; ++x) {
+            out[x] = mean(sum, reciprocal);
+            sum = sum + padded[static_cast<std::size_t>(x + 2 * radius + 1)] - padded[static_cast<std::size_t>(x)];
+        }
+    }
+}
+
+// One box pass along the columns of `from` into `to`, row by row so memory is read in order; edges extended.
+void boxColumns(const QImage& from, QImage& to, int radius, std::uint32_t reciprocal)
+{
+    const int width = from.width();
+    const int height = from.height();
+    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(from.constScanLine(std::clamp(y, 0, height - 1))); };
+    std::vector<Lanes> sums(static_cast<std::size_t>(width), 0);
+    for (int y = -radius; y <= radius; ++y) {
+        const QRgb* in = row(y);
+        for (int x = 0; x < width; ++x)
+            sums[static_cast<std::size_t>(x)] += spread(in[x]);
+    }
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
+        const QRgb* entering = row(y + radius + 1);
+        const QRgb* leaving = row(y - radius);
+        for (int x = 0; x < width; ++x) {
+            Lanes& sum = sums[static_cast<std::size_t>(x)];
+            out[x] = mean(sum, reciprocal);
+            sum = sum + spread(entering[x]) - spread(leaving[x]);
+        }
     }
 }
 
 void boxBlur(QImage& image, int radius)
 {
-    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    std::vector<QRgb> scratch;
+    const auto reciprocal = static_cast<std::uint32_t>(std::lround(65536.0 / (2 * radius + 1)));
+    QImage scratch(image.size(), QImage::Format_ARGB32_Premultiplied);
     for (int pass = 0; pass < BoxPasses; ++pass) {
-        for (int y = 0; y < image.height(); ++y)
-            boxLine(pixels + y * stride, image.width(), 1, radius, scratch);
-        for (int x = 0; x < image.width(); ++x)
-            boxLine(pixels + x, image.height(), stride, radius, scratch);
+        boxRows(image, scratch, radius, reciprocal);
+        boxColumns(scratch, image, radius, reciprocal);
     }
 }
 
@@ -67,7 +101,7 @@ QImage blurred(const QImage& source, double radius)
     QImage work = reducedSize == full
         ? source.copy()
         : source.scaled(reducedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    boxBlur(work, std::max(1, int(std::lround(radius / reduction))));
+    boxBlur(work, std::clamp(int(std::lround(radius / reduction)), 1, MaxBoxRadius));
     if (work.size() != full)
         work = work.scaled(full, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return work;
