@@ -126,23 +126,33 @@ struct Controls {
     Timer* LoadBitmapsIntoCardsAnimationTimer = nullptr;
     Timer* HandPointHelpTimer = nullptr;
 
-    // The icon rectangles in design order, for the steps that treat them all alike.
+    // The icon rectangles and their path animations in design order, as members, for the steps that treat them all
+    // alike.
+    static std::array<RectangleNode* Controls::*, IconCount> IconRectangleMembers()
+    {
+        return {&Controls::AboutIconRectangle, &Controls::PrivacyIconRectangle, &Controls::ColoredHairIconRectangle, &Controls::ColoredEyeIconRectangle, &Controls::BlackSkinIconRectangle, &Controls::SettingsIconRectangle, &Controls::ToolsIconRectangle, &Controls::CameraIconRectangle, &Controls::TakePhotoIconRectangle, &Controls::SwitchFrontAndBackCameraIconRectangle, &Controls::SoundMuteIconRectangle, &Controls::YesIconRectangle, &Controls::NoIconRectangle, &Controls::AboutRectangle};
+    }
+    static std::array<Animation* Controls::*, IconCount> IconPathAnimationMembers()
+    {
+        return {&Controls::AboutIconRectanglePathAnimation, &Controls::PrivacyIconRectanglePathAnimation, &Controls::ColoredHairIconRectanglePathAnimation, &Controls::ColoredEyeIconRectanglePathAnimation, &Controls::BlackSkinIconRectanglePathAnimation, &Controls::SettingsIconRectanglePathAnimation, &Controls::ToolsIconRectanglePathAnimation, &Controls::CameraIconRectanglePathAnimation, &Controls::TakePhotoIconRectanglePathAnimation, &Controls::SwitchFrontAndBackCameraIconRectanglePathAnimation, &Controls::SoundMuteIconRectanglePathAnimation, &Controls::YesIconRectanglePathAnimation, &Controls::NoIconRectanglePathAnimation, &Controls::AboutRectanglePathAnimation};
+    }
+    // The icon rectangles in design order.
     std::array<RectangleNode*, IconCount> IconRectangles() const
     {
-        return { AboutIconRectangle, PrivacyIconRectangle, ColoredHairIconRectangle, ColoredEyeIconRectangle,
-            BlackSkinIconRectangle, SettingsIconRectangle, ToolsIconRectangle, CameraIconRectangle,
-            TakePhotoIconRectangle, SwitchFrontAndBackCameraIconRectangle, SoundMuteIconRectangle, YesIconRectangle,
-            NoIconRectangle, AboutRectangle };
+        std::array<RectangleNode*, IconCount> icons{};
+        const auto members = IconRectangleMembers();
+        for (std::size_t i = 0; i < IconCount; ++i)
+            icons[i] = this->*members[i];
+        return icons;
     }
     // Their path animations, in the same order.
     std::array<Animation*, IconCount> IconPathAnimations() const
     {
-        return { AboutIconRectanglePathAnimation, PrivacyIconRectanglePathAnimation,
-            ColoredHairIconRectanglePathAnimation, ColoredEyeIconRectanglePathAnimation,
-            BlackSkinIconRectanglePathAnimation, SettingsIconRectanglePathAnimation, ToolsIconRectanglePathAnimation,
-            CameraIconRectanglePathAnimation, TakePhotoIconRectanglePathAnimation,
-            SwitchFrontAndBackCameraIconRectanglePathAnimation, SoundMuteIconRectanglePathAnimation,
-            YesIconRectanglePathAnimation, NoIconRectanglePathAnimation, AboutRectanglePathAnimation };
+        std::array<Animation*, IconCount> flights{};
+        const auto members = IconPathAnimationMembers();
+        for (std::size_t i = 0; i < IconCount; ++i)
+            flights[i] = this->*members[i];
+        return flights;
     }
 };
 

@@ -3,6 +3,15 @@
 #include "app/Controls.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
+#include "platform/animations/BitmapListAnimation.h"
+#include "platform/animations/FloatAnimation.h"
+#include "platform/animations/PathAnimation.h"
+#include "platform/effects/BlurTransitionEffect.h"
+#include "platform/effects/FillRGBEffect.h"
+#include "platform/effects/HueAdjustEffect.h"
+#include "platform/effects/SepiaEffect.h"
+
+#include <QImage>
 #include "platform/Scene.h"
 
 namespace velmora {
@@ -19,6 +28,17 @@ constexpr qreal CalloutPointerLength = 11;
 constexpr qreal PieDesignEndAngle = -90;
 constexpr qreal HueTrackBarDesignMin = -1;
 constexpr qreal SkinTrackBarDesignMax = 1;
+constexpr double OppositeHue = 0.5;
+constexpr double SepiaDesignAmount = 0.5;
+constexpr double TransitionDesignProgress = 30;
+constexpr double FaceZoomDesignSeconds = 0.2;
+constexpr double LipsDesignSeconds = 0.2;
+constexpr int LipsFrameCount = 43;
+constexpr int LipsFrameRows = 9;
+constexpr double IconFlightDesignSeconds = 0.2;
+// The two pictures the form carries itself rather than the pack.
+const QString StartPictureResource = QStringLiteral(":/form/start_picture.png");
+const QString LipsStripResource = QStringLiteral(":/form/lips_strip.png");
 const QString WarningDesignText = QStringLiteral("Warning");
 const QString CameraResolutionsLabelText = QStringLiteral("Camera resolution");
 
@@ -44,6 +64,73 @@ Timer* AddTimer(Clock& clock, std::vector<std::unique_ptr<Timer>>& timers, int i
     return timers.back().get();
 }
 
+HueAdjustEffect* AddHueAdjust(Node& node, double hue)
+{
+    auto* effect = node.addEffect(std::make_unique<HueAdjustEffect>());
+    effect->setHue(hue);
+    return effect;
+}
+
+SepiaEffect* AddDisabledSepia(Node& node)
+{
+    auto* effect = node.addEffect(std::make_unique<SepiaEffect>());
+    effect->setAmount(SepiaDesignAmount);
+    effect->setEnabled(false);
+    return effect;
+}
+
+// A picture the form carries; empty when this build has none.
+Bitmap FormPicture(const QString& resource)
+{
+    return Bitmap(QImage(resource));
+}
+
+void BuildDollEffects(Clock& clock, Controls& ui)
+{
+    ui.FaceFillRGBEffect = ui.FaceRectangle->addEffect(std::make_unique<FillRGBEffect>());
+    ui.FaceHueAdjustEffect = AddHueAdjust(*ui.FaceRectangle, OppositeHue);
+    ui.FaceSepiaEffect = AddDisabledSepia(*ui.FaceRectangle);
+
+    auto* blur = ui.HairImageViewer->addEffect(std::make_unique<BlurTransitionEffect>());
+    blur->setProgress(TransitionDesignProgress);
+    blur->setEnabled(false);
+    ui.BlurTransitionEffect = blur;
+    auto* zoom = ui.HairImageViewer->addAnimation(std::make_unique<FloatAnimation>(clock, *ui.HairImageViewer));
+    zoom->setPropertyName(QStringLiteral("BitmapScale"));
+    zoom->setDuration(FaceZoomDesignSeconds);
+    ui.FaceBitmapScaleFloatAnimation = zoom;
+    ui.HairHueAdjustEffect = AddHueAdjust(*ui.HairImageViewer, OppositeHue);
+
+    ui.ColoredHairFillRGBEffect = ui.ColoredHairRectangle->addEffect(std::make_unique<FillRGBEffect>());
+    ui.ColoredEyesFillRGBEffect = ui.ColoredEyesRectangle->addEffect(std::make_unique<FillRGBEffect>());
+    ui.ColoredEyesHueAdjustEffect = AddHueAdjust(*ui.ColoredEyesRectangle, 0);
+
+    auto* lips = ui.LipsRectangle->addAnimation(std::make_unique<BitmapListAnimation>(clock, *ui.LipsRectangle));
+    lips->setAnimationBitmap(FormPicture(LipsStripResource));
+    lips->setAnimationCount(LipsFrameCount);
+    lips->setAnimationRowCount(LipsFrameRows);
+    lips->setDuration(LipsDesignSeconds);
+    lips->setPropertyName(QStringLiteral("Fill.Bitmap.Bitmap"));
+    ui.LipsBitmapListAnimation = lips;
+
+    ui.BlackSkinFillRGBEffect = ui.BlackSkinRectangle->addEffect(std::make_unique<FillRGBEffect>());
+    ui.BlackSkinHueAdjustEffect = AddHueAdjust(*ui.BlackSkinRectangle, 0);
+    ui.BlackSkinSepiaEffect = AddDisabledSepia(*ui.BlackSkinRectangle);
+}
+
+// Every icon flies along a path of its own when the tool panel opens or closes.
+void BuildIconFlights(Clock& clock, Controls& ui)
+{
+    const auto icons = Controls::IconRectangleMembers();
+    const auto flights = Controls::IconPathAnimationMembers();
+    for (std::size_t i = 0; i < Controls::IconCount; ++i) {
+        RectangleNode& icon = *(ui.*icons[i]);
+        auto* flight = icon.addAnimation(std::make_unique<PathAnimation>(clock, icon));
+        flight->setDuration(IconFlightDesignSeconds);
+        ui.*flights[i] = flight;
+    }
+}
+
 void BuildDollLayer(Node& root, Controls& ui)
 {
     Node& layer = *(ui.OutputImageLayer3D = AddPlane<Layer3DNode>(root, "OutputImageLayer3D", 0));
@@ -52,6 +139,7 @@ void BuildDollLayer(Node& root, Controls& ui)
     ui.LoadingProgressPie->setEndAngle(PieDesignEndAngle);
     ui.StartImage = Add<ImageNode>(layer, "StartImage", Align::Center);
     ui.StartImage->setVisible(false);
+    ui.StartImage->setBitmap(FormPicture(StartPictureResource));
     ui.FaceRectangle = Add<RectangleNode>(layer, "FaceRectangle", Align::Center);
     ui.HairImageViewer = Add<ImageViewerNode>(layer, "HairImageViewer", Align::Center);
     ui.HairImageViewer->setVisible(false);
@@ -126,6 +214,7 @@ void BuildFormDesign(Scene& scene, Clock& clock, Controls& ui, std::vector<std::
 {
     Node& root = scene.root();
     BuildDollLayer(root, ui);
+    BuildDollEffects(clock, ui);
     ui.TransitionEffectTimer = AddTimer(clock, timers, TransitionEffectTimerDesignMs);
     ui.HairStylesLayout3D = AddPlane<Layout3DNode>(root, "HairStylesLayout3D", HairStylesLayoutZ);
     ui.BackgroundImage3D = AddPlane<Image3DNode>(root, "BackgroundImage3D", 0);
@@ -133,6 +222,7 @@ void BuildFormDesign(Scene& scene, Clock& clock, Controls& ui, std::vector<std::
     ui.BackgroundMusicTimer = AddTimer(clock, timers, BackgroundMusicTimerDesignMs);
     ui.StartImageTimer = AddTimer(clock, timers, StartImageTimerDesignMs);
     BuildToolLayer(root, ui);
+    BuildIconFlights(clock, ui);
     ui.WarningTimer = AddTimer(clock, timers, WarningTimerDesignMs);
     ui.ExitCameraTimer = AddTimer(clock, timers, ExitCameraTimerDesignMs);
     ui.LoadBitmapsIntoCardsAnimationTimer = AddTimer(clock, timers, LoadBitmapsIntoCardsAnimationTimerDesignMs);

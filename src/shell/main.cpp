@@ -1,18 +1,29 @@
+#include "app/FormDesign.h"
+#include "app/MainForm.h"
+#include "app/SystemMemoryQuery.h"
 #include "shell/GameWindow.h"
+#include "shell/QtScreenService.h"
 #include "shell/RealClock.h"
-
-#include "platform/Scene.h"
+#include "shell/WidgetFormWindow.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     velmora::RealClock clock;
-    // The scene outlives the window, which routes pointer events into it.
-    velmora::Scene scene;
-    velmora::GameWindow window(scene);
-    window.placeCentred({velmora::GameWindow::DefaultClientWidth, velmora::GameWindow::DefaultClientHeight});
+    velmora::SystemMemoryQuery memory;
+    velmora::QtScreenService screen;
+    velmora::WidgetFormWindow formWindow(velmora::FormDesignClientSize);
+    const velmora::Devices devices{&memory, &screen, velmora::DeviceClass::Desktop, &formWindow};
+
+    // The form owns the scene; the window that shows it goes first at the end.
+    velmora::TVelmoraMainForm form(clock, devices, {QDir::homePath(), QCoreApplication::applicationFilePath()});
+    velmora::GameWindow window(form.scene());
+    formWindow.attach(&window);
+    window.setHost(&form);
+    window.placeCentred(velmora::FormDesignClientSize);
     window.show();
     return app.exec();
 }

@@ -6,6 +6,8 @@ set(VELMORA_SHELL_SOURCES
   src/shell/QtScreenService.h
   src/shell/RealClock.cpp
   src/shell/RealClock.h
+  src/shell/WidgetFormWindow.cpp
+  src/shell/WidgetFormWindow.h
   src/shell/main.cpp
 )
 set(VELMORA_SHELL_AUDIO_SOURCES)

@@ -29,7 +29,7 @@ TEST_F(IconPlacement, IconsSitInTheirSlotsAroundTheDoll)
     // A wider picture gives a wider icon of the same height.
     ui().SettingsIconRectangle->setFillBitmap(Bitmap(160, 128));
     layOut640By480();
-    const IconSlotCase slots[] = {
+    const IconSlotCase iconSlots[] = {
         {&Controls::BlackSkinIconRectangle, 216.99, 69.64, BlackSkinIconId},
         {&Controls::ColoredHairIconRectangle, 280.54, 69.64, ColoredHairIconId},
         {&Controls::ColoredEyeIconRectangle, 344.09, 69.64, ColoredEyeIconId},
@@ -41,7 +41,7 @@ TEST_F(IconPlacement, IconsSitInTheirSlotsAroundTheDoll)
         {&Controls::CameraIconRectangle, 344.09, 69.64, CameraIconId},
         {&Controls::SwitchFrontAndBackCameraIconRectangle, 407.64, 69.64, SwitchCameraIconId},
     };
-    for (const IconSlotCase& slot : slots) {
+    for (const IconSlotCase& slot : iconSlots) {
         const Node& icon = *(ui().*slot.icon);
         SCOPED_TRACE(icon.name().toStdString());
         EXPECT_NEAR(icon.height(), 38.4, Tolerance);

@@ -34,7 +34,7 @@ void drawEyes(QPainter& p);
 // Irises only, in a single colour with transparent pupils and glints, for the game to tint.
 void drawColouredIrises(QPainter& p);
 
-// A faint featureless head used behind hairstyles and face items on their cards.
+// A faint featureless head and shoulders, behind hairstyles on their cards.
 void drawGhostHead(QPainter& p);
 
 } // namespace velmora::art::body

@@ -19,11 +19,6 @@ QImage blankCard()
     return transparentImage(assets::CardPictureSize.width(), assets::CardPictureSize.height());
 }
 
-QRectF fullCard()
-{
-    return QRectF(QPointF(0, 0), QSizeF(assets::CardPictureSize)).adjusted(10, 10, -10, -10);
-}
-
 QPainterPath arrowPath(bool pointsLeft)
 {
     const QPointF c(assets::CardPictureSize.width() / 2.0, assets::CardPictureSize.height() / 2.0);
@@ -58,7 +53,7 @@ QImage arrowCard(bool pointsLeft, bool pressed)
         p.scale(PressedScale, PressedScale);
         p.translate(-c);
     }
-    paintCardBackground(p, fullCard(), pressed);
+    paintCardBackground(p, cardFrame(), pressed);
     const QColor colour = pressed ? ArrowColour.darker(125) : ArrowColour;
     const QPainterPath arrow = arrowPath(pointsLeft);
     p.save();

@@ -19,12 +19,6 @@ constexpr double ContentInset = 22;  // from the picture edge to the item
 // The face from brows to chin: what a make-up card zooms in on.
 constexpr QRectF FaceBox{doll::AxisX - 150, doll::BrowY - 30, 300, doll::ChinY - doll::BrowY + 30};
 
-QRectF cardRect()
-{
-    const QSizeF size = assets::CardPictureSize;
-    return QRectF(QPointF(0, 0), size).adjusted(CardInset, CardInset, -CardInset, -CardInset);
-}
-
 QRectF contentRect()
 {
     const QSizeF size = assets::CardPictureSize;
@@ -36,26 +30,6 @@ QPainterPath cardShape(const QRectF& card)
     QPainterPath path;
     path.addRoundedRect(card, CardRadius, CardRadius);
     return path;
-}
-
-// The smallest rectangle holding every visible pixel.
-QRectF visibleBounds(const QImage& image)
-{
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) > 10) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
-        return {};
-    return QRectF(left, top, right - left + 1, bottom - top + 1);
 }
 
 // Maps `subject` into `target`, as large as fits, centred.
@@ -75,6 +49,31 @@ QImage cardImage()
 }
 
 } // namespace
+
+QRectF cardFrame()
+{
+    const QSizeF size = assets::CardPictureSize;
+    return QRectF(QPointF(0, 0), size).adjusted(CardInset, CardInset, -CardInset, -CardInset);
+}
+
+QRectF visibleBounds(const QImage& image)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) > 10) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(left, top, right - left + 1, bottom - top + 1);
+}
 
 void paintCardBackground(QPainter& p, const QRectF& card, bool pressed)
 {
@@ -124,8 +123,8 @@ QImage itemCard(const Drawing& draw, CardBacking backing)
     QImage image = cardImage();
     QPainter p;
     beginPainter(p, image);
-    paintCardBackground(p, cardRect());
-    p.setClipPath(cardShape(cardRect().adjusted(3, 3, -3, -3)));
+    paintCardBackground(p, cardFrame());
+    p.setClipPath(cardShape(cardFrame().adjusted(3, 3, -3, -3)));
     p.setTransform(fitInto(subject, contentRect()));
     if (backing == CardBacking::Head)
         body::drawGhostHead(p);
@@ -142,8 +141,8 @@ QImage customCard(const std::function<void(QPainter&, const QRectF&)>& draw)
     QImage image = cardImage();
     QPainter p;
     beginPainter(p, image);
-    paintCardBackground(p, cardRect());
-    p.setClipPath(cardShape(cardRect().adjusted(3, 3, -3, -3)));
+    paintCardBackground(p, cardFrame());
+    p.setClipPath(cardShape(cardFrame().adjusted(3, 3, -3, -3)));
     draw(p, contentRect());
     return image;
 }

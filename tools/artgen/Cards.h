@@ -24,6 +24,12 @@ QImage itemCard(const Drawing& draw, CardBacking backing = CardBacking::None);
 // A card whose content is drawn by `draw` into the card's content rectangle, for items that need their own layout.
 QImage customCard(const std::function<void(QPainter&, const QRectF&)>& draw);
 
+// Where the card's rounded frame sits inside a card picture.
+QRectF cardFrame();
+
+// The smallest rectangle holding every visible pixel of `image`.
+QRectF visibleBounds(const QImage& image);
+
 // The soft rounded background every card shares; `pressed` darkens it.
 void paintCardBackground(QPainter& p, const QRectF& card, bool pressed = false);
 

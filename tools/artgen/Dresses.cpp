@@ -238,23 +238,6 @@ void paintFabric(QPainter& p, const QPainterPath& path, const Fabric& f, double 
     paintShape(p, path, f.tone, DressOutline, f.pattern, f.ink, patternSize);
 }
 
-void paintBowAt(QPainter& p, QPointF at, double size, const Tone& tone)
-{
-    const double s = size;
-    QPainterPath loop = smoothClosed({at, at + QPointF(-s * 0.55, -s * 0.45), at + QPointF(-s, -s * 0.15),
-                                      at + QPointF(-s, s * 0.3), at + QPointF(-s * 0.5, s * 0.3)});
-    QPainterPath tails = smoothClosed({at, at + QPointF(-s * 0.4, s * 0.95), at + QPointF(-s * 0.15, s),
-                                       at + QPointF(0, s * 0.3), at + QPointF(s * 0.15, s),
-                                       at + QPointF(s * 0.4, s * 0.95)});
-    QTransform flip;
-    flip.translate(2 * at.x(), 0);
-    flip.scale(-1, 1);
-    paintShape(p, tails, tone, 3);
-    paintShape(p, loop, tone, 3);
-    paintShape(p, flip.map(loop), tone, 3);
-    paintShape(p, ellipsePath(at, s * 0.2, s * 0.22), tone, 3);
-}
-
 void paintButtons(QPainter& p, double top, double bottom, int count, const Tone& tone)
 {
     for (int i = 0; i < count; ++i) {
@@ -278,14 +261,14 @@ void paintTrim(QPainter& p, const DressStyle& d, const QPainterPath& skirt)
     case Trim::None: break;
     case Trim::Sash:
         paintWaistBand(p, accent, 34);
-        paintBowAt(p, {x - 40, WaistY - 4}, 46, accent);
+        paintBow(p, {x - 40, WaistY - 4}, 46, accent);
         break;
     case Trim::Belt:
         paintWaistBand(p, accent, 24);
         paintShape(p, rectPath(x - 16, WaistY - 20, x + 16, WaistY + 10), toneOf(palette::Gold), 3);
         break;
     case Trim::Buttons: paintButtons(p, 860, 1060, 5, accent); break;
-    case Trim::Bow: paintBowAt(p, {x, 846}, 44, accent); break;
+    case Trim::Bow: paintBow(p, {x, 846}, 44, accent); break;
     case Trim::Lace:
         if (!skirt.isEmpty())
             paintShape(p, hemFrill(skirt, 20), toneOf(palette::White), 3);
@@ -308,7 +291,7 @@ void paintTrim(QPainter& p, const DressStyle& d, const QPainterPath& skirt)
         paintLine(p, smoothOpen({{x - 150, 812}, {x - 118, 846}, {x - 10, 896}}), toneOf(d.colour).base, 7);
         paintLine(p, smoothOpen({{x + 150, 812}, {x + 118, 846}, {x + 10, 896}}), toneOf(d.colour).base, 7);
         p.restore();
-        paintBowAt(p, {x, 880}, 40, accent);
+        paintBow(p, {x, 880}, 40, accent);
         break;
     }
     case Trim::Obi:

@@ -7,7 +7,6 @@
 #include "dressup/ItemCatalogue.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 // Forty hairstyles. Each is a back part (the hair behind the head, hidden wherever the head, body or clothes stand
@@ -18,7 +17,6 @@ namespace velmora::art {
 namespace {
 
 using namespace doll;
-constexpr double Pi = std::numbers::pi;
 constexpr double HairOutline = 4;
 
 enum class Length { Crop, Chin, Shoulder, Chest, Waist, Afro };
@@ -349,20 +347,7 @@ void paintTie(QPainter& p, QPointF at, const HairInk& ink, const QColor& colour)
 
 void paintBow(QPainter& p, QPointF at, double size, const HairInk& ink, const QColor& colour)
 {
-    const Tone tone = ink.of(colour);
-    const double s = size;
-    QPainterPath left = smoothClosed({at, at + QPointF(-s * 0.5, -s * 0.45), at + QPointF(-s, -s * 0.2),
-                                      at + QPointF(-s, s * 0.3), at + QPointF(-s * 0.5, s * 0.35)});
-    QPainterPath ribbons = smoothClosed({at, at + QPointF(-s * 0.35, s * 0.9), at + QPointF(-s * 0.15, s * 0.95),
-                                         at + QPointF(0, s * 0.2), at + QPointF(s * 0.15, s * 0.95),
-                                         at + QPointF(s * 0.35, s * 0.9)});
-    QTransform flip;
-    flip.translate(2 * at.x(), 0);
-    flip.scale(-1, 1);
-    paintShape(p, ribbons, tone, 3);
-    paintShape(p, left, tone, 3);
-    paintShape(p, flip.map(left), tone, 3);
-    paintShape(p, ellipsePath(at, s * 0.2, s * 0.22), tone, 3);
+    art::paintBow(p, at, size, ink.of(colour));
 }
 
 void paintFlower(QPainter& p, QPointF at, double radius, const HairInk& ink, const QColor& colour)
@@ -457,11 +442,9 @@ void paintBackExtras(QPainter& p, const HairStyle& s, const HairInk& ink)
         break;
     case Extra::Pigtails:
         for (double side : {-1.0, 1.0}) {
-            QPainterPath t = tail({x + side * 130, 330}, {x + side * 270, 430}, {x + side * 250, 690}, 120, s.texture);
-            if (side > 0)
-                t = tail({x + 130, 330}, {x + 270, 430}, {x + 250, 690}, 120, s.texture);
-            else
-                t = mirroredPath(tail({x + 130, 330}, {x + 270, 430}, {x + 250, 690}, 120, s.texture));
+            QPainterPath t = tail({x + 130, 330}, {x + 270, 430}, {x + 250, 690}, 120, s.texture);
+            if (side < 0)
+                t = mirroredPath(t);
             paintHair(p, t, ink, {x + side * 140, 320}, 4);
         }
         break;

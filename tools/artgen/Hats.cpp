@@ -23,12 +23,6 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
     return path;
 }
 
-void gem(QPainter& p, QPointF c, double r, const QColor& colour)
-{
-    paintShape(p, circlePath(c, r), toneOf(colour), 2.5);
-    paintSparkle(p, c + QPointF(-r * 0.3, -r * 0.3), r, Qt::white);
-}
-
 void crown(QPainter& p)
 {
     QPainterPath c;
@@ -43,9 +37,9 @@ void crown(QPainter& p)
     paintShape(p, c, toneOf(pal::Gold), 4);
     paintShape(p, polygon({{X - 110, 286}, {X - 114, 252}, {X, 264}, {X + 114, 252}, {X + 110, 286}}),
                toneOf(mix(pal::Gold, pal::Coral, 0.2)), 3);
-    gem(p, {X, 274}, 13, pal::Red);
-    gem(p, {X - 62, 270}, 10, pal::Sky);
-    gem(p, {X + 62, 270}, 10, pal::Mint);
+    paintGem(p, {X, 274}, 13, pal::Red);
+    paintGem(p, {X - 62, 270}, 10, pal::Sky);
+    paintGem(p, {X + 62, 270}, 10, pal::Mint);
     for (const QPointF tip : {QPointF(X, 140), QPointF(X - 124, 176), QPointF(X + 124, 176)})
         paintShape(p, circlePath(tip, 10), toneOf(pal::Pearl), 2.5);
     paintSparkle(p, {X + 90, 150}, 34, Qt::white);

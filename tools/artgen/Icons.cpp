@@ -4,7 +4,6 @@
 #include "assets/AssetNames.h"
 
 #include <cmath>
-#include <numbers>
 
 // Round buttons with one clear white symbol each. An "off" state is the same button in grey, so on and off differ at
 // a glance; sound and camera off also get a slash.
@@ -13,7 +12,6 @@ namespace velmora::art {
 namespace {
 
 namespace pal = palette;
-constexpr double Pi = std::numbers::pi;
 constexpr double Centre = 64;
 constexpr double Radius = 57;
 const QColor OffGrey{0xb8, 0xb2, 0xbe};

@@ -26,13 +26,7 @@ void hook(QPainter& p, QPointF a, double length, const QColor& metal)
     paintLine(p, smoothOpen({a, a + QPointF(2, length * 0.5), a + QPointF(0, length)}), metal, 2.5);
 }
 
-void gem(QPainter& p, QPointF c, double r, const QColor& colour)
-{
-    paintShape(p, circlePath(c, r), toneOf(colour), 2.5);
-    paintSparkle(p, c + QPointF(-r * 0.35, -r * 0.35), r * 0.9, Qt::white);
-}
-
-void studPearl(QPainter& p, QPointF a) { gem(p, a + QPointF(0, 4), 12, pal::Pearl); }
+void studPearl(QPainter& p, QPointF a) { paintGem(p, a + QPointF(0, 4), 12, pal::Pearl); }
 void hoop(QPainter& p, QPointF a, double r, const QColor& metal)
 {
     QPainterPath ring = circlePath(a + QPointF(0, r), r);
@@ -52,8 +46,8 @@ void cherries(QPainter& p, QPointF a)
     paintLine(p, smoothOpen({a, a + QPointF(-12, 30), a + QPointF(-16, 44)}), toneOf(stem).outline, 4);
     paintLine(p, smoothOpen({a, a + QPointF(10, 26), a + QPointF(14, 40)}), toneOf(stem).outline, 4);
     paintShape(p, ellipsePath(a + QPointF(8, 2), 10, 5), toneOf(stem), 2);
-    gem(p, a + QPointF(-16, 52), 13, pal::Red);
-    gem(p, a + QPointF(14, 48), 13, pal::Red);
+    paintGem(p, a + QPointF(-16, 52), 13, pal::Red);
+    paintGem(p, a + QPointF(14, 48), 13, pal::Red);
 }
 void starCharm(QPainter& p, QPointF a, const QColor& c) { charm(p, a, starPath(a + QPointF(0, 34), 24, 11), toneOf(c), pal::Gold); }
 void teardrop(QPainter& p, QPointF a, const QColor& c)
@@ -115,9 +109,9 @@ void rainbow(QPainter& p, QPointF a)
 void heartStud(QPainter& p, QPointF a, const QColor& c) { paintShape(p, heartPath(a + QPointF(0, 6), 26), toneOf(c), 2.5); }
 void pearlDrop(QPainter& p, QPointF a)
 {
-    gem(p, a + QPointF(0, 3), 7, pal::Pearl);
+    paintGem(p, a + QPointF(0, 3), 7, pal::Pearl);
     paintLine(p, smoothOpen({a + QPointF(0, 10), a + QPointF(0, 36)}), pal::Gold, 2.5);
-    gem(p, a + QPointF(0, 48), 13, pal::Pearl);
+    paintGem(p, a + QPointF(0, 48), 13, pal::Pearl);
 }
 void iceCream(QPainter& p, QPointF a)
 {
@@ -176,7 +170,7 @@ void clover(QPainter& p, QPointF a)
 }
 void chandelier(QPainter& p, QPointF a)
 {
-    gem(p, a + QPointF(0, 4), 7, pal::Gold);
+    paintGem(p, a + QPointF(0, 4), 7, pal::Gold);
     QPainterPath fan;
     fan.moveTo(a + QPointF(0, 10));
     fan.lineTo(a + QPointF(-22, 36));
@@ -185,7 +179,7 @@ void chandelier(QPainter& p, QPointF a)
     paintShape(p, fan, toneOf(pal::Gold), 2.5);
     for (int i = -1; i <= 1; ++i) {
         paintLine(p, smoothOpen({a + QPointF(i * 18, 40), a + QPointF(i * 18, 54 + (i == 0 ? 10 : 0))}), pal::Gold, 2.5);
-        gem(p, a + QPointF(i * 18, 60 + (i == 0 ? 10 : 0)), 7, i == 0 ? pal::HotPink : pal::Sky);
+        paintGem(p, a + QPointF(i * 18, 60 + (i == 0 ? 10 : 0)), 7, i == 0 ? pal::HotPink : pal::Sky);
     }
 }
 void musicNote(QPainter& p, QPointF a, const QColor& c)
@@ -269,15 +263,7 @@ void drawEarrings(QPainter& p, EarringDesign design)
 // The card shows one earring of the pair large on each half.
 QImage earringCard(EarringDesign design)
 {
-    const QRectF one = [design] {
-        QImage probe = dollCanvasPicture([design](QPainter& p) { design(p, LeftLobe); });
-        QRectF box;
-        for (int y = 0; y < probe.height(); ++y)
-            for (int x = 0; x < probe.width(); ++x)
-                if (qAlpha(probe.pixel(x, y)) > 10)
-                    box = box.united(QRectF(x, y, 1, 1));
-        return box;
-    }();
+    const QRectF one = visibleBounds(dollCanvasPicture([design](QPainter& p) { design(p, LeftLobe); }));
     return customCard([&](QPainter& p, const QRectF& content) {
         const double half = content.width() / 2;
         const double scale = std::min({(half - 10) / one.width(), content.height() * 0.62 / one.height(), 3.4});
@@ -328,7 +314,7 @@ void beads(QPainter& p, Drape drape, double r, const std::vector<QColor>& colour
 {
     const QPainterPath path = chainPath(drape);
     for (int i = 0; i <= count; ++i)
-        gem(p, path.pointAtPercent(static_cast<double>(i) / count), r, colours[static_cast<std::size_t>(i) % colours.size()]);
+        paintGem(p, path.pointAtPercent(static_cast<double>(i) / count), r, colours[static_cast<std::size_t>(i) % colours.size()]);
 }
 
 void pendant(QPainter& p, Drape drape, const QPainterPath& shape, const Tone& tone, const QColor& metal)
@@ -355,7 +341,7 @@ const Drawing Necklaces[16] = {
     [](QPainter& p) { pendant(p, Drape::Short, heartPath(below(Drape::Short, 22), 40), toneOf(pal::HotPink), pal::Gold); },
     [](QPainter& p) {
         band(p, pal::Purple, 20);
-        gem(p, below(Drape::Choker, 14), 13, pal::Sky);
+        paintGem(p, below(Drape::Choker, 14), 13, pal::Sky);
     },
     [](QPainter& p) {
         const QPainterPath path = chainPath(Drape::Short);
@@ -420,8 +406,8 @@ const Drawing Necklaces[16] = {
         const QPointF c = below(Drape::Short, 4);
         paintLine(p, smoothOpen({c, c + QPointF(-12, 24)}), pal::Green, 4);
         paintLine(p, smoothOpen({c, c + QPointF(12, 20)}), pal::Green, 4);
-        gem(p, c + QPointF(-14, 34), 14, pal::Red);
-        gem(p, c + QPointF(14, 30), 14, pal::Red);
+        paintGem(p, c + QPointF(-14, 34), 14, pal::Red);
+        paintGem(p, c + QPointF(14, 30), 14, pal::Red);
     },
     [](QPainter& p) {
         beads(p, Drape::Choker, 7, {pal::Pearl}, 10);

@@ -27,12 +27,9 @@ inline constexpr double BrowY = 424;
 inline constexpr QPointF Nose{AxisX + 1, 572};
 
 // Head: an egg shape, round on top and narrowing to the chin.
-inline constexpr QPointF HeadCentre{AxisX, 462};
 inline constexpr double HeadRadius = 160;  // half width at the widest
 inline constexpr double HeadTop = 242;
 inline constexpr double ChinY = 690;
-inline constexpr double HairTop = 218;      // top of ordinary hair volume
-inline constexpr double CrownY = HairTop;   // where hats rest
 
 // Ears and lobes (earrings hang from the lobes).
 inline constexpr double EarOffsetX = 157;   // ear centre from the axis
@@ -48,7 +45,6 @@ inline constexpr double NeckTop = 650;
 inline constexpr double NeckBaseY = 762;  // where the neck meets the shoulders
 inline constexpr double ShoulderY = 792;
 inline constexpr double ShoulderHalfWidth = 140;
-inline constexpr double ChestY = 845;
 inline constexpr double ChestHalfWidth = 116;
 inline constexpr double WaistY = 960;
 inline constexpr double WaistHalfWidth = 92;
@@ -63,7 +59,6 @@ inline constexpr QPointF LeftWrist{AxisX - 200, 1030};
 inline constexpr QPointF LeftHand{AxisX - 205, 1060};
 inline constexpr double UpperArmWidth = 50;
 inline constexpr double WristWidth = 34;
-inline constexpr double HandRadius = 28;
 
 // Legs.
 inline constexpr double LegOffsetX = 54;   // leg centre from the axis

@@ -114,7 +114,7 @@ QImage renderStartPicture()
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(centre, 158, 138);
-    drawLips(p, centre, 0.35, {QColor(0xf0, 0x2f, 0x68), QColor(0xff, 0x4f, 0x86)}, 5.2);
+    drawLips(p, centre, 0.6, {QColor(0xf0, 0x2f, 0x68), QColor(0xff, 0x4f, 0x86)}, 5.4);
     paintShape(p, heartPath({262, 58}, 46), toneOf(palette::HotPink), 3);
     paintShape(p, heartPath({58, 224}, 32), toneOf(palette::Pink), 3);
     paintSparkle(p, {66, 60}, 34, palette::Sunny);

@@ -255,6 +255,29 @@ void paintLine(QPainter& p, const QPainterPath& path, const QColor& colour, doub
     paintOutline(p, path, colour, width);
 }
 
+void paintBow(QPainter& p, QPointF at, double size, const Tone& tone)
+{
+    const double s = size;
+    const QPainterPath loop = smoothClosed({at, at + QPointF(-s * 0.5, -s * 0.45), at + QPointF(-s, -s * 0.2),
+                                            at + QPointF(-s, s * 0.3), at + QPointF(-s * 0.5, s * 0.35)});
+    const QPainterPath tails = smoothClosed({at, at + QPointF(-s * 0.35, s * 0.9), at + QPointF(-s * 0.15, s * 0.95),
+                                             at + QPointF(0, s * 0.2), at + QPointF(s * 0.15, s * 0.95),
+                                             at + QPointF(s * 0.35, s * 0.9)});
+    QTransform flip;
+    flip.translate(2 * at.x(), 0);
+    flip.scale(-1, 1);
+    paintShape(p, tails, tone, 3);
+    paintShape(p, loop, tone, 3);
+    paintShape(p, flip.map(loop), tone, 3);
+    paintShape(p, ellipsePath(at, s * 0.2, s * 0.22), tone, 3);
+}
+
+void paintGem(QPainter& p, QPointF centre, double radius, const QColor& colour)
+{
+    paintShape(p, circlePath(centre, radius), toneOf(colour), 2.5);
+    paintSparkle(p, centre + QPointF(-radius * 0.35, -radius * 0.35), radius * 0.9, Qt::white);
+}
+
 void paintSparkle(QPainter& p, QPointF c, double size, const QColor& colour)
 {
     const double s = size / 2, w = size * 0.12;

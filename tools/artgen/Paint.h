@@ -60,6 +60,12 @@ void paintOutline(QPainter& p, const QPainterPath& path, const QColor& colour, d
 // A line in `colour` with round ends.
 void paintLine(QPainter& p, const QPainterPath& path, const QColor& colour, double width);
 
+// A ribbon bow of width about 2 x `size` tied at `at`.
+void paintBow(QPainter& p, QPointF at, double size, const Tone& tone);
+
+// A round gem or pearl with a glint.
+void paintGem(QPainter& p, QPointF centre, double radius, const QColor& colour);
+
 // A four-pointed twinkle.
 void paintSparkle(QPainter& p, QPointF centre, double size, const QColor& colour);
 

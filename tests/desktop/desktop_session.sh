@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# Drives the real program under Xvfb the way a person would: start it, find its window, look at it, click it, press
+# keys, ask it to close, and check how it ended. A desktop test sources this file and calls the session_ functions.
+#
+# Environment (set by ctest): VELMORA_PROGRAM (the game), VELMORA_CLOSE_REQUEST (the WM close tool),
+# VELMORA_DESKTOP_ARTIFACTS (where screenshots and logs stay for a person to look at).
+set -euo pipefail
+
+readonly SESSION_SCREEN_WIDTH=1280
+readonly SESSION_SCREEN_HEIGHT=1024
+readonly SESSION_WAIT_STEP=0.1
+
+SESSION_DIR=""
+SESSION_PID=""
+XVFB_PID=""
+WINDOW=""
+ARTIFACTS="${VELMORA_DESKTOP_ARTIFACTS:-$(pwd)/desktop-artifacts}"
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    if [ -n "$SESSION_DIR" ] && [ -f "$SESSION_DIR/program.log" ]; then
+        echo "--- program output ---" >&2
+        tail -n 50 "$SESSION_DIR/program.log" >&2
+    fi
+    exit 1
+}
+
+# Waits up to $1 seconds for the command in the remaining arguments to succeed.
+wait_for()
+{
+    local seconds=$1
+    shift
+    local steps
+    steps=$(awk -v s="$seconds" -v d="$SESSION_WAIT_STEP" 'BEGIN { print int(s / d) }')
+    for ((i = 0; i < steps; i++)); do
+        "$@" && return 0
+        sleep "$SESSION_WAIT_STEP"
+    done
+    return 1
+}
+
+# Starts a private X server on a free display and the program on it, with a private home so the player's real
+# settings are never touched. Extra arguments are passed to the program.
+session_start()
+{
+    [ -x "${VELMORA_PROGRAM:-}" ] || fail "VELMORA_PROGRAM is not an executable: ${VELMORA_PROGRAM:-unset}"
+    mkdir -p "$ARTIFACTS"
+    SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmora-desktop.XXXXXX")
+    trap session_end EXIT
+    # -displayfd lets the server pick a free display itself and tell us which once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 "${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}x24" -nolisten tcp \
+        3>"$SESSION_DIR/display" 2>"$SESSION_DIR/xvfb.log" &
+    XVFB_PID=$!
+    wait_for 15 test -s "$SESSION_DIR/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(tr -d '[:space:]' <"$SESSION_DIR/display")"
+    mkdir -p "$SESSION_DIR/home"
+    # Qt and the X libraries keep caches for the life of the process; leak reports would only show theirs.
+    HOME="$SESSION_DIR/home" XDG_CONFIG_HOME="$SESSION_DIR/home/.config" XDG_DATA_HOME="$SESSION_DIR/home/.local" \
+        QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+        "$VELMORA_PROGRAM" "$@" >"$SESSION_DIR/program.log" 2>&1 &
+    SESSION_PID=$!
+}
+
+session_running() { kill -0 "$SESSION_PID" 2>/dev/null; }
+
+session_expect_running() { session_running || fail "the program is no longer running"; }
+
+find_window() { WINDOW=$(xdotool search --name '^Velmora$' 2>/dev/null | head -n 1) && [ -n "$WINDOW" ]; }
+
+# Waits for the window titled "Velmora" to be mapped; sets WINDOW.
+session_find_window()
+{
+    wait_for 30 find_window || fail "no window titled Velmora appeared"
+    wait_for 10 xdotool search --onlyvisible --name '^Velmora$' >/dev/null || fail "the window never became visible"
+}
+
+# Sets X, Y, WIDTH and HEIGHT to the window's place and size on the screen.
+session_geometry()
+{
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+}
+
+session_expect_size()
+{
+    session_geometry
+    [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ] || fail "window is ${WIDTH}x${HEIGHT}, expected ${1}x${2}"
+}
+
+session_expect_centred()
+{
+    session_geometry
+    local x=$(((SESSION_SCREEN_WIDTH - WIDTH) / 2)) y=$(((SESSION_SCREEN_HEIGHT - HEIGHT) / 2))
+    [ "$X" -eq "$x" ] && [ "$Y" -eq "$y" ] || fail "window at ${X},${Y}, expected ${x},${y} (centred)"
+}
+
+# Takes a screenshot of the window's area, keeps it as $ARTIFACTS/$1.png and prints that path.
+session_screenshot()
+{
+    local file="$ARTIFACTS/$1.png"
+    session_geometry
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file" || fail "screenshot failed"
+    echo "$file"
+}
+
+# The colour at (x, y) of a screenshot as RRGGBB.
+session_pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+
+# A screenshot shows something: more than one colour.
+session_expect_not_blank()
+{
+    local colours
+    colours=$(convert "$1" -format '%k' info:)
+    [ "$colours" -gt 1 ] || fail "screenshot $1 is blank (one colour: $(session_pixel "$1" 0 0))"
+}
+
+# Clicks at (x, y) of the window's drawing area.
+session_click()
+{
+    session_geometry
+    xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+}
+
+# Presses and releases a key (xdotool names: Escape, Return, ...) with the window focused.
+session_key()
+{
+    xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+    xdotool key "$1"
+}
+
+# Asks the window to close as a window manager's close button would.
+session_request_close() { "$VELMORA_CLOSE_REQUEST" "$WINDOW" || fail "the close request could not be sent"; }
+
+# Waits up to $1 seconds for the program to end and checks it ended cleanly.
+session_expect_exit()
+{
+    wait_for "$1" bash -c "! kill -0 $SESSION_PID 2>/dev/null" || fail "the program did not end within $1 s"
+    local status=0
+    wait "$SESSION_PID" || status=$?
+    SESSION_PID=""
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    ! grep -q -E 'runtime error|AddressSanitizer' "$SESSION_DIR/program.log" || fail "sanitizer report"
+}
+
+session_end()
+{
+    if [ -n "$SESSION_PID" ] && kill -0 "$SESSION_PID" 2>/dev/null; then
+        kill "$SESSION_PID" 2>/dev/null || true
+        wait "$SESSION_PID" 2>/dev/null || true
+    fi
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    if [ -n "$SESSION_DIR" ]; then
+        cp "$SESSION_DIR/program.log" "$ARTIFACTS/" 2>/dev/null || true
+        rm -rf "$SESSION_DIR"
+    fi
+}
