@@ -20,7 +20,9 @@ class TextNode;
 class TrackBarNode;
 class Timer;
 class Effect;
-class Animation;
+class BitmapListAnimation;
+class FloatAnimation;
+class PathAnimation;
 
 // The form's camera: the background frame is derived from its distance to the view plane.
 struct FormCamera {
@@ -30,7 +32,7 @@ struct FormCamera {
 
 // Every named control of the main form, built once by the form's design. The form owns the nodes (through its scene)
 // and the timers; everything here is a borrowed pointer that stays valid as long as the form lives. A pointer that is
-// still null belongs to a control whose platform kind does not exist yet.
+// still null belongs to a control no subsystem has made yet.
 struct Controls {
     static constexpr std::size_t IconCount = 14;
 
@@ -44,7 +46,7 @@ struct Controls {
     Effect* FaceSepiaEffect = nullptr;
     ImageViewerNode* HairImageViewer = nullptr;
     Effect* BlurTransitionEffect = nullptr;
-    Animation* FaceBitmapScaleFloatAnimation = nullptr;
+    FloatAnimation* FaceBitmapScaleFloatAnimation = nullptr;
     Effect* HairHueAdjustEffect = nullptr;
     RectangleNode* ColoredHairRectangle = nullptr;
     Effect* ColoredHairFillRGBEffect = nullptr;
@@ -52,7 +54,7 @@ struct Controls {
     Effect* ColoredEyesFillRGBEffect = nullptr;
     Effect* ColoredEyesHueAdjustEffect = nullptr;
     RectangleNode* LipsRectangle = nullptr;
-    Animation* LipsBitmapListAnimation = nullptr;
+    BitmapListAnimation* LipsBitmapListAnimation = nullptr;
     RectangleNode* BlackSkinRectangle = nullptr;
     Effect* BlackSkinFillRGBEffect = nullptr;
     Effect* BlackSkinHueAdjustEffect = nullptr;
@@ -79,33 +81,33 @@ struct Controls {
     TrackBarNode* BackgroundMusicVolumeTrackBar = nullptr;
     // The icon rectangles, each with the path animation it flies along with the tool panel.
     RectangleNode* AboutIconRectangle = nullptr;
-    Animation* AboutIconRectanglePathAnimation = nullptr;
+    PathAnimation* AboutIconRectanglePathAnimation = nullptr;
     RectangleNode* PrivacyIconRectangle = nullptr;
-    Animation* PrivacyIconRectanglePathAnimation = nullptr;
+    PathAnimation* PrivacyIconRectanglePathAnimation = nullptr;
     RectangleNode* ColoredHairIconRectangle = nullptr;
-    Animation* ColoredHairIconRectanglePathAnimation = nullptr;
+    PathAnimation* ColoredHairIconRectanglePathAnimation = nullptr;
     RectangleNode* ColoredEyeIconRectangle = nullptr;
-    Animation* ColoredEyeIconRectanglePathAnimation = nullptr;
+    PathAnimation* ColoredEyeIconRectanglePathAnimation = nullptr;
     RectangleNode* BlackSkinIconRectangle = nullptr;
-    Animation* BlackSkinIconRectanglePathAnimation = nullptr;
+    PathAnimation* BlackSkinIconRectanglePathAnimation = nullptr;
     RectangleNode* SettingsIconRectangle = nullptr;
-    Animation* SettingsIconRectanglePathAnimation = nullptr;
+    PathAnimation* SettingsIconRectanglePathAnimation = nullptr;
     RectangleNode* ToolsIconRectangle = nullptr;
-    Animation* ToolsIconRectanglePathAnimation = nullptr;
+    PathAnimation* ToolsIconRectanglePathAnimation = nullptr;
     RectangleNode* CameraIconRectangle = nullptr;
-    Animation* CameraIconRectanglePathAnimation = nullptr;
+    PathAnimation* CameraIconRectanglePathAnimation = nullptr;
     RectangleNode* TakePhotoIconRectangle = nullptr;
-    Animation* TakePhotoIconRectanglePathAnimation = nullptr;
+    PathAnimation* TakePhotoIconRectanglePathAnimation = nullptr;
     RectangleNode* SwitchFrontAndBackCameraIconRectangle = nullptr;
-    Animation* SwitchFrontAndBackCameraIconRectanglePathAnimation = nullptr;
+    PathAnimation* SwitchFrontAndBackCameraIconRectanglePathAnimation = nullptr;
     RectangleNode* SoundMuteIconRectangle = nullptr;
-    Animation* SoundMuteIconRectanglePathAnimation = nullptr;
+    PathAnimation* SoundMuteIconRectanglePathAnimation = nullptr;
     RectangleNode* YesIconRectangle = nullptr;
-    Animation* YesIconRectanglePathAnimation = nullptr;
+    PathAnimation* YesIconRectanglePathAnimation = nullptr;
     RectangleNode* NoIconRectangle = nullptr;
-    Animation* NoIconRectanglePathAnimation = nullptr;
+    PathAnimation* NoIconRectanglePathAnimation = nullptr;
     RectangleNode* AboutRectangle = nullptr;
-    Animation* AboutRectanglePathAnimation = nullptr;
+    PathAnimation* AboutRectanglePathAnimation = nullptr;
     RectangleNode* SettingsRectangle = nullptr;
     RectangleNode* BackgroundMusicRectangle = nullptr;
     RectangleNode* SoundEffectsRectangle = nullptr;
@@ -128,27 +130,38 @@ struct Controls {
 
     // The icon rectangles and their path animations in design order, as members, for the steps that treat them all
     // alike.
-    static std::array<RectangleNode* Controls::*, IconCount> IconRectangleMembers()
+    static std::array<RectangleNode * Controls::*, IconCount> IconRectangleMembers()
     {
-        return {&Controls::AboutIconRectangle, &Controls::PrivacyIconRectangle, &Controls::ColoredHairIconRectangle, &Controls::ColoredEyeIconRectangle, &Controls::BlackSkinIconRectangle, &Controls::SettingsIconRectangle, &Controls::ToolsIconRectangle, &Controls::CameraIconRectangle, &Controls::TakePhotoIconRectangle, &Controls::SwitchFrontAndBackCameraIconRectangle, &Controls::SoundMuteIconRectangle, &Controls::YesIconRectangle, &Controls::NoIconRectangle, &Controls::AboutRectangle};
+        return { &Controls::AboutIconRectangle, &Controls::PrivacyIconRectangle, &Controls::ColoredHairIconRectangle,
+            &Controls::ColoredEyeIconRectangle, &Controls::BlackSkinIconRectangle, &Controls::SettingsIconRectangle,
+            &Controls::ToolsIconRectangle, &Controls::CameraIconRectangle, &Controls::TakePhotoIconRectangle,
+            &Controls::SwitchFrontAndBackCameraIconRectangle, &Controls::SoundMuteIconRectangle,
+            &Controls::YesIconRectangle, &Controls::NoIconRectangle, &Controls::AboutRectangle };
     }
-    static std::array<Animation* Controls::*, IconCount> IconPathAnimationMembers()
+    static std::array<PathAnimation * Controls::*, IconCount> IconPathAnimationMembers()
     {
-        return {&Controls::AboutIconRectanglePathAnimation, &Controls::PrivacyIconRectanglePathAnimation, &Controls::ColoredHairIconRectanglePathAnimation, &Controls::ColoredEyeIconRectanglePathAnimation, &Controls::BlackSkinIconRectanglePathAnimation, &Controls::SettingsIconRectanglePathAnimation, &Controls::ToolsIconRectanglePathAnimation, &Controls::CameraIconRectanglePathAnimation, &Controls::TakePhotoIconRectanglePathAnimation, &Controls::SwitchFrontAndBackCameraIconRectanglePathAnimation, &Controls::SoundMuteIconRectanglePathAnimation, &Controls::YesIconRectanglePathAnimation, &Controls::NoIconRectanglePathAnimation, &Controls::AboutRectanglePathAnimation};
+        return { &Controls::AboutIconRectanglePathAnimation, &Controls::PrivacyIconRectanglePathAnimation,
+            &Controls::ColoredHairIconRectanglePathAnimation, &Controls::ColoredEyeIconRectanglePathAnimation,
+            &Controls::BlackSkinIconRectanglePathAnimation, &Controls::SettingsIconRectanglePathAnimation,
+            &Controls::ToolsIconRectanglePathAnimation, &Controls::CameraIconRectanglePathAnimation,
+            &Controls::TakePhotoIconRectanglePathAnimation,
+            &Controls::SwitchFrontAndBackCameraIconRectanglePathAnimation,
+            &Controls::SoundMuteIconRectanglePathAnimation, &Controls::YesIconRectanglePathAnimation,
+            &Controls::NoIconRectanglePathAnimation, &Controls::AboutRectanglePathAnimation };
     }
     // The icon rectangles in design order.
     std::array<RectangleNode*, IconCount> IconRectangles() const
     {
-        std::array<RectangleNode*, IconCount> icons{};
+        std::array<RectangleNode*, IconCount> icons {};
         const auto members = IconRectangleMembers();
         for (std::size_t i = 0; i < IconCount; ++i)
             icons[i] = this->*members[i];
         return icons;
     }
     // Their path animations, in the same order.
-    std::array<Animation*, IconCount> IconPathAnimations() const
+    std::array<PathAnimation*, IconCount> IconPathAnimations() const
     {
-        std::array<Animation*, IconCount> flights{};
+        std::array<PathAnimation*, IconCount> flights {};
         const auto members = IconPathAnimationMembers();
         for (std::size_t i = 0; i < IconCount; ++i)
             flights[i] = this->*members[i];

@@ -11,8 +11,8 @@
 #include "platform/effects/HueAdjustEffect.h"
 #include "platform/effects/SepiaEffect.h"
 
-#include <QImage>
 #include "platform/Scene.h"
+#include <QImage>
 
 namespace velmora {
 
@@ -21,7 +21,7 @@ namespace {
 // The planes of the form are designed at the size of the window, so a message is centred before any layout has run.
 constexpr qreal ToolsLayerZ = -50;
 constexpr qreal HairStylesLayoutZ = -2;
-constexpr QSizeF CalloutDesignSize{240, 240};
+constexpr QSizeF CalloutDesignSize { 240, 240 };
 constexpr qreal CalloutCornerRadius = 20;
 constexpr qreal CalloutPointerWidth = 23;
 constexpr qreal CalloutPointerLength = 11;
@@ -159,8 +159,8 @@ void BuildDollLayer(Node& root, Controls& ui)
 
 void BuildWarningCallout(Node& layer, Controls& ui)
 {
-    CalloutRectangleNode& callout =
-        *(ui.WarningCalloutRectangle = Add<CalloutRectangleNode>(layer, "WarningCalloutRectangle", Align::Center));
+    CalloutRectangleNode& callout
+        = *(ui.WarningCalloutRectangle = Add<CalloutRectangleNode>(layer, "WarningCalloutRectangle", Align::Center));
     callout.setSize(CalloutDesignSize.width(), CalloutDesignSize.height());
     callout.setFillColour(Qt::white);
     callout.setCornerRadius(CalloutCornerRadius);

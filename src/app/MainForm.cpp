@@ -11,6 +11,8 @@
 #include "overlays/WarningCallout.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
+#include "platform/animations/BitmapListAnimation.h"
+#include "platform/animations/PathAnimation.h"
 
 namespace velmora {
 
@@ -25,6 +27,9 @@ constexpr qreal StartImageDesignHeight = 284;
 constexpr qreal StartImageShrink = 0.5;
 constexpr qreal ProgressPieSize = 300;
 constexpr qreal FullCircleDegrees = 360;
+constexpr double IconFlightSeconds = 0.3;
+constexpr double SwitchCameraFlightSeconds = 0.2;
+constexpr double LipsAnimationSeconds = 1.0;
 
 void SetHidden(std::initializer_list<Node*> nodes)
 {
@@ -51,6 +56,11 @@ void SetPictureFill(Node& node)
 }
 
 } // namespace
+
+FormPaths ProgramFormPaths()
+{
+    return {UserConfigurationHome(), RunningExecutablePath()};
+}
 
 TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths paths)
     : m_clock(clock), m_paths(std::move(paths)), m_state(clock), m_context(m_state, m_controls, clock, devices)
@@ -112,7 +122,8 @@ void TVelmoraMainForm::Form3DCreate()
     ui.LoadingProgressPie->setSize(ProgressPieSize, ProgressPieSize);
     ui.LoadingProgressPie->setStartAngle(0);
     ui.LoadingProgressPie->setEndAngle(FullCircleDegrees);
-    // The lips animation is stopped and given its duration here.
+    ui.LipsBitmapListAnimation->stop();
+    ui.LipsBitmapListAnimation->setDuration(LipsAnimationSeconds);
     ui.LipsRectangle->setVisible(false);
 
     m_state.AssetsLoaded = false;
@@ -139,7 +150,10 @@ void TVelmoraMainForm::DressControls()
     ui.ToolsIconRectangle->setHitTest(true);
     ui.YesIconRectangle->setHitTest(true);
     ui.NoIconRectangle->setHitTest(true);
-    // The icons' path animation durations are set here.
+    for (PathAnimation* flight : ui.IconPathAnimations())
+        flight->setDuration(IconFlightSeconds);
+    // The camera switch keeps its quicker design flight.
+    ui.SwitchFrontAndBackCameraIconRectanglePathAnimation->setDuration(SwitchCameraFlightSeconds);
 
     SetHandCursor({ui.StartImage, ui.CameraResolutionsTrackBar, ui.BackgroundMusicVolumeTrackBar,
                    ui.SoundEffectsVolumeTrackBar, ui.BlackSkinTrackBar, ui.HueTrackBar, ui.ColorPanel});

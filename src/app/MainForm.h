@@ -24,6 +24,9 @@ struct FormPaths {
     QString ExecutablePath;
 };
 
+// The real places for the program: the user's configuration home (~/.config) and the running program's path.
+FormPaths ProgramFormPaths();
+
 // The main window of the game: owns the scene with every control, the timers and the one GameState, and binds
 // window, key and timer events to their handlers. Creating it runs Form3DCreate. The window that shows the scene
 // must be destroyed before the form.

@@ -20,7 +20,7 @@ namespace {
 // at most this long after it reached the buffer.
 constexpr qint64 kSinkBufferMicroseconds = 30'000;
 // How often the buffer is topped up: with the 10 ms heartbeat, a requested effect reaches the buffer within 15 ms.
-constexpr int kFeedIntervalMs = 5;
+constexpr int kFeedIntervalMs = 10;
 constexpr float kPcm16Scale = 32767.0f;
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/FormDesign.h"
 #include "app/FormFixture.h"
 #include "platform/Nodes.h"
+#include "platform/animations/BitmapListAnimation.h"
+#include "platform/animations/PathAnimation.h"
 
 #include <QFileInfo>
 
@@ -44,6 +46,11 @@ TEST_F(MainFormTest, CreationLeavesTheStartValues)
     EXPECT_FALSE(ui.StartImage->visible());
     EXPECT_FALSE(ui.StartImage->onClick) << "the start picture cannot be clicked before the load";
     EXPECT_FALSE(ui.LipsRectangle->visible());
+    EXPECT_EQ(ui.LipsBitmapListAnimation->duration(), 1.0);
+    for (PathAnimation* flight : ui.IconPathAnimations()) {
+        const double expected = flight == ui.SwitchFrontAndBackCameraIconRectanglePathAnimation ? 0.2 : 0.3;
+        EXPECT_EQ(flight->duration(), expected) << flight->target().name().toStdString();
+    }
     for (RectangleNode* icon : ui.IconRectangles()) {
         EXPECT_FALSE(icon->visible()) << icon->name().toStdString();
         const bool answers =

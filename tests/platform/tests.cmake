@@ -6,3 +6,4 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/ScenePainterTest.cpp
   platform/SceneTreeTest.cpp
 )
+list(APPEND VELMORA_TEST_SOURCES platform/AnimationsTest.cpp platform/EffectsTest.cpp)

@@ -5,10 +5,10 @@
 
 #include "assets/ResourcePackWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QImageReader>
 #include <QTextStream>
 
@@ -31,7 +31,11 @@ QByteArray readPicture(const QFileInfo& file)
     if (!in.open(QIODevice::ReadOnly))
         fault(file.filePath(), QStringLiteral("cannot be read: %1").arg(in.errorString()));
     QByteArray bytes = in.readAll();
-    if (QImage::fromData(bytes).isNull())
+    // The header is enough to refuse a file that is no picture at all; `verify` decodes every payload in full.
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!reader.canRead() || !reader.size().isValid())
         fault(file.filePath(), QStringLiteral("is not a picture"));
     return bytes;
 }
