@@ -132,11 +132,8 @@ void loadControlPictures(const GameContext& context)
         stroke.enabled = false;
         control.setStroke(stroke);
         control.setFillKind(FillKind::Bitmap);
-        if (!entry.asset.isEmpty()) {
-            Bitmap picture = control.fill().bitmap;
-            context.LoadAsset(picture, entry.asset);
-            control.setFillBitmap(picture);
-        }
+        if (!entry.asset.isEmpty())
+            context.LoadAsset(control.editFillBitmap(), entry.asset);
         control.setHitTest(entry.hitTest);
         if (entry.disabledEffect && ui.*entry.disabledEffect)
             (ui.*entry.disabledEffect)->setEnabled(false);

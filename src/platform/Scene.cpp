@@ -7,6 +7,10 @@ namespace velmora {
 Scene::Scene() : m_root(std::make_unique<Node>(NodeKind::Layout3D, QStringLiteral("Root")))
 {
     m_root->m_scene = this;
+    // The view has the form's colour behind everything and no outline.
+    Stroke none;
+    none.enabled = false;
+    m_root->setStroke(none);
 }
 
 Scene::~Scene()

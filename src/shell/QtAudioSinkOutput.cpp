@@ -19,7 +19,8 @@ namespace {
 // What the device may hold ahead of the speaker. Topped up every feed, it never runs dry, and a new sound is heard
 // at most this long after it reached the buffer.
 constexpr qint64 kSinkBufferMicroseconds = 30'000;
-// How often the buffer is topped up: with the 10 ms heartbeat, a requested effect reaches the buffer within 15 ms.
+// How often the buffer is topped up. The device frees room in steps of several milliseconds anyway, and the
+// wake-ups, not the mixing, are what this costs: 10 ms gave the same latency as 5 ms.
 constexpr int kFeedIntervalMs = 10;
 constexpr float kPcm16Scale = 32767.0f;
 

@@ -17,9 +17,10 @@ namespace velmora {
 class AudioMixer;
 class Clock;
 
-// The sound-card output: Qt's QAudioSink on the default device. A precise 5 ms timer on the user-interface thread
-// tops the device's small buffer up with exactly the frames it has room for, so the players move on exactly as far
-// as the device has taken, and a sound started by the heartbeat reaches the buffer within one feed.
+// The sound-card output: Qt's QAudioSink on the default device, fed in push mode. A precise timer on the
+// user-interface thread tops the device's small buffer up with exactly the frames it has room for, so the players
+// move on exactly as far as the device has taken, and a sound started by the heartbeat reaches the buffer at the
+// next feed that finds room. (Qt's pull mode reads in fixed chunks of about 40 ms here, which doubled the latency.)
 class QtAudioSinkOutput final : public AudioOutput {
 public:
     explicit QtAudioSinkOutput(AudioMixer& mixer);

@@ -3,6 +3,7 @@
 #include "assets/AssetNames.h"
 #include "assets/PackFileName.h"
 #include "dressup/DollFixture.h"
+#include "platform/Effect.h"
 
 #include <QFile>
 #include <QPainter>
@@ -125,6 +126,12 @@ protected:
             shown->setVisible(true);
         c.ColoredEyesRectangle->setVisible(false);
         c.BlackSkinRectangle->setVisible(false);
+        // Every colour mode is off, so no colour effect changes what the layers show.
+        for (Effect* effect : {c.FaceFillRGBEffect, c.FaceHueAdjustEffect, c.FaceSepiaEffect, c.HairHueAdjustEffect,
+                               c.ColoredHairFillRGBEffect, c.ColoredEyesFillRGBEffect, c.ColoredEyesHueAdjustEffect,
+                               c.BlackSkinFillRGBEffect, c.BlackSkinHueAdjustEffect, c.BlackSkinSepiaEffect})
+            if (effect)
+                effect->setEnabled(false);
         resize(width, height);
         resize(width, height);
         ApplyVisibilityRules(context);

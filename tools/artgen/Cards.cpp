@@ -56,6 +56,8 @@ QRectF cardFrame()
     return QRectF(QPointF(0, 0), size).adjusted(CardInset, CardInset, -CardInset, -CardInset);
 }
 
+namespace {
+
 QRectF visibleBounds(const QImage& image)
 {
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
@@ -73,6 +75,22 @@ QRectF visibleBounds(const QImage& image)
     if (right < 0)
         return {};
     return QRectF(left, top, right - left + 1, bottom - top + 1);
+}
+
+} // namespace
+
+QRectF drawingBounds(const Drawing& draw)
+{
+    // Every card measures its item on a full canvas first; each thread reuses one.
+    thread_local QImage canvas =
+        transparentImage(static_cast<int>(doll::CanvasWidth), static_cast<int>(doll::CanvasHeight));
+    canvas.fill(Qt::transparent);
+    {
+        QPainter p;
+        beginPainter(p, canvas);
+        draw(p);
+    }
+    return visibleBounds(canvas);
 }
 
 void paintCardBackground(QPainter& p, const QRectF& card, bool pressed)
@@ -113,7 +131,7 @@ QImage dollCanvasPicture(const Drawing& draw)
 
 QImage itemCard(const Drawing& draw, CardBacking backing)
 {
-    QRectF subject = visibleBounds(dollCanvasPicture(draw));
+    QRectF subject = drawingBounds(draw);
     if (backing == CardBacking::Head)
         subject = subject.united(body::headAndNeck().boundingRect().adjusted(0, 0, 0, -40));
     if (backing == CardBacking::Face)

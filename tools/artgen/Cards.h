@@ -27,8 +27,8 @@ QImage customCard(const std::function<void(QPainter&, const QRectF&)>& draw);
 // Where the card's rounded frame sits inside a card picture.
 QRectF cardFrame();
 
-// The smallest rectangle holding every visible pixel of `image`.
-QRectF visibleBounds(const QImage& image);
+// The smallest rectangle of the doll canvas holding every visible pixel of `draw`.
+QRectF drawingBounds(const Drawing& draw);
 
 // The soft rounded background every card shares; `pressed` darkens it.
 void paintCardBackground(QPainter& p, const QRectF& card, bool pressed = false);

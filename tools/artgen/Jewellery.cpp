@@ -263,7 +263,7 @@ void drawEarrings(QPainter& p, EarringDesign design)
 // The card shows one earring of the pair large on each half.
 QImage earringCard(EarringDesign design)
 {
-    const QRectF one = visibleBounds(dollCanvasPicture([design](QPainter& p) { design(p, LeftLobe); }));
+    const QRectF one = drawingBounds([design](QPainter& p) { design(p, LeftLobe); });
     return customCard([&](QPainter& p, const QRectF& content) {
         const double half = content.width() / 2;
         const double scale = std::min({(half - 10) / one.width(), content.height() * 0.62 / one.height(), 3.4});

@@ -5,6 +5,7 @@
 #include <QPainterPathStroker>
 
 #include <cmath>
+#include <deque>
 #include <numbers>
 
 namespace velmora::art {
@@ -297,14 +298,26 @@ void paintSparkle(QPainter& p, QPointF c, double size, const QColor& colour)
 
 void withLayer(QPainter& p, const std::function<void(QPainter&)>& draw)
 {
+    // Layers are canvas-sized and made hundreds of times: each thread keeps its buffers (one per nesting level)
+    // instead of mapping fresh memory every time.
+    thread_local std::deque<QImage> buffers;  // a deque keeps outer levels in place while inner ones are added
+    thread_local std::size_t depth = 0;
     const QPaintDevice* device = p.device();
-    QImage layer = transparentImage(device->width(), device->height());
+    if (buffers.size() <= depth)
+        buffers.emplace_back();
+    QImage& layer = buffers[depth];
+    if (layer.width() != device->width() || layer.height() != device->height())
+        layer = transparentImage(device->width(), device->height());
+    else
+        layer.fill(Qt::transparent);
+    ++depth;
     {
         QPainter lp;
         beginPainter(lp, layer);
         lp.setTransform(p.transform());
         draw(lp);
     }
+    --depth;
     p.save();
     p.resetTransform();
     p.drawImage(0, 0, layer);
