@@ -15,7 +15,7 @@ struct Controls;
 
 // The main window's design settings.
 inline const QString FormCaption = QStringLiteral("Velmora");
-inline constexpr QSize FormDesignClientSize{640, 480};
+inline constexpr QSize FormDesignClientSize { 640, 480 };
 
 // Timers as the design leaves them: all disabled, each at its design interval.
 inline constexpr int StartImageTimerDesignMs = 30;

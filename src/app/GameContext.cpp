@@ -6,7 +6,10 @@
 namespace velmora {
 
 GameContext::GameContext(GameState& state, Controls& controls, Clock& clock, Devices devices)
-    : state(state), controls(controls), clock(clock), devices(devices)
+    : state(state)
+    , controls(controls)
+    , clock(clock)
+    , devices(devices)
 {
 }
 

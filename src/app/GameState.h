@@ -1,12 +1,12 @@
 #pragma once
 
-#include "dressup/ItemCatalogue.h"
 #include "assets/StartupLoadState.h"
-#include "layout/LayoutModelState.h"
-#include "layout/ResizeLayoutState.h"
-#include "dressup/DollLayerState.h"
 #include "audio/EffectSegmentTable.h"
 #include "audio/MediaTime.h"
+#include "dressup/DollLayerState.h"
+#include "dressup/ItemCatalogue.h"
+#include "layout/LayoutModelState.h"
+#include "layout/ResizeLayoutState.h"
 #include "platform/Clock.h"
 
 #include <QSize>
@@ -34,8 +34,13 @@ inline constexpr int DefaultTapWindowMs = 500;
 // values are those form creation leaves. Nothing else keeps state across events.
 struct GameState : LayoutModelState, StartupLoadState, ResizeLayoutState, DollLayerState {
     explicit GameState(const Clock& clock)
-        : TapStopwatch(clock), PressStopwatch(clock), CameraToggleStopwatch(clock), EffectStopwatch(clock),
-          TransitionStopwatch(clock), PageFlipStopwatch(clock), HelpStopwatch(clock)
+        : TapStopwatch(clock)
+        , PressStopwatch(clock)
+        , CameraToggleStopwatch(clock)
+        , EffectStopwatch(clock)
+        , TransitionStopwatch(clock)
+        , PageFlipStopwatch(clock)
+        , HelpStopwatch(clock)
     {
     }
 
@@ -110,8 +115,8 @@ struct GameState : LayoutModelState, StartupLoadState, ResizeLayoutState, DollLa
     double SavedEffectsVolume = 1.0;
     // Segment i of the effect track runs from EffectStart[i] to EffectEnd[i], in media time; 64-bit so that any
     // boundary a table holds multiplies without overflow.
-    std::array<MediaTime, EffectSegmentCount> EffectStart{};
-    std::array<MediaTime, EffectSegmentCount> EffectEnd{};
+    std::array<MediaTime, EffectSegmentCount> EffectStart {};
+    std::array<MediaTime, EffectSegmentCount> EffectEnd {};
     // Playing time of the current segment less the cut before its end, in milliseconds.
     std::int64_t EffectDurationMs = 0;
     // The last page turn went forward (the next-page arrow was tapped); set by the card flow.

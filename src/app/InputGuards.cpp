@@ -8,7 +8,7 @@ namespace velmora {
 
 bool PressGuard(GameState& state)
 {
-    if (state.PressStopwatch.elapsedMilliseconds() < std::int64_t{state.TapWindowMs})
+    if (state.PressStopwatch.elapsedMilliseconds() < std::int64_t { state.TapWindowMs })
         return false;
     state.PressStopwatch.reset();
     state.PressStopwatch.start();
@@ -24,7 +24,7 @@ void ReleaseGuard(GameState& state)
 
 bool TapGuard(const GameState& state)
 {
-    return state.TapStopwatch.elapsedMilliseconds() <= std::int64_t{state.TapWindowMs};
+    return state.TapStopwatch.elapsedMilliseconds() <= std::int64_t { state.TapWindowMs };
 }
 
 bool IsBusy(const Controls& controls)

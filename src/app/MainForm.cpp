@@ -59,11 +59,14 @@ void SetPictureFill(Node& node)
 
 FormPaths ProgramFormPaths()
 {
-    return {UserConfigurationHome(), RunningExecutablePath()};
+    return { UserConfigurationHome(), RunningExecutablePath() };
 }
 
 TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths paths)
-    : m_clock(clock), m_paths(std::move(paths)), m_state(clock), m_context(m_state, m_controls, clock, devices)
+    : m_clock(clock)
+    , m_paths(std::move(paths))
+    , m_state(clock)
+    , m_context(m_state, m_controls, clock, devices)
 {
     BuildFormDesign(m_scene, m_clock, m_controls, m_timers);
     m_scene.setViewSize(FormDesignClientSize.width(), FormDesignClientSize.height());
@@ -87,8 +90,7 @@ void TVelmoraMainForm::Form3DCreate()
     // The start-up memory check runs here.
     StartUpMemoryCheck(m_context);
 
-    m_state.SavedWindowSize =
-        m_context.devices.Window ? m_context.devices.Window->clientSize() : FormDesignClientSize;
+    m_state.SavedWindowSize = m_context.devices.Window ? m_context.devices.Window->clientSize() : FormDesignClientSize;
 
     // The card tables are built here.
     BuildCardTables(m_state);
@@ -155,20 +157,19 @@ void TVelmoraMainForm::DressControls()
     // The camera switch keeps its quicker design flight.
     ui.SwitchFrontAndBackCameraIconRectanglePathAnimation->setDuration(SwitchCameraFlightSeconds);
 
-    SetHandCursor({ui.StartImage, ui.CameraResolutionsTrackBar, ui.BackgroundMusicVolumeTrackBar,
-                   ui.SoundEffectsVolumeTrackBar, ui.BlackSkinTrackBar, ui.HueTrackBar, ui.ColorPanel});
+    SetHandCursor({ ui.StartImage, ui.CameraResolutionsTrackBar, ui.BackgroundMusicVolumeTrackBar,
+        ui.SoundEffectsVolumeTrackBar, ui.BlackSkinTrackBar, ui.HueTrackBar, ui.ColorPanel });
     // The colour defaults are set here.
 
-    SetHidden({ui.ColorPanel, ui.HueTrackBar, ui.SoundEffectsVolumeTrackBar, ui.BackgroundMusicVolumeTrackBar,
-               ui.SettingsRectangle, ui.BackgroundMusicRectangle, ui.SoundEffectsRectangle,
-               ui.CameraResolutionsRectangle, ui.BlackSkinTrackBar, ui.FaceSepiaTrackBar, ui.CameraResolutionsTrackBar,
-               ui.CameraResolutionsLabel, ui.CameraRectangle, ui.MaskRectangle, ui.EarringsRectangle,
-               ui.NecklaceRectangle, ui.MakeUpRectangle, ui.HatRectangle});
+    SetHidden({ ui.ColorPanel, ui.HueTrackBar, ui.SoundEffectsVolumeTrackBar, ui.BackgroundMusicVolumeTrackBar,
+        ui.SettingsRectangle, ui.BackgroundMusicRectangle, ui.SoundEffectsRectangle, ui.CameraResolutionsRectangle,
+        ui.BlackSkinTrackBar, ui.FaceSepiaTrackBar, ui.CameraResolutionsTrackBar, ui.CameraResolutionsLabel,
+        ui.CameraRectangle, ui.MaskRectangle, ui.EarringsRectangle, ui.NecklaceRectangle, ui.MakeUpRectangle,
+        ui.HatRectangle });
 
-    for (Node* layer : {ui.FaceRectangle, ui.ColoredHairRectangle, ui.ColoredEyesRectangle, ui.LipsRectangle,
-                        ui.BlackSkinRectangle, ui.CameraRectangle, ui.MaskRectangle, ui.EarringsRectangle,
-                        ui.NecklaceRectangle, ui.EyesRectangle, ui.DressRectangle, ui.MakeUpRectangle,
-                        ui.HatRectangle}) {
+    for (Node* layer : { ui.FaceRectangle, ui.ColoredHairRectangle, ui.ColoredEyesRectangle, ui.LipsRectangle,
+             ui.BlackSkinRectangle, ui.CameraRectangle, ui.MaskRectangle, ui.EarringsRectangle, ui.NecklaceRectangle,
+             ui.EyesRectangle, ui.DressRectangle, ui.MakeUpRectangle, ui.HatRectangle }) {
         SetPictureFill(*layer);
         layer->setHitTest(false);
     }
@@ -180,7 +181,7 @@ void TVelmoraMainForm::Form3DShow()
     if (FormWindow* window = m_context.devices.Window) {
         const QSize screen = window->screenSize();
         const QSize form = window->frameSize();
-        window->moveTo({(screen.width() - form.width()) / 2, (screen.height() - form.height()) / 2});
+        window->moveTo({ (screen.width() - form.width()) / 2, (screen.height() - form.height()) / 2 });
     }
     if (!m_state.AssetsLoaded)
         LoadStartupAssets();

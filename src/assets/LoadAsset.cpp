@@ -20,7 +20,7 @@ QString AssetUnreadableText(const QString& name)
 void LoadAsset(const GameContext& context, Bitmap& target, const QString& name)
 {
     ResourcePack* pack = context.state.Pack.get();
-    const PackRead read = pack ? pack->readEntry(name) : PackRead{};
+    const PackRead read = pack ? pack->readEntry(name) : PackRead {};
     switch (read.status) {
     case PackReadStatus::NotFound:
         context.ShowWarning(AssetNotFoundText(name), WarningTicksStandard);

@@ -10,8 +10,8 @@
 
 namespace velmora {
 
-const QString PackMissingText =
-    QStringLiteral("Error: expansion pack is missing.\r\nYou need to download the expansion pack.");
+const QString PackMissingText
+    = QStringLiteral("Error: expansion pack is missing.\r\nYou need to download the expansion pack.");
 const QString PackDamagedText = QStringLiteral("Error: expansion pack is damaged.");
 
 bool OpenResourcePack(const GameContext& context)

@@ -13,7 +13,10 @@ inline constexpr int WarningTicksStandard = 50;
 // then fades out. Holds nothing of its own; the clock of a message lives in the GameState.
 class WarningCallout {
 public:
-    explicit WarningCallout(const GameContext& context) : m_context(context) {}
+    explicit WarningCallout(const GameContext& context)
+        : m_context(context)
+    {
+    }
 
     // Shows `text` at full opacity on top of the tool layer and (re)starts its count of `ticks` ticks.
     void ShowWarning(const QString& text, int ticks) const;

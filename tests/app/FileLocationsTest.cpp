@@ -24,12 +24,12 @@ void PrintTo(const LayoutCase& c, std::ostream* os)
 }
 
 const LayoutCase LayoutCases[] = {
-    {"packaged layout wins over the folder beside the program", Resources::Both, "p/Velmora_resources"},
-    {"packaged layout alone", Resources::TwoLevelsUp, "p/Velmora_resources"},
-    {"beside the program alone", Resources::BesideProgram, "p/a/b/Velmora_resources"},
-    {"neither exists: beside the program, not created", Resources::None, "p/a/b/Velmora_resources"},
-    {"a link to a folder counts as the folder", Resources::TwoLevelsUpAsLink, "p/Velmora_resources"},
-    {"a file of that name is no folder", Resources::TwoLevelsUpAsFile, "p/a/b/Velmora_resources"},
+    { "packaged layout wins over the folder beside the program", Resources::Both, "p/Velmora_resources" },
+    { "packaged layout alone", Resources::TwoLevelsUp, "p/Velmora_resources" },
+    { "beside the program alone", Resources::BesideProgram, "p/a/b/Velmora_resources" },
+    { "neither exists: beside the program, not created", Resources::None, "p/a/b/Velmora_resources" },
+    { "a link to a folder counts as the folder", Resources::TwoLevelsUpAsLink, "p/Velmora_resources" },
+    { "a file of that name is no folder", Resources::TwoLevelsUpAsFile, "p/a/b/Velmora_resources" },
 };
 
 class FileLocationsTest : public ::testing::TestWithParam<LayoutCase> {

@@ -25,7 +25,7 @@ protected:
     TVelmoraMainForm& createForm(Devices devices = {})
     {
         QDir().mkpath(programFolder());
-        m_form = std::make_unique<TVelmoraMainForm>(m_clock, devices, FormPaths{homePath(), executablePath()});
+        m_form = std::make_unique<TVelmoraMainForm>(m_clock, devices, FormPaths { homePath(), executablePath() });
         return *m_form;
     }
 

@@ -1,7 +1,7 @@
 #include "app/InputGuards.h"
 
-#include "app/GameState.h"
 #include "app/FormFixture.h"
+#include "app/GameState.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
     }
 
     ManualClock clock;
-    GameState state{clock};
+    GameState state { clock };
 };
 
 TEST_F(InputGuardsTest, FirstPressWaitsForTheWindowAfterTheLoadStartedTheStopwatch)
@@ -55,7 +55,7 @@ struct HoldCase {
     bool isTap;
 };
 
-class TapGuardTest : public InputGuardsTest, public ::testing::WithParamInterface<HoldCase> {};
+class TapGuardTest : public InputGuardsTest, public ::testing::WithParamInterface<HoldCase> { };
 
 TEST_P(TapGuardTest, JudgesThePressByHowLongItWasHeld)
 {
@@ -65,8 +65,8 @@ TEST_P(TapGuardTest, JudgesThePressByHowLongItWasHeld)
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, TapGuardTest,
-                         ::testing::Values(HoldCase{0, true}, HoldCase{499, true}, HoldCase{500, true},
-                                           HoldCase{501, false}, HoldCase{600, false}));
+    ::testing::Values(HoldCase { 0, true }, HoldCase { 499, true }, HoldCase { 500, true }, HoldCase { 501, false },
+        HoldCase { 600, false }));
 
 // The click after a dropped press is judged by the last accepted press, which a quick tap keeps short.
 TEST_F(InputGuardsTest, ClickAfterADroppedPressUsesTheAcceptedPressLength)
@@ -79,8 +79,7 @@ TEST_F(InputGuardsTest, ClickAfterADroppedPressUsesTheAcceptedPressLength)
     EXPECT_TRUE(TapGuard(state));
 }
 
-class BusyTest : public testing::FormFixture,
-                 public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+class BusyTest : public testing::FormFixture, public ::testing::WithParamInterface<std::tuple<bool, bool>> { };
 
 TEST_P(BusyTest, BusyWhileTheTransitionOrThePageFlipRuns)
 {

@@ -12,21 +12,25 @@ namespace {
 // A window on a screen of a given size that remembers where it was moved.
 class FakeWindow final : public FormWindow {
 public:
-    FakeWindow(QSize frame, QSize screen) : m_frame(frame), m_screen(screen) {}
+    FakeWindow(QSize frame, QSize screen)
+        : m_frame(frame)
+        , m_screen(screen)
+    {
+    }
     QSize frameSize() const override { return m_frame; }
     QSize clientSize() const override { return m_frame; }
     QSize screenSize() const override { return m_screen; }
     void moveTo(QPoint topLeft) override { movedTo = topLeft; }
-    void requestClose() override {}
+    void requestClose() override { }
 
-    QPoint movedTo{-1, -1};
+    QPoint movedTo { -1, -1 };
 
 private:
     QSize m_frame;
     QSize m_screen;
 };
 
-class MainFormTest : public testing::FormFixture {};
+class MainFormTest : public testing::FormFixture { };
 
 TEST_F(MainFormTest, CreationLeavesTheStartValues)
 {
@@ -53,8 +57,7 @@ TEST_F(MainFormTest, CreationLeavesTheStartValues)
     }
     for (RectangleNode* icon : ui.IconRectangles()) {
         EXPECT_FALSE(icon->visible()) << icon->name().toStdString();
-        const bool answers =
-            icon == ui.ToolsIconRectangle || icon == ui.YesIconRectangle || icon == ui.NoIconRectangle;
+        const bool answers = icon == ui.ToolsIconRectangle || icon == ui.YesIconRectangle || icon == ui.NoIconRectangle;
         EXPECT_EQ(icon->hitTest(), answers) << icon->name().toStdString();
     }
 }
@@ -71,7 +74,7 @@ void PrintTo(const TimerCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class FormTimersTest : public testing::FormFixture, public ::testing::WithParamInterface<TimerCase> {};
+class FormTimersTest : public testing::FormFixture, public ::testing::WithParamInterface<TimerCase> { };
 
 TEST_P(FormTimersTest, TimerAfterCreation)
 {
@@ -81,24 +84,23 @@ TEST_P(FormTimersTest, TimerAfterCreation)
     EXPECT_EQ(timer.enabled(), c.enabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timers, FormTimersTest,
-    ::testing::Values(TimerCase{"StartImageTimer", &Controls::StartImageTimer, 30, true},
-                      TimerCase{"WarningTimer", &Controls::WarningTimer, 100, false},
-                      TimerCase{"TransitionEffectTimer", &Controls::TransitionEffectTimer, 20, false},
-                      TimerCase{"LoadBitmapsIntoCardsAnimationTimer", &Controls::LoadBitmapsIntoCardsAnimationTimer,
-                                40, false},
-                      TimerCase{"BackgroundMusicTimer", &Controls::BackgroundMusicTimer, 10, false},
-                      TimerCase{"HandPointHelpTimer", &Controls::HandPointHelpTimer, 1000, false},
-                      TimerCase{"ExitCameraTimer", &Controls::ExitCameraTimer, 100, false}));
+INSTANTIATE_TEST_SUITE_P(Timers, FormTimersTest,
+    ::testing::Values(TimerCase { "StartImageTimer", &Controls::StartImageTimer, 30, true },
+        TimerCase { "WarningTimer", &Controls::WarningTimer, 100, false },
+        TimerCase { "TransitionEffectTimer", &Controls::TransitionEffectTimer, 20, false },
+        TimerCase { "LoadBitmapsIntoCardsAnimationTimer", &Controls::LoadBitmapsIntoCardsAnimationTimer, 40, false },
+        TimerCase { "BackgroundMusicTimer", &Controls::BackgroundMusicTimer, 10, false },
+        TimerCase { "HandPointHelpTimer", &Controls::HandPointHelpTimer, 1000, false },
+        TimerCase { "ExitCameraTimer", &Controls::ExitCameraTimer, 100, false }));
 
 // Every named control exists once in the scene, under the name the handlers use.
 TEST_F(MainFormTest, EveryControlIsInTheSceneUnderItsName)
 {
     TVelmoraMainForm& f = createForm();
     const Controls& ui = f.controls();
-    for (Node* node : std::initializer_list<Node*>{ui.OutputImageLayer3D, ui.ToolsLayer3D, ui.HairStylesLayout3D, ui.BackgroundImage3D,
-                       ui.WarningCalloutRectangle, ui.WarningText, ui.HatRectangle, ui.CameraResolutionsLabel}) {
+    for (Node* node : std::initializer_list<Node*> { ui.OutputImageLayer3D, ui.ToolsLayer3D, ui.HairStylesLayout3D,
+             ui.BackgroundImage3D, ui.WarningCalloutRectangle, ui.WarningText, ui.HatRectangle,
+             ui.CameraResolutionsLabel }) {
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(f.scene().root().find(node->name()), node);
     }
@@ -113,20 +115,20 @@ struct CentreCase {
     QPoint expected;
 };
 
-class CentreTest : public testing::FormFixture, public ::testing::WithParamInterface<CentreCase> {};
+class CentreTest : public testing::FormFixture, public ::testing::WithParamInterface<CentreCase> { };
 
 // Halves are truncated towards zero, so a window larger than its screen moves up and left.
 TEST_P(CentreTest, ShowCentresTheWindowOnItsScreen)
 {
     FakeWindow window(GetParam().frame, GetParam().screen);
-    createForm(Devices{.Window = &window}).Form3DShow();
+    createForm(Devices { .Window = &window }).Form3DShow();
     EXPECT_EQ(window.movedTo, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CentreTest,
-                         ::testing::Values(CentreCase{{640, 480}, {1920, 1080}, {640, 300}},
-                                           CentreCase{{641, 481}, {1920, 1080}, {639, 299}},
-                                           CentreCase{{2001, 1201}, {1920, 1080}, {-40, -60}}));
+    ::testing::Values(CentreCase { { 640, 480 }, { 1920, 1080 }, { 640, 300 } },
+        CentreCase { { 641, 481 }, { 1920, 1080 }, { 639, 299 } },
+        CentreCase { { 2001, 1201 }, { 1920, 1080 }, { -40, -60 } }));
 
 } // namespace
 } // namespace velmora

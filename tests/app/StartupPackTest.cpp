@@ -74,8 +74,8 @@ TEST_F(StartupPackTest, MissingPackShowsItsWarningAndStopsTheLoad)
 {
     startWithPack(std::nullopt);
     EXPECT_TRUE(calloutShown());
-    EXPECT_EQ(calloutText(),
-              QStringLiteral("Error: expansion pack is missing.\r\nYou need to download the expansion pack."));
+    EXPECT_EQ(
+        calloutText(), QStringLiteral("Error: expansion pack is missing.\r\nYou need to download the expansion pack."));
     EXPECT_EQ(form().state().WarningDurationTicks, 50);
     EXPECT_FALSE(form().state().AssetsLoaded);
     EXPECT_FALSE(form().state().Pack);
@@ -99,7 +99,7 @@ void PrintTo(const DamagedPackCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class DamagedPackTest : public StartupPackTest, public ::testing::WithParamInterface<DamagedPackCase> {};
+class DamagedPackTest : public StartupPackTest, public ::testing::WithParamInterface<DamagedPackCase> { };
 
 TEST_P(DamagedPackTest, DamagedPackStopsTheLoadLikeAMissingOne)
 {
@@ -111,12 +111,11 @@ TEST_P(DamagedPackTest, DamagedPackStopsTheLoadLikeAMissingOne)
     EXPECT_FALSE(form().state().Pack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Packs, DamagedPackTest,
-    ::testing::Values(DamagedPackCase{"empty file", QByteArray()},
-                      DamagedPackCase{"shorter than the header", QByteArrayLiteral("000000004")},
-                      DamagedPackCase{"block past the end", HeaderField(400) + HeaderField(4) + "0\r\n4\r\n"},
-                      DamagedPackCase{"too few offset lines", HandMadePack("0\r\n", "one\r\n", "AAAA")}));
+INSTANTIATE_TEST_SUITE_P(Packs, DamagedPackTest,
+    ::testing::Values(DamagedPackCase { "empty file", QByteArray() },
+        DamagedPackCase { "shorter than the header", QByteArrayLiteral("000000004") },
+        DamagedPackCase { "block past the end", HeaderField(400) + HeaderField(4) + "0\r\n4\r\n" },
+        DamagedPackCase { "too few offset lines", HandMadePack("0\r\n", "one\r\n", "AAAA") }));
 
 TEST_F(StartupPackTest, GoodPackOpensAndTheFirstOfTwoNamesWins)
 {
@@ -134,6 +133,20 @@ TEST_F(StartupPackTest, GoodPackOpensAndTheFirstOfTwoNamesWins)
     EXPECT_FALSE(calloutShown());
 }
 
+// Showing the window again neither reopens the pack nor reloads anything, even if the file has gone meanwhile.
+TEST_F(StartupPackTest, SecondShowDoesNotLoadAgain)
+{
+    startWithPack(GoodPack());
+    ASSERT_TRUE(form().state().AssetsLoaded);
+    const ResourcePack* opened = form().state().Pack.get();
+    QFile::remove(programFolder() + QStringLiteral("Velmora_resources/") + PackFileName());
+
+    form().Form3DShow();
+    EXPECT_EQ(form().state().Pack.get(), opened);
+    EXPECT_TRUE(form().state().AssetsLoaded);
+    EXPECT_NE(calloutText(), PackMissingText);
+}
+
 struct FailedLoadCase {
     const char* label;
     const char* name;
@@ -145,7 +158,7 @@ void PrintTo(const FailedLoadCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class FailedLoadTest : public StartupPackTest, public ::testing::WithParamInterface<FailedLoadCase> {};
+class FailedLoadTest : public StartupPackTest, public ::testing::WithParamInterface<FailedLoadCase> { };
 
 // A pack with one good picture and entries that are broken one way each.
 QByteArray PackWithBrokenEntries()
@@ -153,8 +166,8 @@ QByteArray PackWithBrokenEntries()
     const QByteArray picture = PngOfSize(1, 1);
     const QByteArray garbage = QByteArrayLiteral("garbage");
     const QByteArray size = QByteArray::number(picture.size());
-    const QByteArray offsets = "0\r\n" + size + "\r\n" + size + "\r\n7\r\n99999\r\n4\r\n-1\r\n4\r\n0\r\n0\r\n0\r\n" +
-                               QByteArray::number(picture.size() + garbage.size() + 1) + "\r\n";
+    const QByteArray offsets = "0\r\n" + size + "\r\n" + size + "\r\n7\r\n99999\r\n4\r\n-1\r\n4\r\n0\r\n0\r\n0\r\n"
+        + QByteArray::number(picture.size() + garbage.size() + 1) + "\r\n";
     return HandMadePack(offsets, "pic\r\ngarbage\r\nfar\r\nneg\r\nempty\r\nlong\r\n", picture + garbage);
 }
 
@@ -176,15 +189,14 @@ TEST_P(FailedLoadTest, LeavesTheTargetAndWarns)
     EXPECT_EQ(target.width(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, FailedLoadTest,
-    ::testing::Values(FailedLoadCase{"unknown name", "nope", "Error: nope not found."},
-                      FailedLoadCase{"names compare with case", "PIC", "Error: PIC not found."},
-                      FailedLoadCase{"bytes that are no picture", "garbage", "Error: garbage cannot be read."},
-                      FailedLoadCase{"payload outside the file", "far", "Error: far cannot be read."},
-                      FailedLoadCase{"negative offset", "neg", "Error: neg cannot be read."},
-                      FailedLoadCase{"size zero", "empty", "Error: empty cannot be read."},
-                      FailedLoadCase{"size past the end", "long", "Error: long cannot be read."}));
+INSTANTIATE_TEST_SUITE_P(Names, FailedLoadTest,
+    ::testing::Values(FailedLoadCase { "unknown name", "nope", "Error: nope not found." },
+        FailedLoadCase { "names compare with case", "PIC", "Error: PIC not found." },
+        FailedLoadCase { "bytes that are no picture", "garbage", "Error: garbage cannot be read." },
+        FailedLoadCase { "payload outside the file", "far", "Error: far cannot be read." },
+        FailedLoadCase { "negative offset", "neg", "Error: neg cannot be read." },
+        FailedLoadCase { "size zero", "empty", "Error: empty cannot be read." },
+        FailedLoadCase { "size past the end", "long", "Error: long cannot be read." }));
 
 } // namespace
 } // namespace velmora

@@ -118,7 +118,7 @@ session_expect_not_blank()
 session_click()
 {
     session_geometry
-    xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+    xdotool mousemove $((X + $1)) $((Y + $2)) click 1
 }
 
 # Presses and releases a key (xdotool names: Escape, Return, ...) with the window focused.

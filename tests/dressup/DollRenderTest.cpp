@@ -152,6 +152,7 @@ TEST_P(DollRender, TheWholeDollMatchesItsStackWhereverTheStackIsSteady)
     const QRect pixels = box.toAlignedRect().intersected(painted.rect());
     int checked = 0;
     int wrong = 0;
+    QString firstWrong;
     constexpr int Step = 3;
     for (int y = pixels.top() + 2; y < pixels.bottom() - 2; y += Step)
         for (int x = pixels.left() + 2; x < pixels.right() - 2; x += Step) {
@@ -159,11 +160,13 @@ TEST_P(DollRender, TheWholeDollMatchesItsStackWhereverTheStackIsSteady)
                 continue;
             ++checked;
             const Shown expected = ShownAt(doll, QPointF(x + 0.5, y + 0.5));
-            if (!SameColour(painted.pixel(x, y), expected.colour, 6))
-                ++wrong;
+            if (!SameColour(painted.pixel(x, y), expected.colour, 6) && ++wrong <= 5)
+                firstWrong += QStringLiteral(" (%1,%2) painted %3 expected %4 of %5;")
+                                  .arg(x).arg(y).arg(painted.pixel(x, y), 0, 16).arg(expected.colour, 0, 16)
+                                  .arg(expected.layer->name());
         }
     EXPECT_GT(checked, 500);
-    EXPECT_EQ(wrong, 0) << "of " << checked;
+    EXPECT_EQ(wrong, 0) << "of " << checked << ":" << firstWrong.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DollRender, ::testing::Values(QSize(640, 480), QSize(1280, 720), QSize(480, 800)),

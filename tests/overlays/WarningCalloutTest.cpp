@@ -1,5 +1,5 @@
-#include "app/FormFixture.h"
 #include "overlays/WarningCallout.h"
+#include "app/FormFixture.h"
 #include "platform/Nodes.h"
 
 namespace velmora {
@@ -14,10 +14,10 @@ protected:
     Node& callout() { return *form().controls().WarningCalloutRectangle; }
     Timer& timer() { return *form().controls().WarningTimer; }
     void show(const QString& text, int ticks) { form().context().ShowWarning(text, ticks); }
-    void tick(int count = 1) { clock().advance(std::int64_t{count} * TickMs); }
+    void tick(int count = 1) { clock().advance(std::int64_t { count } * TickMs); }
 };
 
-class WarningDurationTest : public WarningCalloutTest, public ::testing::WithParamInterface<int> {};
+class WarningDurationTest : public WarningCalloutTest, public ::testing::WithParamInterface<int> { };
 
 // A message of D ticks is fully visible for D ticks, fades through eight visible steps and is gone on tick D + 9.
 TEST_P(WarningDurationTest, StaysFadesAndHidesOnTickDPlusNine)

@@ -32,7 +32,7 @@ protected:
     bool clockIdle() const { return clock.nextDueMs() < 0; }
 
     ManualClock clock;
-    Node node{NodeKind::Rectangle, QStringLiteral("node")};
+    Node node { NodeKind::Rectangle, QStringLiteral("node") };
     int finished = 0;
 };
 
@@ -85,7 +85,7 @@ struct TimingCase {
     bool finishedByThen;
 };
 
-class FloatTimingTest : public AnimationTest, public testing::WithParamInterface<TimingCase> {};
+class FloatTimingTest : public AnimationTest, public testing::WithParamInterface<TimingCase> { };
 
 // Duration 1 s from 0 to 100.
 TEST_P(FloatTimingTest, ValueAtElapsedTime)
@@ -100,27 +100,27 @@ TEST_P(FloatTimingTest, ValueAtElapsedTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FloatTimingTest,
-    testing::Values(TimingCase{"Linear", [](FloatAnimation&) {}, 250, 25, false},
-        TimingCase{"Inverse", [](FloatAnimation& a) { a.setInverse(true); }, 250, 75, false},
-        TimingCase{"InverseEndsOnStart", [](FloatAnimation& a) { a.setInverse(true); }, 1000, 0, true},
-        TimingCase{"AutoReverseOnWayBack", [](FloatAnimation& a) { a.setAutoReverse(true); }, 1500, 50, false},
-        TimingCase{"AutoReverseEndsOnStart", [](FloatAnimation& a) { a.setAutoReverse(true); }, 2000, 0, true},
-        TimingCase{"LoopRepeats", [](FloatAnimation& a) { a.setLoop(true); }, 3250, 25, false},
-        TimingCase{"QuadraticIn",
-            [](FloatAnimation& a) { a.setInterpolation(Interpolation::Quadratic); }, 500, 25, false},
-        TimingCase{"QuadraticOut",
+    testing::Values(TimingCase { "Linear", [](FloatAnimation&) {}, 250, 25, false },
+        TimingCase { "Inverse", [](FloatAnimation& a) { a.setInverse(true); }, 250, 75, false },
+        TimingCase { "InverseEndsOnStart", [](FloatAnimation& a) { a.setInverse(true); }, 1000, 0, true },
+        TimingCase { "AutoReverseOnWayBack", [](FloatAnimation& a) { a.setAutoReverse(true); }, 1500, 50, false },
+        TimingCase { "AutoReverseEndsOnStart", [](FloatAnimation& a) { a.setAutoReverse(true); }, 2000, 0, true },
+        TimingCase { "LoopRepeats", [](FloatAnimation& a) { a.setLoop(true); }, 3250, 25, false },
+        TimingCase {
+            "QuadraticIn", [](FloatAnimation& a) { a.setInterpolation(Interpolation::Quadratic); }, 500, 25, false },
+        TimingCase { "QuadraticOut",
             [](FloatAnimation& a) {
                 a.setInterpolation(Interpolation::Quadratic);
                 a.setAnimationType(AnimationType::Out);
             },
-            500, 75, false},
-        TimingCase{"QuadraticInOut",
+            500, 75, false },
+        TimingCase { "QuadraticInOut",
             [](FloatAnimation& a) {
                 a.setInterpolation(Interpolation::Quadratic);
                 a.setAnimationType(AnimationType::InOut);
             },
-            250, 12.5, false},
-        TimingCase{"ZeroDurationJumpsToEnd", [](FloatAnimation& a) { a.setDuration(0); }, 0, 100, true}),
+            250, 12.5, false },
+        TimingCase { "ZeroDurationJumpsToEnd", [](FloatAnimation& a) { a.setDuration(0); }, 0, 100, true }),
     [](const testing::TestParamInfo<TimingCase>& info) { return info.param.name; });
 
 TEST_F(AnimationTest, StoppingEarlyJumpsToStopValueAndFinishesOnce)
@@ -196,10 +196,10 @@ TEST_F(AnimationTest, PropertyNamesReachTheirProperties)
         const char* name;
         std::function<double()> read;
     } cases[] = {
-        {"Position.Y", [&] { return viewer.y(); }},
-        {"Opacity", [&] { return viewer.opacity(); }},
-        {"BitmapScale", [&] { return viewer.bitmapScale(); }},
-        {"Scale.X", [&] { return viewer.scale().x(); }},
+        { "Position.Y", [&] { return viewer.y(); } },
+        { "Opacity", [&] { return viewer.opacity(); } },
+        { "BitmapScale", [&] { return viewer.bitmapScale(); } },
+        { "Scale.X", [&] { return viewer.scale().x(); } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,12 +218,12 @@ TEST_F(AnimationTest, PropertyNamesReachTheirProperties)
 
 TEST_F(AnimationTest, PathMovesByOffsetsFromTheStartPositionEvenlyAlongItsLength)
 {
-    node.setPosition({100, 50});
+    node.setPosition({ 100, 50 });
     PathAnimation animation(clock, node);
     animation.setDuration(0.3);
-    animation.path().moveTo({10, 10});
-    animation.path().lineTo({110, 10});
-    animation.path().lineTo({110, 60});
+    animation.path().moveTo({ 10, 10 });
+    animation.path().lineTo({ 110, 10 });
+    animation.path().lineTo({ 110, 60 });
     animation.onFinish = [this] { ++finished; };
     animation.start();
     EXPECT_EQ(node.position(), QPointF(110, 60));
@@ -238,8 +238,8 @@ TEST_F(AnimationTest, PathEditedDuringARunAppliesFromTheNextStart)
 {
     PathAnimation animation(clock, node);
     animation.setDuration(0.3);
-    animation.path().lineTo({0, 0});
-    animation.path().lineTo({30, 0});
+    animation.path().lineTo({ 0, 0 });
+    animation.path().lineTo({ 30, 0 });
     animation.start();
     animation.path().clear();
     clock.advance(300);
@@ -287,7 +287,7 @@ protected:
     {
         const QImage& shown = node.fill().bitmap.image();
         EXPECT_EQ(shown.size(), QSize(FrameWidth, FrameHeight));
-        for (const QPoint corner : {QPoint(0, 0), QPoint(FrameWidth - 1, FrameHeight - 1)})
+        for (const QPoint corner : { QPoint(0, 0), QPoint(FrameWidth - 1, FrameHeight - 1) })
             EXPECT_EQ(shown.pixel(corner), shown.pixel(0, 0));
         return (qRed(shown.pixel(0, 0)) - 10) / 5;
     }
@@ -315,7 +315,7 @@ TEST_F(BitmapListAnimationTest, FrameAtEachPartOfTheRun)
     const struct {
         double fraction;
         int frame;
-    } cases[] = {{0.0, 0}, {1.0 / Frames, 1}, {0.5, 21}, {0.999, 42}, {1.0, 42}};
+    } cases[] = { { 0.0, 0 }, { 1.0 / Frames, 1 }, { 0.5, 21 }, { 0.999, 42 }, { 1.0, 42 } };
     for (const auto& c : cases)
         EXPECT_EQ(animation->frameAt(c.fraction), c.frame) << c.fraction;
 }
@@ -327,9 +327,9 @@ TEST_F(BitmapListAnimationTest, StripsThatCannotBeCutPlayNothing)
         Bitmap strip;
         int count;
     } cases[] = {
-        {"no picture", Bitmap(), Frames},
-        {"no frames", strip(), 0},
-        {"frames thinner than a pixel", Bitmap(4, 4), 1000},
+        { "no picture", Bitmap(), Frames },
+        { "no frames", strip(), 0 },
+        { "frames thinner than a pixel", Bitmap(4, 4), 1000 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

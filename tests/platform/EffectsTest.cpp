@@ -27,8 +27,8 @@ QImage filled(QSize size, QRgb premultiplied)
 // Channels may differ by one step of rounding.
 ::testing::AssertionResult nearPixel(QRgb actual, QRgb expected)
 {
-    const int channels[][2] = {{qRed(actual), qRed(expected)}, {qGreen(actual), qGreen(expected)},
-        {qBlue(actual), qBlue(expected)}, {qAlpha(actual), qAlpha(expected)}};
+    const int channels[][2] = { { qRed(actual), qRed(expected) }, { qGreen(actual), qGreen(expected) },
+        { qBlue(actual), qBlue(expected) }, { qAlpha(actual), qAlpha(expected) } };
     for (const auto& c : channels)
         if (std::abs(c[0] - c[1]) > 1)
             return ::testing::AssertionFailure() << "got " << std::hex << actual << ", expected " << expected;
@@ -42,12 +42,12 @@ struct PixelCase {
     QRgb out;
 };
 
-class EffectPixelTest : public testing::TestWithParam<PixelCase> {};
+class EffectPixelTest : public testing::TestWithParam<PixelCase> { };
 
 TEST_P(EffectPixelTest, MapsPixel)
 {
     const PixelCase& c = GetParam();
-    const QImage result = c.effect()->apply(filled({3, 2}, c.in));
+    const QImage result = c.effect()->apply(filled({ 3, 2 }, c.in));
     ASSERT_EQ(result.size(), QSize(3, 2));
     EXPECT_TRUE(nearPixel(result.pixel(2, 1), c.out));
 }
@@ -76,20 +76,20 @@ std::unique_ptr<Effect> sepia(double amount)
 INSTANTIATE_TEST_SUITE_P(Effects, EffectPixelTest,
     testing::Values(
         // The hair colour carries an alpha of 1 that must not thin the hair out.
-        PixelCase{"FillOpaque", [] { return fill(0x01EEE135); }, 0xFF1020C0, 0xFFEEE135},
-        PixelCase{"FillKeepsHalfAlpha", [] { return fill(0x01EEE135); }, 0x80101010, 0x8077711B},
-        PixelCase{"FillLeavesTransparent", [] { return fill(0x01EEE135); }, 0x00000000, 0x00000000},
-        PixelCase{"HueHalfTurnRedToCyan", [] { return hue(0.5); }, 0xFFFF0000, 0xFF00FFFF},
-        PixelCase{"HueThirdRedToGreen", [] { return hue(1.0 / 3); }, 0xFFFF0000, 0xFF00FF00},
-        PixelCase{"HueBackThirdRedToBlue", [] { return hue(-1.0 / 3); }, 0xFFFF0000, 0xFF0000FF},
-        PixelCase{"HueKeepsValueAndChroma", [] { return hue(0.5); }, 0xFFC86432, 0xFF3296C8},
-        PixelCase{"HueOnPremultiplied", [] { return hue(0.5); }, 0x80800000, 0x80008080},
-        PixelCase{"HueFullTurnUnchanged", [] { return hue(1); }, 0xFFC86432, 0xFFC86432},
-        PixelCase{"HueLeavesGrey", [] { return hue(0.3); }, 0xFF777777, 0xFF777777},
-        PixelCase{"SepiaNone", [] { return sepia(0); }, 0xFF306090, 0xFF306090},
-        PixelCase{"SepiaFullGrey", [] { return sepia(1); }, 0xFF646464, 0xFF87785E},
-        PixelCase{"SepiaHalfGrey", [] { return sepia(0.5); }, 0xFF646464, 0xFF766E61},
-        PixelCase{"SepiaCapsAtAlpha", [] { return sepia(1); }, 0x80808080, 0x80808078}),
+        PixelCase { "FillOpaque", [] { return fill(0x01EEE135); }, 0xFF1020C0, 0xFFEEE135 },
+        PixelCase { "FillKeepsHalfAlpha", [] { return fill(0x01EEE135); }, 0x80101010, 0x8077711B },
+        PixelCase { "FillLeavesTransparent", [] { return fill(0x01EEE135); }, 0x00000000, 0x00000000 },
+        PixelCase { "HueHalfTurnRedToCyan", [] { return hue(0.5); }, 0xFFFF0000, 0xFF00FFFF },
+        PixelCase { "HueThirdRedToGreen", [] { return hue(1.0 / 3); }, 0xFFFF0000, 0xFF00FF00 },
+        PixelCase { "HueBackThirdRedToBlue", [] { return hue(-1.0 / 3); }, 0xFFFF0000, 0xFF0000FF },
+        PixelCase { "HueKeepsValueAndChroma", [] { return hue(0.5); }, 0xFFC86432, 0xFF3296C8 },
+        PixelCase { "HueOnPremultiplied", [] { return hue(0.5); }, 0x80800000, 0x80008080 },
+        PixelCase { "HueFullTurnUnchanged", [] { return hue(1); }, 0xFFC86432, 0xFFC86432 },
+        PixelCase { "HueLeavesGrey", [] { return hue(0.3); }, 0xFF777777, 0xFF777777 },
+        PixelCase { "SepiaNone", [] { return sepia(0); }, 0xFF306090, 0xFF306090 },
+        PixelCase { "SepiaFullGrey", [] { return sepia(1); }, 0xFF646464, 0xFF87785E },
+        PixelCase { "SepiaHalfGrey", [] { return sepia(0.5); }, 0xFF646464, 0xFF766E61 },
+        PixelCase { "SepiaCapsAtAlpha", [] { return sepia(1); }, 0x80808080, 0x80808078 }),
     [](const testing::TestParamInfo<PixelCase>& info) { return info.param.name; });
 
 TEST(EffectParametersTest, OnlyRealChangesRepaintAndNewKeysFollowChanges)
@@ -113,11 +113,11 @@ TEST(EffectParametersTest, OnlyRealChangesRepaintAndNewKeysFollowChanges)
 TEST(EffectParametersTest, AnEqualSourceReusesTheLastResult)
 {
     SepiaEffect effect;
-    const QImage first = effect.apply(filled({8, 8}, 0xFF204060));
-    const QImage again = effect.apply(filled({8, 8}, 0xFF204060));
+    const QImage first = effect.apply(filled({ 8, 8 }, 0xFF204060));
+    const QImage again = effect.apply(filled({ 8, 8 }, 0xFF204060));
     EXPECT_EQ(again.cacheKey(), first.cacheKey());
     effect.setAmount(1);
-    EXPECT_NE(effect.apply(filled({8, 8}, 0xFF204060)).cacheKey(), first.cacheKey());
+    EXPECT_NE(effect.apply(filled({ 8, 8 }, 0xFF204060)).cacheKey(), first.cacheKey());
 }
 
 // The old picture: left half black, right half white, opaque.
@@ -131,10 +131,10 @@ QImage halfAndHalf(QSize size)
 
 class BlurTransitionTest : public testing::Test {
 protected:
-    void SetUp() override { effect.setTarget(Bitmap(filled({80, 120}, 0xFF0000FF))); }
+    void SetUp() override { effect.setTarget(Bitmap(filled({ 80, 120 }, 0xFF0000FF))); }
 
     BlurTransitionEffect effect;
-    const QImage old = halfAndHalf({40, 60});
+    const QImage old = halfAndHalf({ 40, 60 });
 };
 
 TEST_F(BlurTransitionTest, ProgressZeroShowsTheOldPictureAndHundredTheTarget)
@@ -144,7 +144,7 @@ TEST_F(BlurTransitionTest, ProgressZeroShowsTheOldPictureAndHundredTheTarget)
 
     effect.setProgress(100);
     const QImage arrived = effect.apply(old);
-    EXPECT_EQ(arrived, filled({40, 60}, 0xFF0000FF));
+    EXPECT_EQ(arrived, filled({ 40, 60 }, 0xFF0000FF));
 
     effect.setProgress(250);
     EXPECT_EQ(effect.progress(), 100);
@@ -171,18 +171,18 @@ TEST_F(BlurTransitionTest, EmptyTargetFadesTheOldPictureOut)
 
 TEST(BlurTest, KeepsFlatColourFlatAtAnyRadius)
 {
-    const QImage flat = filled({50, 70}, 0xC0405060);
-    for (const double radius : {0.0, 1.0, 2.0, 7.5, 40.0}) {
+    const QImage flat = filled({ 50, 70 }, 0xC0405060);
+    for (const double radius : { 0.0, 1.0, 2.0, 7.5, 40.0 }) {
         const QImage result = blurred(flat, radius);
         ASSERT_EQ(result.size(), flat.size());
-        for (const QPoint p : {QPoint(0, 0), QPoint(25, 35), QPoint(49, 69)})
+        for (const QPoint p : { QPoint(0, 0), QPoint(25, 35), QPoint(49, 69) })
             EXPECT_TRUE(nearPixel(result.pixel(p), 0xC0405060)) << radius;
     }
 }
 
 TEST(BlurTest, WiderRadiusSpreadsAnEdgeFurther)
 {
-    const QImage edge = halfAndHalf({100, 20});
+    const QImage edge = halfAndHalf({ 100, 20 });
     const auto whiteAt = [&](double radius, int x) { return qRed(blurred(edge, radius).pixel(x, 10)); };
     EXPECT_EQ(whiteAt(1, 45), 0);
     EXPECT_GT(whiteAt(8, 45), 0);

@@ -5,7 +5,10 @@
 namespace velmora {
 
 namespace {
-double distance(QPointF a, QPointF b) { return std::hypot(b.x() - a.x(), b.y() - a.y()); }
+double distance(QPointF a, QPointF b)
+{
+    return std::hypot(b.x() - a.x(), b.y() - a.y());
+}
 } // namespace
 
 double AnimationPath::drawnLength() const

@@ -11,9 +11,9 @@ namespace velmora {
 class AnimationPath {
 public:
     void clear() { m_points.clear(); }
-    void moveTo(QPointF point) { m_points.push_back({point, false}); }
+    void moveTo(QPointF point) { m_points.push_back({ point, false }); }
     // Draws a line from the last point; without a previous point it acts as moveTo.
-    void lineTo(QPointF point) { m_points.push_back({point, !m_points.empty()}); }
+    void lineTo(QPointF point) { m_points.push_back({ point, !m_points.empty() }); }
     bool isEmpty() const { return m_points.empty(); }
 
     // The point at `fraction` (0 … 1) of the drawn length: the first point at 0, the last point at 1. A path with no

@@ -62,7 +62,10 @@ int BitmapListAnimation::frameAt(double fraction) const
     return std::min(m_count - 1, static_cast<int>(index));
 }
 
-void BitmapListAnimation::prepareRun() { m_shownFrame = -1; }
+void BitmapListAnimation::prepareRun()
+{
+    m_shownFrame = -1;
+}
 
 void BitmapListAnimation::applyFraction(double fraction)
 {

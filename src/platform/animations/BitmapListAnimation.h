@@ -16,7 +16,10 @@ namespace velmora {
 // ends on the last frame.
 class BitmapListAnimation : public TimedAnimation {
 public:
-    BitmapListAnimation(Clock& clock, Node& target) : TimedAnimation(clock, target) {}
+    BitmapListAnimation(Clock& clock, Node& target)
+        : TimedAnimation(clock, target)
+    {
+    }
 
     const Bitmap& animationBitmap() const { return m_strip; }
     void setAnimationBitmap(const Bitmap& strip);

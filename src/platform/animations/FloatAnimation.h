@@ -10,7 +10,10 @@ namespace velmora {
 // Moves one number property of its target from StartValue to StopValue (TFloatAnimation).
 class FloatAnimation : public TimedAnimation {
 public:
-    FloatAnimation(Clock& clock, Node& target) : TimedAnimation(clock, target) {}
+    FloatAnimation(Clock& clock, Node& target)
+        : TimedAnimation(clock, target)
+    {
+    }
 
     double startValue() const { return m_startValue; }
     void setStartValue(double value) { m_startValue = value; }

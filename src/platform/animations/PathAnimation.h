@@ -11,7 +11,10 @@ namespace velmora {
 // plus the path's point at the animation's fraction, evenly along the path's length.
 class PathAnimation : public TimedAnimation {
 public:
-    PathAnimation(Clock& clock, Node& target) : TimedAnimation(clock, target) {}
+    PathAnimation(Clock& clock, Node& target)
+        : TimedAnimation(clock, target)
+    {
+    }
 
     // The path to follow, edited in place (Clear, MoveTo, LineTo); a change applies from the next start.
     AnimationPath& path() { return m_path; }

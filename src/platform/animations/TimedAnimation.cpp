@@ -13,18 +13,29 @@ namespace {
 constexpr double ImmediateBelowMs = 1.0;
 
 // Seconds from outside: anything that is not a finite positive number counts as zero.
-double sanitisedSeconds(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
+double sanitisedSeconds(double seconds)
+{
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
+}
 
 } // namespace
 
-TimedAnimation::TimedAnimation(Clock& clock, Node& target) : m_target(target), m_timer(clock, TickIntervalMs)
+TimedAnimation::TimedAnimation(Clock& clock, Node& target)
+    : m_target(target)
+    , m_timer(clock, TickIntervalMs)
 {
     m_timer.onTimer = [this] { tick(); };
 }
 
-void TimedAnimation::setDuration(double seconds) { m_duration = sanitisedSeconds(seconds); }
+void TimedAnimation::setDuration(double seconds)
+{
+    m_duration = sanitisedSeconds(seconds);
+}
 
-void TimedAnimation::setDelay(double seconds) { m_delay = sanitisedSeconds(seconds); }
+void TimedAnimation::setDelay(double seconds)
+{
+    m_delay = sanitisedSeconds(seconds);
+}
 
 void TimedAnimation::setEnabled(bool on)
 {
@@ -93,7 +104,10 @@ double TimedAnimation::fractionAt(double ms) const
     return ease(linear, m_interpolation, m_type);
 }
 
-double TimedAnimation::endFraction() const { return m_inverse != m_autoReverse ? 0.0 : 1.0; }
+double TimedAnimation::endFraction() const
+{
+    return m_inverse != m_autoReverse ? 0.0 : 1.0;
+}
 
 void TimedAnimation::finish()
 {

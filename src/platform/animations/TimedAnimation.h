@@ -66,7 +66,7 @@ protected:
     // Sets the property to `fraction` of its way from the start value (0) to the stop value (1), already eased.
     virtual void applyFraction(double fraction) = 0;
     // Called by start() before the first value is set: capture what a run starts from.
-    virtual void prepareRun() {}
+    virtual void prepareRun() { }
 
 private:
     void tick();

@@ -30,7 +30,8 @@ Lanes spread(QRgb pixel)
 // The mean of a window's lanes; `reciprocal` is 65536 / window, rounded.
 QRgb mean(Lanes sum, std::uint32_t reciprocal)
 {
-    const auto lane = [&](int shift) { return ((std::uint32_t((sum >> shift) & 0xFFFFu) * reciprocal) + 0x8000u) >> 16; };
+    const auto lane
+        = [&](int shift) { return ((std::uint32_t((sum >> shift) & 0xFFFFu) * reciprocal) + 0x8000u) >> 16; };
     return (lane(48) << 24) | (lane(32) << 16) | (lane(16) << 8) | lane(0);
 }
 
@@ -44,12 +45,13 @@ void boxRows(const QImage& from, QImage& to, int radius, std::uint32_t reciproca
         auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
         for (std::size_t i = 0; i < padded.size(); ++i)
             padded[i] = spread(in[std::clamp(int(i) - radius, 0, width - 1)]);
+        const auto window = static_cast<std::size_t>(2 * radius + 1);
         Lanes sum = 0;
-        for (int i = 0; i < 2 * radius + 1; ++i)
-            sum += padded[static_cast<std::size_t>(i)];
-        for (int x = 0; x < width; ++x) {
+        for (std::size_t i = 0; i < window; ++i)
+            sum += padded[i];
+        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
             out[x] = mean(sum, reciprocal);
-            sum = sum + padded[static_cast<std::size_t>(x + 2 * radius + 1)] - padded[static_cast<std::size_t>(x)];
+            sum = sum + padded[x + window] - padded[x];
         }
     }
 }
@@ -59,7 +61,8 @@ void boxColumns(const QImage& from, QImage& to, int radius, std::uint32_t recipr
 {
     const int width = from.width();
     const int height = from.height();
-    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(from.constScanLine(std::clamp(y, 0, height - 1))); };
+    const auto row
+        = [&](int y) { return reinterpret_cast<const QRgb*>(from.constScanLine(std::clamp(y, 0, height - 1))); };
     std::vector<Lanes> sums(static_cast<std::size_t>(width), 0);
     for (int y = -radius; y <= radius; ++y) {
         const QRgb* in = row(y);
@@ -98,9 +101,8 @@ QImage blurred(const QImage& source, double radius)
     const QSize full = source.size();
     const QSize reducedSize(std::max(1, int(std::lround(full.width() / reduction))),
         std::max(1, int(std::lround(full.height() / reduction))));
-    QImage work = reducedSize == full
-        ? source.copy()
-        : source.scaled(reducedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage work = reducedSize == full ? source.copy()
+                                      : source.scaled(reducedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     boxBlur(work, std::clamp(int(std::lround(radius / reduction)), 1, MaxBoxRadius));
     if (work.size() != full)
         work = work.scaled(full, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

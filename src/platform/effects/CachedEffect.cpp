@@ -19,7 +19,10 @@ bool samePicture(const QImage& a, const QImage& b)
 
 } // namespace
 
-CachedEffect::CachedEffect() : m_stamp(nextEffectStamp()) {}
+CachedEffect::CachedEffect()
+    : m_stamp(nextEffectStamp())
+{
+}
 
 void CachedEffect::parametersChanged()
 {

@@ -7,7 +7,8 @@ namespace velmora {
 QImage FillRGBEffect::render(const QImage& source) const
 {
     const QRgb rgb = m_color.rgb();
-    return mapPixels(source, [rgb](QRgb pixel) { return qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), qAlpha(pixel))); });
+    return mapPixels(
+        source, [rgb](QRgb pixel) { return qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), qAlpha(pixel))); });
 }
 
 } // namespace velmora

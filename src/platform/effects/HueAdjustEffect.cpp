@@ -19,8 +19,8 @@ QRgb rotateHue(QRgb pixel, float shift)
     const int r = qRed(pixel);
     const int g = qGreen(pixel);
     const int b = qBlue(pixel);
-    const int high = std::max({r, g, b});
-    const int low = std::min({r, g, b});
+    const int high = std::max({ r, g, b });
+    const int low = std::min({ r, g, b });
     const int chroma = high - low;
     if (chroma == 0)
         return pixel;
