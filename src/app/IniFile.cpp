@@ -47,7 +47,9 @@ struct IniFile::Document {
     CSimpleIniA ini;
 };
 
-IniFile::IniFile(QString path) : m_path(std::move(path)), m_document(std::make_unique<Document>())
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
+    , m_document(std::make_unique<Document>())
 {
     m_document->ini.SetSpaces(false);
     QFile file(m_path);

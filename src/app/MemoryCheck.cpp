@@ -40,10 +40,10 @@ std::int64_t InstalledMemoryMbFrom(std::optional<std::uint64_t> installedBytes)
 std::optional<MemoryWarning> MemoryWarningFor(std::int64_t installedMb)
 {
     if (installedMb < TooLittleMemoryMb)
-        return MemoryWarning{memoryText(installedMb, "384", "to run 'Velmora' game"), TooLittleMemoryTicks};
+        return MemoryWarning { memoryText(installedMb, "384", "to run 'Velmora' game"), TooLittleMemoryTicks };
     if (installedMb < ReducedEffectsMemoryMb)
-        return MemoryWarning{memoryText(installedMb, "512", "to support full number of graphic game effects"),
-                             ReducedEffectsMemoryTicks};
+        return MemoryWarning { memoryText(installedMb, "512", "to support full number of graphic game effects"),
+            ReducedEffectsMemoryTicks };
     return std::nullopt;
 }
 

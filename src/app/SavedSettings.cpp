@@ -25,21 +25,25 @@ struct AccessoryKey {
 };
 
 // In the order the keys are read and written.
-constexpr std::array<AccessoryKey, 5> AccessoryKeys{{
-    {"selected_mask", icMask, &GameState::SelectedMask, &GameState::PreviousMask},
-    {"selected_makeup", icMakeup, &GameState::SelectedMakeup, &GameState::PreviousMakeup},
-    {"selected_hat", icHat, &GameState::SelectedHat, &GameState::PreviousHat},
-    {"selected_earrings", icEarrings, &GameState::SelectedEarrings, &GameState::PreviousEarrings},
-    {"selected_necklace", icNecklace, &GameState::SelectedNecklace, &GameState::PreviousNecklace},
-}};
+constexpr std::array<AccessoryKey, 5> AccessoryKeys { {
+    { "selected_mask", icMask, &GameState::SelectedMask, &GameState::PreviousMask },
+    { "selected_makeup", icMakeup, &GameState::SelectedMakeup, &GameState::PreviousMakeup },
+    { "selected_hat", icHat, &GameState::SelectedHat, &GameState::PreviousHat },
+    { "selected_earrings", icEarrings, &GameState::SelectedEarrings, &GameState::PreviousEarrings },
+    { "selected_necklace", icNecklace, &GameState::SelectedNecklace, &GameState::PreviousNecklace },
+} };
 
-// A stored category number made safe: -1 asks for `fallback`, anything outside 1..count becomes 1 (not the nearest
-// bound, so a damaged file never lands on an item it did not name).
-int categoryNumberFrom(int stored, int count, int fallback)
+// A stored category number made safe: anything outside 1..count becomes 1, not the nearest bound, so a damaged file
+// never lands on an item it did not name.
+int withinCategory(int stored, int count)
 {
-    if (stored == NoSelection)
-        return fallback;
     return stored < 1 || stored > count ? 1 : stored;
+}
+
+// -1 asks for the default; any other number is made safe.
+int categoryNumberOrDefault(int stored, int count, int fallback)
+{
+    return stored == NoSelection ? fallback : withinCategory(stored, count);
 }
 
 int firstOf(const GameState& state, ItemCategory category)
@@ -59,12 +63,13 @@ void writeIfDifferent(IniFile& file, const char* key, int value)
 void LoadSavedSettings(GameState& state)
 {
     const IniFile file(state.IniPath);
-    const auto read = [&file](const char* key, int fallback) { return file.readInteger(Section, key).value_or(fallback); };
+    const auto read
+        = [&file](const char* key, int fallback) { return file.readInteger(Section, key).value_or(fallback); };
 
     state.LoadAllSavedSettings = read(LoadAllKey, 0) != 0;
 
-    const int hairstyleNumber = categoryNumberFrom(read(HairstyleKey, catalogue::DefaultHairstyle),
-                                                   CategoryItemCount(icHairstyle), catalogue::DefaultHairstyle);
+    const int hairstyleNumber = categoryNumberOrDefault(
+        read(HairstyleKey, catalogue::DefaultHairstyle), CategoryItemCount(icHairstyle), catalogue::DefaultHairstyle);
     state.SelectedHairstyle = hairstyleNumber + firstOf(state, icHairstyle);
     // The special hairstyle comes with a dress of its own and is never worn at start.
     if (TypeCodeOf(state.CardTypeTable, state.SelectedHairstyle) != catalogue::CodeHairstyle)
@@ -74,8 +79,8 @@ void LoadSavedSettings(GameState& state)
         const int stored = read(accessory.key, NoSelection);
         int selection = NoSelection;
         if (stored != NoSelection)
-            selection = categoryNumberFrom(stored, CategoryItemCount(accessory.category), NoSelection)
-                        + firstOf(state, accessory.category);
+            selection
+                = withinCategory(stored, CategoryItemCount(accessory.category)) + firstOf(state, accessory.category);
         if (selection != NoSelection
             && TypeCodeOf(state.CardTypeTable, selection) != CategoryTypeCode(accessory.category))
             selection = NoSelection;
@@ -86,8 +91,8 @@ void LoadSavedSettings(GameState& state)
         state.*accessory.previous = selection;
     }
 
-    const int dressNumber = categoryNumberFrom(read(DressKey, catalogue::DefaultDress), CategoryItemCount(icDress),
-                                               catalogue::DefaultDress);
+    const int dressNumber = categoryNumberOrDefault(
+        read(DressKey, catalogue::DefaultDress), CategoryItemCount(icDress), catalogue::DefaultDress);
     state.SelectedDress = dressNumber + firstOf(state, icDress);
 }
 
@@ -106,7 +111,7 @@ void SaveSettings(const GameState& state)
     for (const AccessoryKey& accessory : AccessoryKeys) {
         const int selection = state.*accessory.selected;
         writeIfDifferent(file, accessory.key,
-                         selection == NoSelection ? NoSelection : selection - firstOf(state, accessory.category));
+            selection == NoSelection ? NoSelection : selection - firstOf(state, accessory.category));
     }
     writeIfDifferent(file, DressKey, state.SelectedDress - firstOf(state, icDress));
     file.save();

@@ -10,7 +10,7 @@ namespace {
 
 std::optional<std::uint64_t> fromSysinfo()
 {
-    struct sysinfo info {};
+    struct sysinfo info { };
     if (sysinfo(&info) != 0 || info.totalram == 0)
         return std::nullopt;
     const std::uint64_t unit = info.mem_unit == 0 ? 1 : info.mem_unit;

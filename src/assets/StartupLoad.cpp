@@ -37,38 +37,37 @@ struct ControlPicture {
 };
 
 // In the order the pictures are loaded: when several are missing, the last one named stays in the callout.
-const std::array<ControlPicture, 22> ControlPictures{{
-    {&Controls::AboutIconRectangle, assets::AboutIcon, false, nullptr},
-    {&Controls::PrivacyIconRectangle, assets::PrivacyIcon, false, nullptr},
-    {&Controls::SwitchFrontAndBackCameraIconRectangle, assets::CameraFrontIcon, false, nullptr},
-    {&Controls::BlackSkinIconRectangle, assets::ColoredSkinOffIcon, false, &Controls::BlackSkinFillRGBEffect},
-    {&Controls::ColoredHairIconRectangle, assets::ColoredHairOffIcon, false, nullptr},
-    {&Controls::ColoredEyeIconRectangle, assets::ColoredEyesOffIcon, false, nullptr},
-    {&Controls::SettingsIconRectangle, assets::SettingsIcon, false, nullptr},
-    {&Controls::ToolsIconRectangle, assets::ToolsIconClosed, true, nullptr},
-    {&Controls::CameraIconRectangle, assets::CameraIconOff, false, nullptr},
-    {&Controls::TakePhotoIconRectangle, assets::CameraPhotoIcon, false, nullptr},
-    {&Controls::AboutRectangle, {}, false, nullptr}, // the exit or about picture, when one is shown
-    {&Controls::YesIconRectangle, assets::AnswerYesIcon, true, nullptr},
-    {&Controls::NoIconRectangle, assets::AnswerNoIcon, true, nullptr},
-    {&Controls::SoundMuteIconRectangle, assets::SoundOnIcon, false, nullptr},
-    {&Controls::BackgroundMusicRectangle, assets::MusicVolumeIcon, false, nullptr},
-    {&Controls::SoundEffectsRectangle, assets::SoundEffectsVolumeIcon, false, nullptr},
-    {&Controls::CameraResolutionsRectangle, assets::CameraResolutionsIcon, false, nullptr},
-    {&Controls::ColoredEyesRectangle, assets::ColoredEyes, false, &Controls::ColoredEyesFillRGBEffect},
-    {&Controls::EyesRectangle, assets::Eyes, false, nullptr},
-    {&Controls::BlackSkinRectangle, assets::BodyBlack, false, &Controls::BlackSkinFillRGBEffect},
-    {&Controls::CameraRectangle, {}, false, nullptr}, // the camera picture is drawn into the background instead
-    {&Controls::LipsRectangle, {}, true, nullptr},    // its frames come from the lips animation
-}};
+const std::array<ControlPicture, 22> ControlPictures { {
+    { &Controls::AboutIconRectangle, assets::AboutIcon, false, nullptr },
+    { &Controls::PrivacyIconRectangle, assets::PrivacyIcon, false, nullptr },
+    { &Controls::SwitchFrontAndBackCameraIconRectangle, assets::CameraFrontIcon, false, nullptr },
+    { &Controls::BlackSkinIconRectangle, assets::ColoredSkinOffIcon, false, &Controls::BlackSkinFillRGBEffect },
+    { &Controls::ColoredHairIconRectangle, assets::ColoredHairOffIcon, false, nullptr },
+    { &Controls::ColoredEyeIconRectangle, assets::ColoredEyesOffIcon, false, nullptr },
+    { &Controls::SettingsIconRectangle, assets::SettingsIcon, false, nullptr },
+    { &Controls::ToolsIconRectangle, assets::ToolsIconClosed, true, nullptr },
+    { &Controls::CameraIconRectangle, assets::CameraIconOff, false, nullptr },
+    { &Controls::TakePhotoIconRectangle, assets::CameraPhotoIcon, false, nullptr },
+    { &Controls::AboutRectangle, {}, false, nullptr }, // the exit or about picture, when one is shown
+    { &Controls::YesIconRectangle, assets::AnswerYesIcon, true, nullptr },
+    { &Controls::NoIconRectangle, assets::AnswerNoIcon, true, nullptr },
+    { &Controls::SoundMuteIconRectangle, assets::SoundOnIcon, false, nullptr },
+    { &Controls::BackgroundMusicRectangle, assets::MusicVolumeIcon, false, nullptr },
+    { &Controls::SoundEffectsRectangle, assets::SoundEffectsVolumeIcon, false, nullptr },
+    { &Controls::CameraResolutionsRectangle, assets::CameraResolutionsIcon, false, nullptr },
+    { &Controls::ColoredEyesRectangle, assets::ColoredEyes, false, &Controls::ColoredEyesFillRGBEffect },
+    { &Controls::EyesRectangle, assets::Eyes, false, nullptr },
+    { &Controls::BlackSkinRectangle, assets::BodyBlack, false, &Controls::BlackSkinFillRGBEffect },
+    { &Controls::CameraRectangle, {}, false, nullptr }, // the camera picture is drawn into the background instead
+    { &Controls::LipsRectangle, {}, true, nullptr }, // its frames come from the lips animation
+} };
 
 void setAlignments(const Controls& ui)
 {
     ui.HairImageViewer->setAlign(Align::Client);
     // From here on the layout places these itself.
-    for (Node* node : std::initializer_list<Node*>{ui.ColoredHairRectangle, ui.FaceRectangle, ui.DressRectangle,
-                                                   ui.EyesRectangle, ui.LipsRectangle, ui.ColoredEyesRectangle,
-                                                   ui.BlackSkinRectangle, ui.StartImage})
+    for (Node* node : std::initializer_list<Node*> { ui.ColoredHairRectangle, ui.FaceRectangle, ui.DressRectangle,
+             ui.EyesRectangle, ui.LipsRectangle, ui.ColoredEyesRectangle, ui.BlackSkinRectangle, ui.StartImage })
         node->setAlign(Align::None);
 }
 
@@ -92,9 +91,8 @@ void sizeTextControls(const Controls& ui)
 
 void resetStopwatches(GameState& state)
 {
-    for (Stopwatch* stopwatch : {&state.TapStopwatch, &state.CameraToggleStopwatch, &state.PressStopwatch,
-                                 &state.EffectStopwatch, &state.TransitionStopwatch, &state.PageFlipStopwatch,
-                                 &state.HelpStopwatch}) {
+    for (Stopwatch* stopwatch : { &state.TapStopwatch, &state.CameraToggleStopwatch, &state.PressStopwatch,
+             &state.EffectStopwatch, &state.TransitionStopwatch, &state.PageFlipStopwatch, &state.HelpStopwatch }) {
         stopwatch->stop();
         stopwatch->reset();
     }
@@ -104,8 +102,8 @@ void resetStopwatches(GameState& state)
 
 void createWorkBitmaps(GameState& state)
 {
-    for (Bitmap* bitmap : {&state.BodyBitmap, &state.StartHairBitmap, &state.NextHairBitmap, &state.ColouredHairBitmap,
-                           &state.BodyWhiteBitmap, &state.CameraFrameBitmap, &state.AlignedPhotoBitmap})
+    for (Bitmap* bitmap : { &state.BodyBitmap, &state.StartHairBitmap, &state.NextHairBitmap, &state.ColouredHairBitmap,
+             &state.BodyWhiteBitmap, &state.CameraFrameBitmap, &state.AlignedPhotoBitmap })
         *bitmap = Bitmap();
 }
 

@@ -13,6 +13,7 @@ class Clock;
 // The output without a device: the players move on with the game clock exactly as if a sound card were pulling,
 // one frame per 1/48000 s of clock time. Frames are rendered lazily, whenever a player is read or changed, so
 // positions are exact to the frame at any clock reading. The rendered sound can be kept for tests to inspect.
+// The mixer and its players must outlive the output (it renders what is left when it stops).
 class NullAudioOutput final : public AudioOutput {
 public:
     NullAudioOutput(AudioMixer& mixer, const Clock& clock);

@@ -32,7 +32,7 @@ void PlaceAboutPicture(const GameContext& context)
     state.AboutPictureHeight = frame.height;
     RectangleNode& about = *context.controls.AboutRectangle;
     about.setSize(frame.width, frame.height);
-    about.setPosition({frame.x, frame.y});
+    about.setPosition({ frame.x, frame.y });
 }
 
 } // namespace velmora

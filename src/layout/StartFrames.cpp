@@ -16,9 +16,8 @@ void PlaceStartBackground(const GameContext& context)
     // The background lies behind the view plane, so it must grow by its extra distance from the camera to still
     // fill the view.
     const double cameraDistance = std::abs(context.controls.MainCamera.PositionZ);
-    state.BackgroundScale = cameraDistance == 0
-        ? 1
-        : (cameraDistance + background.z() - layout::BackgroundDepthInset) / cameraDistance;
+    state.BackgroundScale
+        = cameraDistance == 0 ? 1 : (cameraDistance + background.z() - layout::BackgroundDepthInset) / cameraDistance;
     // A centred plane's Position (0, 0) is the middle of the view, where its alignment keeps it.
     background.setAlign(Align::Center);
     const double height = state.ViewHeight * state.BackgroundScale;

@@ -11,8 +11,8 @@ struct GameState;
 
 // The window as the view measurement needs it.
 struct WindowGeometry {
-    QSizeF frame;            // outer size, frame and caption included
-    QSizeF client;           // drawing area
+    QSizeF frame; // outer size, frame and caption included
+    QSizeF client; // drawing area
     bool fullScreen = false; // maximised without a border: the caption and frame are given back to the view
 };
 

@@ -15,7 +15,7 @@ struct MemoryCase {
     const char* expectedRequirement;
 };
 
-class MemoryThresholdTest : public ::testing::TestWithParam<MemoryCase> {};
+class MemoryThresholdTest : public ::testing::TestWithParam<MemoryCase> { };
 
 TEST_P(MemoryThresholdTest, WarnsBelowTheThresholds)
 {
@@ -35,25 +35,23 @@ TEST_P(MemoryThresholdTest, WarnsBelowTheThresholds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MemoryThresholdTest,
-                         ::testing::Values(MemoryCase{249 * MiB, 249, 200, "at least 384 Mb"},
-                                           MemoryCase{250 * MiB - 1, 249, 200, "at least 384 Mb"},
-                                           MemoryCase{250 * MiB, 250, 100, "at least 512 Mb"},
-                                           MemoryCase{499 * MiB + MiB / 2, 499, 100, "at least 512 Mb"},
-                                           MemoryCase{500 * MiB, 500, 0, ""},
-                                           MemoryCase{8192 * MiB, 8192, 0, ""},
-                                           MemoryCase{std::nullopt, 0, 200, "at least 384 Mb"}));
+    ::testing::Values(MemoryCase { 249 * MiB, 249, 200, "at least 384 Mb" },
+        MemoryCase { 250 * MiB - 1, 249, 200, "at least 384 Mb" },
+        MemoryCase { 250 * MiB, 250, 100, "at least 512 Mb" },
+        MemoryCase { 499 * MiB + MiB / 2, 499, 100, "at least 512 Mb" }, MemoryCase { 500 * MiB, 500, 0, "" },
+        MemoryCase { 8192 * MiB, 8192, 0, "" }, MemoryCase { std::nullopt, 0, 200, "at least 384 Mb" }));
 
 TEST(MemoryCheckTest, WarningTextsInFull)
 {
     EXPECT_EQ(MemoryWarningFor(249)->text,
-              QStringLiteral("Warning: your device has only 249 Mb of RAM memory.\r\n"
-                             "'Velmora' game requires at least 384 Mb of RAM memory.\r\n"
-                             "Your device has insufficient amount of RAM to run 'Velmora' game."));
+        QStringLiteral("Warning: your device has only 249 Mb of RAM memory.\r\n"
+                       "'Velmora' game requires at least 384 Mb of RAM memory.\r\n"
+                       "Your device has insufficient amount of RAM to run 'Velmora' game."));
     EXPECT_EQ(MemoryWarningFor(499)->text,
-              QStringLiteral("Warning: your device has only 499 Mb of RAM memory.\r\n"
-                             "'Velmora' game requires at least 512 Mb of RAM memory.\r\n"
-                             "Your device has insufficient amount of RAM to support full number of graphic game "
-                             "effects."));
+        QStringLiteral("Warning: your device has only 499 Mb of RAM memory.\r\n"
+                       "'Velmora' game requires at least 512 Mb of RAM memory.\r\n"
+                       "Your device has insufficient amount of RAM to support full number of graphic game "
+                       "effects."));
 }
 
 TEST(MemoryCheckTest, ThisMachineReportsItsMemory)

@@ -1,5 +1,5 @@
-#include "app/GameState.h"
 #include "app/SavedSettings.h"
+#include "app/GameState.h"
 #include "dressup/CatalogueSetUp.h"
 
 #include <QDir>
@@ -51,7 +51,7 @@ protected:
 
     QTemporaryDir folder;
     ManualClock clock;
-    GameState state{clock};
+    GameState state { clock };
 };
 
 // What a run starts with, in item numbers.
@@ -72,7 +72,7 @@ struct LoadCase {
     Worn expected;
 };
 
-class LoadSavedSettingsTest : public SavedSettingsTest, public ::testing::WithParamInterface<LoadCase> {};
+class LoadSavedSettingsTest : public SavedSettingsTest, public ::testing::WithParamInterface<LoadCase> { };
 
 TEST_P(LoadSavedSettingsTest, RestoresWhatTheFileAllows)
 {
@@ -101,39 +101,37 @@ TEST_P(LoadSavedSettingsTest, RestoresWhatTheFileAllows)
 const QByteArray AllAccessories = "[SavedSettings]\nload_all_saved_settings=1\nselected_mask=16\nselected_makeup=1\n"
                                   "selected_hat=8\nselected_earrings=24\nselected_necklace=2\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LoadSavedSettingsTest,
-    ::testing::Values(
-        LoadCase{"FirstRun", std::nullopt, {}},
-        LoadCase{"EmptyFile", QByteArray(), {}},
-        LoadCase{"Hairstyle7", "[SavedSettings]\nselected_hairstyle=7\n", {.hairstyle = 7}},
-        LoadCase{"SpecialHairstyle22", "[SavedSettings]\nselected_hairstyle=22\n", {.hairstyle = 15}},
-        LoadCase{"HairstyleMinusOne", "[SavedSettings]\nselected_hairstyle=-1\n", {.hairstyle = 15}},
-        LoadCase{"HairstyleTooHigh", "[SavedSettings]\nselected_hairstyle=41\n", {.hairstyle = 1}},
-        LoadCase{"HairstyleZero", "[SavedSettings]\nselected_hairstyle=0\n", {.hairstyle = 1}},
-        LoadCase{"Mask3WithoutSwitch", "[SavedSettings]\nselected_mask=3\n", {}},
-        LoadCase{"Mask3WithSwitch", "[SavedSettings]\nload_all_saved_settings=1\nselected_mask=3\n",
-                 {.loadAll = true, .mask = 43}},
-        LoadCase{"SwitchAnyNonZero", "[SavedSettings]\nload_all_saved_settings=7\nselected_mask=3\n",
-                 {.loadAll = true, .mask = 43}},
-        LoadCase{"MaskTooHighBecomesOne", "[SavedSettings]\nload_all_saved_settings=1\nselected_mask=17\n",
-                 {.loadAll = true, .mask = 41}},
-        LoadCase{"MaskMinusFiveBecomesOne", "[SavedSettings]\nload_all_saved_settings=1\nselected_mask=-5\n",
-                 {.loadAll = true, .mask = 41}},
-        LoadCase{"EveryAccessory", AllAccessories,
-                 {.loadAll = true, .mask = 56, .makeup = 57, .hat = 144, .earrings = 96, .necklace = 98}},
-        LoadCase{"Dress0", "[SavedSettings]\nselected_dress=0\n", {.dress = 113}},
-        LoadCase{"DressMinusOne", "[SavedSettings]\nselected_dress=-1\n", {.dress = 114}},
-        LoadCase{"Dress24", "[SavedSettings]\nselected_dress=24\n", {.dress = 136}},
-        LoadCase{"NotANumber", "[SavedSettings]\nselected_hairstyle=seven\nselected_dress=2x\n", {}},
-        LoadCase{"SwitchNotANumber", "[SavedSettings]\nload_all_saved_settings=yes\nselected_mask=3\n", {}},
-        LoadCase{"Hexadecimal", "[SavedSettings]\nload_all_saved_settings=0x1\nselected_mask=0x3\nselected_dress=0X10\n",
-                 {.loadAll = true, .dress = 128, .mask = 43}},
-        LoadCase{"HexadecimalWithoutDigits", "[SavedSettings]\nselected_dress=0x\n", {}},
-        LoadCase{"NumberTooLarge", "[SavedSettings]\nselected_dress=99999999999999999999\n", {}},
-        LoadCase{"KeysAreCaseInsensitiveAndSpaced", "[savedsettings]\n  Selected_Dress = 5 \n", {.dress = 117}},
-        LoadCase{"OtherSectionIgnored", "[Other]\nselected_dress=5\n", {}},
-        LoadCase{"Binary", QByteArray("\x00\xff[Saved\x01\n=\n\n==", 15), {}}),
+INSTANTIATE_TEST_SUITE_P(Cases, LoadSavedSettingsTest,
+    ::testing::Values(LoadCase { "FirstRun", std::nullopt, {} }, LoadCase { "EmptyFile", QByteArray(), {} },
+        LoadCase { "Hairstyle7", "[SavedSettings]\nselected_hairstyle=7\n", { .hairstyle = 7 } },
+        LoadCase { "SpecialHairstyle22", "[SavedSettings]\nselected_hairstyle=22\n", { .hairstyle = 15 } },
+        LoadCase { "HairstyleMinusOne", "[SavedSettings]\nselected_hairstyle=-1\n", { .hairstyle = 15 } },
+        LoadCase { "HairstyleTooHigh", "[SavedSettings]\nselected_hairstyle=41\n", { .hairstyle = 1 } },
+        LoadCase { "HairstyleZero", "[SavedSettings]\nselected_hairstyle=0\n", { .hairstyle = 1 } },
+        LoadCase { "Mask3WithoutSwitch", "[SavedSettings]\nselected_mask=3\n", {} },
+        LoadCase { "Mask3WithSwitch", "[SavedSettings]\nload_all_saved_settings=1\nselected_mask=3\n",
+            { .loadAll = true, .mask = 43 } },
+        LoadCase { "SwitchAnyNonZero", "[SavedSettings]\nload_all_saved_settings=7\nselected_mask=3\n",
+            { .loadAll = true, .mask = 43 } },
+        LoadCase { "MaskTooHighBecomesOne", "[SavedSettings]\nload_all_saved_settings=1\nselected_mask=17\n",
+            { .loadAll = true, .mask = 41 } },
+        LoadCase { "MaskMinusFiveBecomesOne", "[SavedSettings]\nload_all_saved_settings=1\nselected_mask=-5\n",
+            { .loadAll = true, .mask = 41 } },
+        LoadCase { "EveryAccessory", AllAccessories,
+            { .loadAll = true, .mask = 56, .makeup = 57, .hat = 144, .earrings = 96, .necklace = 98 } },
+        LoadCase { "Dress0", "[SavedSettings]\nselected_dress=0\n", { .dress = 113 } },
+        LoadCase { "DressMinusOne", "[SavedSettings]\nselected_dress=-1\n", { .dress = 114 } },
+        LoadCase { "Dress24", "[SavedSettings]\nselected_dress=24\n", { .dress = 136 } },
+        LoadCase { "NotANumber", "[SavedSettings]\nselected_hairstyle=seven\nselected_dress=2x\n", {} },
+        LoadCase { "SwitchNotANumber", "[SavedSettings]\nload_all_saved_settings=yes\nselected_mask=3\n", {} },
+        LoadCase { "Hexadecimal",
+            "[SavedSettings]\nload_all_saved_settings=0x1\nselected_mask=0x3\nselected_dress=0X10\n",
+            { .loadAll = true, .dress = 128, .mask = 43 } },
+        LoadCase { "HexadecimalWithoutDigits", "[SavedSettings]\nselected_dress=0x\n", {} },
+        LoadCase { "NumberTooLarge", "[SavedSettings]\nselected_dress=99999999999999999999\n", {} },
+        LoadCase { "KeysAreCaseInsensitiveAndSpaced", "[savedsettings]\n  Selected_Dress = 5 \n", { .dress = 117 } },
+        LoadCase { "OtherSectionIgnored", "[Other]\nselected_dress=5\n", {} },
+        LoadCase { "Binary", QByteArray("\x00\xff[Saved\x01\n=\n\n==", 15), {} }),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
 
 TEST_F(SavedSettingsTest, FirstRunWritesHairstyleAndDressOnly)
@@ -155,7 +153,7 @@ TEST_F(SavedSettingsTest, ChosenItemsComeBackNextRun)
         s.SelectedHairstyle = 40;
     });
 
-    GameState next{clock};
+    GameState next { clock };
     next.IniPath = state.IniPath;
     next.ItemCatalogue = state.ItemCatalogue;
     next.CardTypeTable = state.CardTypeTable;
@@ -204,8 +202,8 @@ TEST_F(SavedSettingsTest, HandWrittenTextSurvivesASave)
               "# my favourite dress\nselected_dress=4\nnote=keep me\n\n; closing remark\n");
     runAndClose([](GameState& s) { s.SelectedDress = 120; });
     const QByteArray text = readFile();
-    for (const char* kept : {"; written by hand\n", "[Display]\nzoom=3\n", "; what the doll wears\n[SavedSettings]\n",
-                             "# my favourite dress\nselected_dress=8\n", "note=keep me\n", "; closing remark\n"})
+    for (const char* kept : { "; written by hand\n", "[Display]\nzoom=3\n", "; what the doll wears\n[SavedSettings]\n",
+             "# my favourite dress\nselected_dress=8\n", "note=keep me\n", "; closing remark\n" })
         EXPECT_TRUE(text.contains(kept)) << kept << " missing from:\n" << text.constData();
     EXPECT_LT(text.indexOf("selected_dress=8"), text.indexOf("; closing remark"));
 }
@@ -222,7 +220,8 @@ TEST_F(SavedSettingsTest, CommentOnlyFileKeepsItsComments)
 // Drops the process's right to write where its user may not (root writes everywhere otherwise).
 class UnprivilegedFileAccess {
 public:
-    UnprivilegedFileAccess() : m_wasRoot(geteuid() == 0)
+    UnprivilegedFileAccess()
+        : m_wasRoot(geteuid() == 0)
     {
         if (m_wasRoot)
             setfsuid(NobodyUid);
@@ -244,8 +243,8 @@ TEST_F(SavedSettingsTest, UnwritableFolderLosesNothing)
 {
     const QByteArray original = "; mine\n[SavedSettings]\nselected_dress=3\n";
     writeFile(original);
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                          | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(folder.path(),
+        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
     QFile::setPermissions(state.IniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
     {
         UnprivilegedFileAccess unprivileged;
@@ -259,7 +258,7 @@ TEST_F(SavedSettingsTest, UnwritableFolderLosesNothing)
     EXPECT_EQ(state.SelectedDress, 120);
     EXPECT_EQ(readFile(), original);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("Velmora.ini")});
+        QStringList { QStringLiteral("Velmora.ini") });
 }
 
 TEST_F(SavedSettingsTest, OversizedFileIsNeitherReadNorReplaced)

@@ -26,12 +26,12 @@ QByteArray SolidPng(QSize size, QColor colour)
 
 // Every picture the start-up load asks for. Each gets a width of its own, so a control that received another
 // control's picture shows.
-const QList<QLatin1StringView> StartupPictures{
-    assets::BackgroundStart, assets::AboutIcon, assets::PrivacyIcon, assets::CameraFrontIcon,
-    assets::ColoredSkinOffIcon, assets::ColoredHairOffIcon, assets::ColoredEyesOffIcon, assets::SettingsIcon,
-    assets::ToolsIconClosed, assets::CameraIconOff, assets::CameraPhotoIcon, assets::AnswerYesIcon,
-    assets::AnswerNoIcon, assets::SoundOnIcon, assets::MusicVolumeIcon, assets::SoundEffectsVolumeIcon,
-    assets::CameraResolutionsIcon, assets::ColoredEyes, assets::Eyes, assets::BodyBlack, assets::BodyWhite};
+const QList<QLatin1StringView> StartupPictures { assets::BackgroundStart, assets::AboutIcon, assets::PrivacyIcon,
+    assets::CameraFrontIcon, assets::ColoredSkinOffIcon, assets::ColoredHairOffIcon, assets::ColoredEyesOffIcon,
+    assets::SettingsIcon, assets::ToolsIconClosed, assets::CameraIconOff, assets::CameraPhotoIcon,
+    assets::AnswerYesIcon, assets::AnswerNoIcon, assets::SoundOnIcon, assets::MusicVolumeIcon,
+    assets::SoundEffectsVolumeIcon, assets::CameraResolutionsIcon, assets::ColoredEyes, assets::Eyes, assets::BodyBlack,
+    assets::BodyWhite };
 
 int WidthOf(QLatin1StringView name)
 {
@@ -41,7 +41,10 @@ constexpr int PictureHeight = 8;
 
 class FixedMemory final : public MemoryQuery {
 public:
-    explicit FixedMemory(std::uint64_t mib) : m_bytes(mib * 1024 * 1024) {}
+    explicit FixedMemory(std::uint64_t mib)
+        : m_bytes(mib * 1024 * 1024)
+    {
+    }
     std::optional<std::uint64_t> installedBytes() const override { return m_bytes; }
 
 private:
@@ -50,11 +53,11 @@ private:
 
 class FixedWindow final : public FormWindow {
 public:
-    QSize frameSize() const override { return {656, 519}; }
-    QSize clientSize() const override { return {640, 480}; }
-    QSize screenSize() const override { return {1920, 1080}; }
-    void moveTo(QPoint) override {}
-    void requestClose() override {}
+    QSize frameSize() const override { return { 656, 519 }; }
+    QSize clientSize() const override { return { 640, 480 }; }
+    QSize screenSize() const override { return { 1920, 1080 }; }
+    void moveTo(QPoint) override { }
+    void requestClose() override { }
 };
 
 class StartupLoadTest : public testing::FormFixture {
@@ -65,7 +68,7 @@ protected:
         ResourcePackWriter writer;
         for (QLatin1StringView name : StartupPictures) {
             if (name != leftOut)
-                writer.add(name, SolidPng({WidthOf(name), PictureHeight}, Qt::magenta));
+                writer.add(name, SolidPng({ WidthOf(name), PictureHeight }, Qt::magenta));
         }
         const QString resources = programFolder() + QStringLiteral("Velmora_resources");
         QDir().mkpath(resources);
@@ -86,7 +89,7 @@ protected:
 TEST_F(StartupLoadTest, WholePackFillsEveryControlAndClearsTheMemoryWarning)
 {
     const FixedMemory small(249);
-    startWith({.Memory = &small, .Device = DeviceClass::Desktop});
+    startWith({ .Memory = &small, .Device = DeviceClass::Desktop });
     ASSERT_TRUE(ui().WarningCalloutRectangle->visible()) << "the memory warning of form creation";
     ASSERT_EQ(ui().WarningText->text(), MemoryWarningFor(249)->text);
 
@@ -96,25 +99,25 @@ TEST_F(StartupLoadTest, WholePackFillsEveryControlAndClearsTheMemoryWarning)
     EXPECT_TRUE(state().AssetsLoaded);
 
     const std::pair<RectangleNode*, QLatin1StringView> pictures[] = {
-        {ui().AboutIconRectangle, assets::AboutIcon},
-        {ui().PrivacyIconRectangle, assets::PrivacyIcon},
-        {ui().SwitchFrontAndBackCameraIconRectangle, assets::CameraFrontIcon},
-        {ui().BlackSkinIconRectangle, assets::ColoredSkinOffIcon},
-        {ui().ColoredHairIconRectangle, assets::ColoredHairOffIcon},
-        {ui().ColoredEyeIconRectangle, assets::ColoredEyesOffIcon},
-        {ui().SettingsIconRectangle, assets::SettingsIcon},
-        {ui().ToolsIconRectangle, assets::ToolsIconClosed},
-        {ui().CameraIconRectangle, assets::CameraIconOff},
-        {ui().TakePhotoIconRectangle, assets::CameraPhotoIcon},
-        {ui().YesIconRectangle, assets::AnswerYesIcon},
-        {ui().NoIconRectangle, assets::AnswerNoIcon},
-        {ui().SoundMuteIconRectangle, assets::SoundOnIcon},
-        {ui().BackgroundMusicRectangle, assets::MusicVolumeIcon},
-        {ui().SoundEffectsRectangle, assets::SoundEffectsVolumeIcon},
-        {ui().CameraResolutionsRectangle, assets::CameraResolutionsIcon},
-        {ui().ColoredEyesRectangle, assets::ColoredEyes},
-        {ui().EyesRectangle, assets::Eyes},
-        {ui().BlackSkinRectangle, assets::BodyBlack},
+        { ui().AboutIconRectangle, assets::AboutIcon },
+        { ui().PrivacyIconRectangle, assets::PrivacyIcon },
+        { ui().SwitchFrontAndBackCameraIconRectangle, assets::CameraFrontIcon },
+        { ui().BlackSkinIconRectangle, assets::ColoredSkinOffIcon },
+        { ui().ColoredHairIconRectangle, assets::ColoredHairOffIcon },
+        { ui().ColoredEyeIconRectangle, assets::ColoredEyesOffIcon },
+        { ui().SettingsIconRectangle, assets::SettingsIcon },
+        { ui().ToolsIconRectangle, assets::ToolsIconClosed },
+        { ui().CameraIconRectangle, assets::CameraIconOff },
+        { ui().TakePhotoIconRectangle, assets::CameraPhotoIcon },
+        { ui().YesIconRectangle, assets::AnswerYesIcon },
+        { ui().NoIconRectangle, assets::AnswerNoIcon },
+        { ui().SoundMuteIconRectangle, assets::SoundOnIcon },
+        { ui().BackgroundMusicRectangle, assets::MusicVolumeIcon },
+        { ui().SoundEffectsRectangle, assets::SoundEffectsVolumeIcon },
+        { ui().CameraResolutionsRectangle, assets::CameraResolutionsIcon },
+        { ui().ColoredEyesRectangle, assets::ColoredEyes },
+        { ui().EyesRectangle, assets::Eyes },
+        { ui().BlackSkinRectangle, assets::BodyBlack },
     };
     for (const auto& [control, name] : pictures) {
         SCOPED_TRACE(control->name().toStdString());
@@ -122,8 +125,8 @@ TEST_F(StartupLoadTest, WholePackFillsEveryControlAndClearsTheMemoryWarning)
         EXPECT_FALSE(control->stroke().enabled);
         EXPECT_EQ(control->fill().bitmap.width(), WidthOf(name));
         // Only the tools icon and the two answers take the pointer before play.
-        const bool takesPointer = control == ui().ToolsIconRectangle || control == ui().YesIconRectangle
-            || control == ui().NoIconRectangle;
+        const bool takesPointer
+            = control == ui().ToolsIconRectangle || control == ui().YesIconRectangle || control == ui().NoIconRectangle;
         EXPECT_EQ(control->hitTest(), takesPointer);
     }
     EXPECT_TRUE(ui().AboutRectangle->fill().bitmap.isEmpty());
@@ -165,7 +168,7 @@ TEST_F(StartupLoadTest, WholePackFillsEveryControlAndClearsTheMemoryWarning)
 
 TEST_F(StartupLoadTest, MissingPictureIsNamedAndTheStartPictureStillBecomesClickable)
 {
-    startWith({.Device = DeviceClass::Tablet}, assets::AboutIcon);
+    startWith({ .Device = DeviceClass::Tablet }, assets::AboutIcon);
     form().Form3DShow();
     EXPECT_TRUE(ui().WarningCalloutRectangle->visible());
     EXPECT_EQ(ui().WarningText->text(), QStringLiteral("Error: about_icon_001 not found."));
@@ -183,7 +186,7 @@ TEST_F(StartupLoadTest, MissingPictureIsNamedAndTheStartPictureStillBecomesClick
 
 TEST_F(StartupLoadTest, SecondShowLoadsNothingAgain)
 {
-    startWith({.Device = DeviceClass::Desktop}, assets::AboutIcon);
+    startWith({ .Device = DeviceClass::Desktop }, assets::AboutIcon);
     form().Form3DShow();
     ASSERT_TRUE(state().AssetsLoaded);
     state().SelectedDress = 120;

@@ -1,8 +1,8 @@
+#include "layout/ViewMetrics.h"
 #include "app/GameState.h"
 #include "layout/AboutPicture.h"
 #include "layout/PictureSizing.h"
 #include "layout/Rounding.h"
-#include "layout/ViewMetrics.h"
 #include "platform/Node.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,11 @@ namespace {
 
 class FakeScreen final : public ScreenService {
 public:
-    FakeScreen(int orientation, double scale) : m_orientation(orientation), m_scale(scale) {}
+    FakeScreen(int orientation, double scale)
+        : m_orientation(orientation)
+        , m_scale(scale)
+    {
+    }
     int orientation() const override { return m_orientation; }
     double scale() const override { return m_scale; }
 
@@ -31,17 +35,17 @@ struct ViewCase {
     double captionHeight;
     double expectedWidth;
     double expectedHeight;
-    int expectedLandscape;  // LandscapeOrientation starts at 1
-    double expectedScale;   // ScreenScale starts at 1
+    int expectedLandscape; // LandscapeOrientation starts at 1
+    double expectedScale; // ScreenScale starts at 1
 };
 
 // A window whose outer size is 640 x 480 around a 630 x 450 drawing area.
-const WindowGeometry Window{QSizeF(640, 480), QSizeF(630, 450)};
+const WindowGeometry Window { QSizeF(640, 480), QSizeF(630, 450) };
 
 class UpdateViewMetricsTest : public ::testing::TestWithParam<ViewCase> {
 protected:
     ManualClock clock;
-    GameState state{clock};
+    GameState state { clock };
 };
 
 TEST_P(UpdateViewMetricsTest, MeasuresTheView)
@@ -60,27 +64,26 @@ TEST_P(UpdateViewMetricsTest, MeasuresTheView)
     EXPECT_DOUBLE_EQ(state.ScreenScale, c.expectedScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UpdateViewMetricsTest,
-    ::testing::Values(
-        ViewCase{"DesktopOuterSize", DeviceKindDesktop, FakeScreen(1, 1), false, 0, 640, 480, 1, 1},
-        ViewCase{"TabletClientSize", DeviceKindTablet, FakeScreen(1, 1), false, 0, 630, 450, 1, 1},
-        ViewCase{"PhoneClientSize", DeviceKindPhone, FakeScreen(1, 1), false, 0, 630, 450, 1, 1},
-        ViewCase{"UnknownDeviceClientSize", 0, std::nullopt, false, 0, 630, 450, 1, 1},
-        ViewCase{"FullScreenGivesCaptionAndFrameBack", DeviceKindDesktop, FakeScreen(1, 1), true, 23, 656, 526, 1, 1},
-        ViewCase{"FullScreenCaptionScaled", DeviceKindDesktop, FakeScreen(1, 2), true, 23, 656, 503, 1, 2},
-        ViewCase{"FullScreenRoundsHalfDown", DeviceKindDesktop, FakeScreen(1, 1), true, 1.25, 656, 482, 1, 1},
-        ViewCase{"FullScreenRoundsHalfUp", DeviceKindDesktop, FakeScreen(1, 1), true, 1.75, 656, 484, 1, 1},
-        ViewCase{"Portrait", DeviceKindTablet, FakeScreen(0, 1.5), false, 0, 630, 450, 0, 1.5},
-        ViewCase{"InvertedPortrait", DeviceKindTablet, FakeScreen(2, 1), false, 0, 630, 450, 0, 1},
-        ViewCase{"InvertedLandscape", DeviceKindTablet, FakeScreen(3, 1), false, 0, 630, 450, 1, 1},
-        ViewCase{"BadScaleKept", DeviceKindTablet, FakeScreen(1, 0), false, 0, 630, 450, 1, 1}),
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateViewMetricsTest,
+    ::testing::Values(ViewCase { "DesktopOuterSize", DeviceKindDesktop, FakeScreen(1, 1), false, 0, 640, 480, 1, 1 },
+        ViewCase { "TabletClientSize", DeviceKindTablet, FakeScreen(1, 1), false, 0, 630, 450, 1, 1 },
+        ViewCase { "PhoneClientSize", DeviceKindPhone, FakeScreen(1, 1), false, 0, 630, 450, 1, 1 },
+        ViewCase { "UnknownDeviceClientSize", 0, std::nullopt, false, 0, 630, 450, 1, 1 },
+        ViewCase {
+            "FullScreenGivesCaptionAndFrameBack", DeviceKindDesktop, FakeScreen(1, 1), true, 23, 656, 526, 1, 1 },
+        ViewCase { "FullScreenCaptionScaled", DeviceKindDesktop, FakeScreen(1, 2), true, 23, 656, 503, 1, 2 },
+        ViewCase { "FullScreenRoundsHalfDown", DeviceKindDesktop, FakeScreen(1, 1), true, 1.25, 656, 482, 1, 1 },
+        ViewCase { "FullScreenRoundsHalfUp", DeviceKindDesktop, FakeScreen(1, 1), true, 1.75, 656, 484, 1, 1 },
+        ViewCase { "Portrait", DeviceKindTablet, FakeScreen(0, 1.5), false, 0, 630, 450, 0, 1.5 },
+        ViewCase { "InvertedPortrait", DeviceKindTablet, FakeScreen(2, 1), false, 0, 630, 450, 0, 1 },
+        ViewCase { "InvertedLandscape", DeviceKindTablet, FakeScreen(3, 1), false, 0, 630, 450, 1, 1 },
+        ViewCase { "BadScaleKept", DeviceKindTablet, FakeScreen(1, 0), false, 0, 630, 450, 1, 1 }),
     [](const ::testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
 
 TEST(UpdateViewMetrics, UnknownOrientationAndMissingServiceKeepWhatWasThere)
 {
     ManualClock clock;
-    GameState state{clock};
+    GameState state { clock };
     const FakeScreen portrait(0, 2);
     UpdateViewMetrics(state, &portrait, Window);
     const FakeScreen strange(7, 3);
@@ -95,8 +98,8 @@ TEST(UpdateViewMetrics, UnknownOrientationAndMissingServiceKeepWhatWasThere)
 TEST(UpdateViewMetrics, ZeroHeightHasAspectOne)
 {
     ManualClock clock;
-    GameState state{clock};
-    UpdateViewMetrics(state, nullptr, WindowGeometry{QSizeF(640, 480), QSizeF(640, 0)});
+    GameState state { clock };
+    UpdateViewMetrics(state, nullptr, WindowGeometry { QSizeF(640, 480), QSizeF(640, 0) });
     EXPECT_DOUBLE_EQ(state.ViewAspect, 1);
 }
 
@@ -114,7 +117,7 @@ struct AboutCase {
     AboutPictureFrame expected;
 };
 
-class AboutPictureFrameTest : public ::testing::TestWithParam<AboutCase> {};
+class AboutPictureFrameTest : public ::testing::TestWithParam<AboutCase> { };
 
 TEST_P(AboutPictureFrameTest, FitsANineBySixteenPicture)
 {
@@ -127,10 +130,9 @@ TEST_P(AboutPictureFrameTest, FitsANineBySixteenPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AboutPictureFrameTest,
-                         ::testing::Values(AboutCase{600, 1000, {506.25, 900, 46.875, 50}},
-                                           AboutCase{400, 1000, {400, 711.111, 0, 194.444}},
-                                           AboutCase{506.25, 1000, {506.25, 900, 0, 50}},
-                                           AboutCase{1920, 1080, {546.75, 972, 686.625, 54}}));
+    ::testing::Values(AboutCase { 600, 1000, { 506.25, 900, 46.875, 50 } },
+        AboutCase { 400, 1000, { 400, 711.111, 0, 194.444 } }, AboutCase { 506.25, 1000, { 506.25, 900, 0, 50 } },
+        AboutCase { 1920, 1080, { 546.75, 972, 686.625, 54 } }));
 
 TEST(FitPictureHeight, WidthFollowsThePicture)
 {

@@ -12,7 +12,6 @@
 #include <QImageReader>
 #include <QTextStream>
 
-#include <algorithm>
 #include <map>
 
 namespace velmora::packtool {
@@ -64,8 +63,8 @@ int runBuild(const QStringList& args)
         fault(folder, QStringLiteral("holds no picture files"));
 
     ResourcePackWriter writer;
-    for (const auto& [name, file] : byName)
-        writer.add(file.completeBaseName(), readPicture(file));
+    for (const auto& picture : byName)
+        writer.add(picture.second.completeBaseName(), readPicture(picture.second));
     QString why;
     const std::optional<QByteArray> pack = writer.build(&why);
     if (!pack)

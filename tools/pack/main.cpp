@@ -55,8 +55,8 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    // Drawing the contact sheet needs a GUI application, never a screen.
     qInstallMessageHandler(dropQtChatter);
+    // Drawing the contact sheet needs a GUI application, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -120,8 +120,8 @@ EffectTrack composeEffects()
         {250, ClickPeak, addClick},
         {450, PageTurnPeak, addPageTurn},
         {1300, ChimePeak, addAboutChime},
-        {500, SparklePeak, [](StereoTrack& t) { addSparkle(t, true); }},
-        {500, SparklePeak, [](StereoTrack& t) { addSparkle(t, false); }},
+        {550, SparklePeak, [](StereoTrack& t) { addSparkle(t, true); }},
+        {550, SparklePeak, [](StereoTrack& t) { addSparkle(t, false); }},
         {650, KissPeak, addKiss},
     }};
 

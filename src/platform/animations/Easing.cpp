@@ -1,8 +1,5 @@
 #include "platform/animations/Easing.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace velmora {
 
 namespace {
@@ -15,10 +12,6 @@ double easeIn(double t, Interpolation interpolation)
         return t;
     case Interpolation::Quadratic:
         return t * t;
-    case Interpolation::Cubic:
-        return t * t * t;
-    case Interpolation::Sinusoidal:
-        return 1 - std::cos(t * std::numbers::pi / 2);
     }
     return t;
 }

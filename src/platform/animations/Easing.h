@@ -3,7 +3,7 @@
 namespace velmora {
 
 // The curve an animation's value follows over its duration.
-enum class Interpolation { Linear, Quadratic, Cubic, Sinusoidal };
+enum class Interpolation { Linear, Quadratic };
 
 // Which end of the curve is eased: In starts slowly, Out ends slowly, InOut both.
 enum class AnimationType { In, Out, InOut };

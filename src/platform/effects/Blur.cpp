@@ -39,13 +39,13 @@ QRgb mean(Lanes sum, std::uint32_t reciprocal)
 void boxRows(const QImage& from, QImage& to, int radius, std::uint32_t reciprocal)
 {
     const int width = from.width();
-    std::vector<Lanes> padded(static_cast<std::size_t>(width + 2 * radius + 1));
+    const std::size_t window = 2 * static_cast<std::size_t>(radius) + 1;
+    std::vector<Lanes> padded(static_cast<std::size_t>(width) + window);
     for (int y = 0; y < from.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
         for (std::size_t i = 0; i < padded.size(); ++i)
             padded[i] = spread(in[std::clamp(int(i) - radius, 0, width - 1)]);
-        const auto window = static_cast<std::size_t>(2 * radius + 1);
         Lanes sum = 0;
         for (std::size_t i = 0; i < window; ++i)
             sum += padded[i];
