@@ -151,7 +151,9 @@ void ScenePainter::paintSurface(QPainter& painter, const Node& node)
         const bool plainBox = outline == box;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, !plainBox);
-        if (fill.kind == FillKind::Solid) {
+        if (fill.kind == FillKind::Solid && plainBox) {
+            painter.fillRect(node.localRect(), fill.colour);
+        } else if (fill.kind == FillKind::Solid) {
             painter.fillPath(outline, fill.colour);
         } else if (fills) {
             painter.save();
