@@ -121,6 +121,26 @@ session_click()
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1
 }
 
+# Double-clicks at (x, y) of the window's drawing area.
+session_double_click()
+{
+    session_geometry
+    xdotool mousemove $((X + $1)) $((Y + $2)) click --repeat 2 --delay 80 1
+}
+
+# Presses at (x1, y1) of the drawing area, moves to (x2, y2) in steps and releases there; the end may lie outside
+# the window (negative or beyond its size).
+session_drag()
+{
+    session_geometry
+    local x1=$((X + $1)) y1=$((Y + $2)) x2=$((X + $3)) y2=$((Y + $4))
+    xdotool mousemove "$x1" "$y1" mousedown 1
+    for step in 1 2 3 4; do
+        xdotool mousemove $((x1 + (x2 - x1) * step / 4)) $((y1 + (y2 - y1) * step / 4))
+    done
+    xdotool mouseup 1
+}
+
 # Presses and releases a key (xdotool names: Escape, Return, ...) with the window focused.
 session_key()
 {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -53,17 +54,26 @@ Shown ShownAt(const Node& doll, QPointF viewPoint)
     return {};
 }
 
-// The same layer and colour all around the pixel, so scaling cannot blend a neighbour into it.
+// The same layer and colour at the pixel and at the corners and edge middles of the square `radius` around it, so
+// smooth scaling cannot blend a neighbouring area into the pixel (the doll's areas are rectangles).
 bool SteadyAround(const Node& doll, QPoint pixel, int radius)
 {
     const Shown centre = ShownAt(doll, QPointF(pixel) + QPointF(0.5, 0.5));
     if (!centre.layer)
         return false;
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx)
+    for (int dy = -radius; dy <= radius; dy += radius)
+        for (int dx = -radius; dx <= radius; dx += radius)
             if (!(ShownAt(doll, QPointF(pixel + QPoint(dx, dy)) + QPointF(0.5, 0.5)) == centre))
                 return false;
     return true;
+}
+
+// How far smooth scaling may carry a picture's colour in the view: one and a half picture pixels, at least one view
+// pixel.
+int BlendRadius(const Controls& ui)
+{
+    const double zoom = ui.OutputImageLayer3D->height() / ui.FaceRectangle->fill().bitmap.height();
+    return std::max(1, static_cast<int>(std::ceil(1.5 * zoom)));
 }
 
 bool SameColour(QRgb painted, QRgb expected, int tolerance)
@@ -104,7 +114,7 @@ protected:
                         continue;
                     const QPoint pixel(static_cast<int>(start.x()) + dx, static_cast<int>(start.y()) + dy);
                     const Shown shown = ShownAt(doll, QPointF(pixel) + QPointF(0.5, 0.5));
-                    if (wanted.count(shown.layer) && SteadyAround(doll, pixel, 2))
+                    if (wanted.count(shown.layer) && SteadyAround(doll, pixel, BlendRadius(ui()) + 1))
                         return pixel;
                 }
         return std::nullopt;
@@ -154,9 +164,10 @@ TEST_P(DollRender, TheWholeDollMatchesItsStackWhereverTheStackIsSteady)
     int wrong = 0;
     QString firstWrong;
     constexpr int Step = 3;
-    for (int y = pixels.top() + 2; y < pixels.bottom() - 2; y += Step)
-        for (int x = pixels.left() + 2; x < pixels.right() - 2; x += Step) {
-            if (!SteadyAround(doll, {x, y}, 1))
+    const int radius = BlendRadius(ui());
+    for (int y = pixels.top() + radius; y < pixels.bottom() - radius; y += Step)
+        for (int x = pixels.left() + radius; x < pixels.right() - radius; x += Step) {
+            if (!SteadyAround(doll, {x, y}, radius))
                 continue;
             ++checked;
             const Shown expected = ShownAt(doll, QPointF(x + 0.5, y + 0.5));
@@ -167,6 +178,31 @@ TEST_P(DollRender, TheWholeDollMatchesItsStackWhereverTheStackIsSteady)
         }
     EXPECT_GT(checked, 500);
     EXPECT_EQ(wrong, 0) << "of " << checked << ":" << firstWrong.toStdString();
+}
+
+using DollRenderCache = testing::DressedDollFixture;
+
+TEST_F(DollRenderCache, AResizeScalesEachPictureOnceAndAStillFrameOnlyBlits)
+{
+    dressAndLayOut(640, 480);
+    ScenePainter painter;
+    QImage image(640, 480, QImage::Format_ARGB32_Premultiplied);
+    const auto paint = [&] {
+        QPainter device(&image);
+        painter.paint(device, form().scene());
+    };
+    paint();
+    const std::size_t pictures = painter.cachedPictureCount();
+    EXPECT_GE(pictures, 9u); // background, body, eyes, lips, dress, hair and the four accessories, at least
+    paint();
+    EXPECT_EQ(painter.cachedPictureCount(), pictures);
+
+    image = QImage(800, 600, QImage::Format_ARGB32_Premultiplied);
+    resize(800, 600);
+    paint();
+    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures);
+    paint();
+    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DollRender, ::testing::Values(QSize(640, 480), QSize(1280, 720), QSize(480, 800)),
