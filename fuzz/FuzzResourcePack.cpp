@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -20,10 +21,19 @@ constexpr int DecodeLimitMegabytes = 64;
 
 QString g_packPath;
 
+// Decoders complain about every broken picture; thousands of such lines a second would bury a real finding.
+// Fatal messages still show, and Qt aborts after them, which the fuzzer reports as a crash.
+void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    qInstallMessageHandler(dropQtMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt gets its own arguments: libFuzzer's flags are none of its business.
     static int argc = 1;

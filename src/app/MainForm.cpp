@@ -10,6 +10,7 @@
 #include "layout/ViewMetrics.h"
 #include "overlays/WarningCallout.h"
 #include "platform/Clock.h"
+#include "platform/Effect.h"
 #include "platform/Nodes.h"
 #include "platform/animations/BitmapListAnimation.h"
 #include "platform/animations/PathAnimation.h"
@@ -71,6 +72,11 @@ TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths path
     BuildFormDesign(m_scene, m_clock, m_controls, m_timers);
     m_scene.setViewSize(FormDesignClientSize.width(), FormDesignClientSize.height());
     m_controls.WarningTimer->onTimer = [this] { WarningTimerTimer(); };
+    m_controls.BackgroundMusicTimer->onTimer = [this] { m_audio.BackgroundMusicTimerTimer(); };
+    m_controls.BackgroundMusicVolumeTrackBar->onChange
+        = [this](Node&) { m_audio.BackgroundMusicVolumeTrackBarChange(); };
+    m_controls.SoundEffectsVolumeTrackBar->onChange = [this](Node&) { m_audio.SoundEffectsVolumeTrackBarChange(); };
+    m_controls.SoundMuteIconRectangle->onClick = [this](Node&) { m_audio.SoundMuteIconRectangleClick(); };
     Form3DCreate();
 }
 
@@ -98,8 +104,8 @@ void TVelmoraMainForm::Form3DCreate()
     // The layout constants are set here.
 
     // Selections, previous selections, OverlayState, ExitConfirmed, ExitPromptShown and CameraMode keep the start
-    // values the GameState was created with. The sound segment table, the effects player and the camera are set up
-    // here by their subsystems.
+    // values the GameState was created with. The sound segment table and the camera are set up
+    // here by their subsystems; the effects player lives as long as the form.
 
     ui.LoadBitmapsIntoCardsAnimationTimer->setEnabled(false);
     ui.LoadBitmapsIntoCardsAnimationTimer->setInterval(CardsAnimationTimerMs);
@@ -129,7 +135,7 @@ void TVelmoraMainForm::Form3DCreate()
     ui.LipsRectangle->setVisible(false);
 
     m_state.AssetsLoaded = false;
-    // The volume defaults and their track bars are set here.
+    m_audio.SetUpAudio();
 
     m_resizeAttached = false;
 
@@ -159,7 +165,12 @@ void TVelmoraMainForm::DressControls()
 
     SetHandCursor({ ui.StartImage, ui.CameraResolutionsTrackBar, ui.BackgroundMusicVolumeTrackBar,
         ui.SoundEffectsVolumeTrackBar, ui.BlackSkinTrackBar, ui.HueTrackBar, ui.ColorPanel });
-    // The colour defaults are set here.
+    // Colours start switched off: every effect on the doll waits for its colour tool.
+    for (Effect* effect : {ui.FaceFillRGBEffect, ui.FaceHueAdjustEffect, ui.FaceSepiaEffect, ui.HairHueAdjustEffect,
+                           ui.ColoredHairFillRGBEffect, ui.ColoredEyesFillRGBEffect, ui.ColoredEyesHueAdjustEffect,
+                           ui.BlackSkinFillRGBEffect, ui.BlackSkinHueAdjustEffect, ui.BlackSkinSepiaEffect})
+        effect->setEnabled(false);
+    // The remaining colour defaults are set here.
 
     SetHidden({ ui.ColorPanel, ui.HueTrackBar, ui.SoundEffectsVolumeTrackBar, ui.BackgroundMusicVolumeTrackBar,
         ui.SettingsRectangle, ui.BackgroundMusicRectangle, ui.SoundEffectsRectangle, ui.CameraResolutionsRectangle,
@@ -189,7 +200,9 @@ void TVelmoraMainForm::Form3DShow()
 
 void TVelmoraMainForm::LoadStartupAssets()
 {
-    if (!velmora::LoadStartupAssets(m_context))
+    StartupLoadSteps steps;
+    steps.LoadEffectSegmentTable = [this] { m_audio.LoadEffectSegmentTable(); };
+    if (!velmora::LoadStartupAssets(m_context, steps))
         return;
     m_resizeAttached = true;
     // The start picture becomes clickable here.

@@ -4,6 +4,8 @@
 #include "app/Devices.h"
 #include "app/GameContext.h"
 #include "app/GameState.h"
+#include "audio/AudioPlayers.h"
+#include "audio/GameAudio.h"
 #include "platform/GameHost.h"
 #include "platform/Scene.h"
 
@@ -41,6 +43,8 @@ public:
     GameState& state() { return m_state; }
     Controls& controls() { return m_controls; }
     const GameContext& context() const { return m_context; }
+    // The music and effect players; the shell plugs the sound output into their mixer and must drop it first.
+    AudioPlayers& audioPlayers() { return m_players; }
     // The window showing the form, once the shell has made it (it needs the scene first).
     void setWindow(FormWindow* window) { m_context.devices.Window = window; }
 
@@ -79,6 +83,8 @@ private:
     Controls m_controls;
     std::vector<std::unique_ptr<Timer>> m_timers;
     GameContext m_context;
+    AudioPlayers m_players;
+    GameAudio m_audio { m_context, m_players };
     bool m_resizeAttached = false;
 };
 

@@ -8,6 +8,10 @@ namespace velmora {
 
 namespace {
 
+// Pictures scaled beyond this many pixels a side are drawn through the painter instead of being kept: such sizes come
+// from transient zooms, and the painter only samples the part that is on screen.
+constexpr int MaxCachedSide = 8192;
+
 // The device pixels a rectangle covers, with its edges snapped to whole pixels so neighbours meet without seams.
 QRect snapped(const QRectF& rect)
 {
@@ -26,14 +30,16 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
         return;
     const QTransform world = painter.worldTransform();
     const bool axisAligned = world.type() <= QTransform::TxScale && world.m11() > 0 && world.m22() > 0;
-    if (!axisAligned) {
+    const QRectF mapped = world.mapRect(target);
+    const bool cacheable = mapped.width() <= MaxCachedSide && mapped.height() <= MaxCachedSide;
+    if (!axisAligned || !cacheable) {
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, picture);
         painter.restore();
         return;
     }
-    const QRect pixels = snapped(world.mapRect(target));
+    const QRect pixels = snapped(mapped);
     if (pixels.isEmpty())
         return;
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;

@@ -33,9 +33,16 @@ quint64 effectsKey(const Node& node)
     return seed;
 }
 
+bool isDrawable(const QTransform& t)
+{
+    const qreal entries[] = {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
+    return std::all_of(std::begin(entries), std::end(entries), [](qreal v) { return std::isfinite(v); })
+        && t.isInvertible();
+}
+
 int pixelSide(qreal side)
 {
-    return static_cast<int>(std::ceil(std::clamp(side, 0.0, MaxEffectSide)));
+    return std::isfinite(side) ? static_cast<int>(std::ceil(std::clamp(side, 0.0, MaxEffectSide))) : 0;
 }
 
 // The pixel size a node's local box covers under `world`.
@@ -96,8 +103,9 @@ void ScenePainter::paintNode(QPainter& painter, const Node& node, qreal parentOp
         return;
     painter.save();
     painter.setTransform(node.toParent(), true);
-    // A plane seen exactly edge-on (a card turned by 90 degrees) has no area to show.
-    if (painter.worldTransform().isInvertible())
+    // A plane seen exactly edge-on (a card turned by 90 degrees) has no area to show; a node placed with values that
+    // are not numbers shows nothing either.
+    if (isDrawable(painter.worldTransform()))
         paintContents(painter, node, opacity);
     painter.restore();
 }

@@ -3,6 +3,7 @@
 #include "platform/PropertyHelpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -11,6 +12,8 @@ namespace {
 const QColor ButtonFace(0xE6, 0xE6, 0xE6);
 const QColor ButtonFrame(0xA0, 0xA0, 0xA0);
 constexpr qreal ButtonCornerRadius = 4;
+// Far beyond any text the game shows; keeps a runaway size from asking the font engine for absurd glyphs.
+constexpr qreal MaxFontSize = 1000;
 
 } // namespace
 
@@ -28,7 +31,9 @@ void TextNode::setText(const QString& text)
 
 void TextNode::setFontSize(qreal size)
 {
-    if (assignChanged(m_fontSize, std::max<qreal>(1, size)))
+    if (!std::isfinite(size))
+        return;
+    if (assignChanged(m_fontSize, std::clamp<qreal>(size, 1, MaxFontSize)))
         markChanged();
 }
 

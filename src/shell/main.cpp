@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 #include "app/SystemMemoryQuery.h"
 #include "shell/GameWindow.h"
+#include "shell/QtAudioSinkOutput.h"
 #include "shell/QtScreenService.h"
 #include "shell/RealClock.h"
 #include "shell/WidgetFormWindow.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
 
     // The form owns the scene; the window that shows it goes first at the end.
     velmora::TVelmoraMainForm form(clock, devices, {QDir::homePath(), QCoreApplication::applicationFilePath()});
+    // Made after the form's players and, declared later, dropped before them.
+    const auto audioOutput = velmora::StartAudioOutput(form.audioPlayers().Mixer, clock);
     velmora::GameWindow window(form.scene());
     formWindow.attach(&window);
     window.setHost(&form);

@@ -114,6 +114,14 @@ session_expect_not_blank()
     [ "$colours" -gt 1 ] || fail "screenshot $1 is blank (one colour: $(session_pixel "$1" 0 0))"
 }
 
+# The window is painted by the game, not left as the bare black of an unpainted X window.
+session_expect_painted()
+{
+    local mean
+    mean=$(convert "$1" -colorspace Gray -format '%[fx:int(mean * 100)]' info:)
+    [ "$mean" -gt 5 ] || fail "screenshot $1 shows an unpainted window"
+}
+
 # Clicks at (x, y) of the window's drawing area.
 session_click()
 {

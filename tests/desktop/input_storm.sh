@@ -16,6 +16,6 @@ for key in a Tab space BackSpace Delete F1 Up Return Return; do
     session_key "$key"
 done
 session_expect_running
-session_expect_not_blank "$(session_screenshot after_storm)"
+session_expect_painted "$(session_screenshot after_storm)"
 session_request_close
 session_expect_exit 20

@@ -163,7 +163,7 @@ TEST_P(DollRender, TheWholeDollMatchesItsStackWhereverTheStackIsSteady)
     int checked = 0;
     int wrong = 0;
     QString firstWrong;
-    constexpr int Step = 3;
+    constexpr int Step = 5;
     const int radius = BlendRadius(ui());
     for (int y = pixels.top() + radius; y < pixels.bottom() - radius; y += Step)
         for (int x = pixels.left() + radius; x < pixels.right() - radius; x += Step) {

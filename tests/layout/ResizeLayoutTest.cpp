@@ -1,3 +1,4 @@
+#include "assets/PackFileName.h"
 #include "layout/LayoutFixture.h"
 
 #include <vector>
@@ -85,6 +86,8 @@ TEST_P(Form3DResizeTable, LaysTheScreenOut)
 }
 
 // 640 x 480: the background is 480 x 19/11 = 829.09 square; the doll 0.56 of it.
+using ResizeHook = testing::FormFixture;
+
 const ResizeCase Cases[] = {
     {"FirstWideLayoutEnlargesTheDollLayer", {{640, 480}}, false, 829.09, 464.29, 317.75, 557.15, 635.5, 312.31,
      220.27, false, false, true, 49.5, 72, 77.45},
@@ -108,6 +111,33 @@ const ResizeCase Cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Views, Form3DResizeTable, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
+
+// The start-up load attaches the layout to the form's resize: before it the form only follows the view size.
+TEST_F(ResizeHook, LayoutRunsOnResizeOnceTheStartupLoadHasAttachedIt)
+{
+    const QString resources = programFolder() + QStringLiteral("Velmora_resources");
+    QDir().mkpath(resources);
+    ResourcePackWriter writer;
+    writer.add(QStringLiteral("background_start_001"), testing::PngBytes(testing::FilledImage({16, 9}, Qt::blue)));
+    QFile file(resources + u'/' + PackFileName());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*writer.build(nullptr));
+    file.close();
+
+    TVelmoraMainForm& form = createForm();
+    const Node& background = *form.controls().BackgroundImage3D;
+    const double designHeight = background.height();
+    form.Form3DResize(800, 600);
+    EXPECT_EQ(background.height(), designHeight);
+
+    form.Form3DShow();
+    ASSERT_TRUE(form.state().AssetsLoaded);
+    form.Form3DResize(800, 600);
+    // The start picture still pulses: only the background and the centred doll follow the view.
+    EXPECT_NEAR(background.height(), 600 * 19.0 / 11, 1e-9);
+    EXPECT_NEAR(form.controls().OutputImageLayer3D->height(), 0.56 * 600 * 19.0 / 11, 1e-9);
+    EXPECT_EQ(form.controls().OutputImageLayer3D->position(), QPointF(400, 300));
+}
 
 } // namespace
 } // namespace velmora
