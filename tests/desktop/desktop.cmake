@@ -22,6 +22,7 @@ if(X11_FOUND AND XVFB_EXECUTABLE AND XDOTOOL_EXECUTABLE AND IMPORT_EXECUTABLE)
 
   velmora_desktop_test(window_opens_and_closes.sh)
   velmora_desktop_test(missing_pack_warning.sh)
+  velmora_desktop_test(with_pack_no_warning.sh)
   velmora_desktop_test(input_storm.sh)
 else()
   message(WARNING "Desktop tests need X11 headers, Xvfb, xdotool and ImageMagick's import; they are left out.")

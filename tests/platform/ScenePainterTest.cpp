@@ -7,6 +7,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QtNumeric>
+
+#include <limits>
 
 namespace velmora {
 namespace {
@@ -206,6 +209,28 @@ TEST_F(ScenePainterTest, ControlsPaintTheirOwnContent)
     EXPECT_EQ(at(image, 35, 50), 0xFFFFFFu);
     EXPECT_EQ(at(image, 170, 70), 0x0000FFu);
     EXPECT_EQ(at(image, 170, 30), 0xFFFFFFu);
+}
+
+TEST_F(ScenePainterTest, NodesWithAbsurdGeometryPaintWithoutHarm)
+{
+    QImage picture(4, 4, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    RectangleNode* huge = rect(scene.root(), {-5e6, -5e6, 1e7, 1e7}, Qt::white);
+    huge->setFillBitmap(Bitmap(picture));
+    rect(scene.root(), {qQNaN(), 0, 10, 10}, Qt::blue);
+    rect(scene.root(), {0, 0, -30, std::numeric_limits<qreal>::infinity()}, Qt::blue);
+    auto* text = scene.root().create<TextNode>(QStringLiteral("t"));
+    text->setSize(100, 100);
+    text->setFontSize(1e12);
+    text->setText(QStringLiteral("W"));
+    auto* pie = scene.root().create<PieNode>(QStringLiteral("pie"));
+    pie->setSize(50, 50);
+    pie->setEndAngle(qInf());
+
+    const QImage image = render();
+
+    EXPECT_EQ(at(image, 150, 90), 0xFF0000u); // the huge picture still covers the view
+    EXPECT_TRUE(painter.makeScreenshot(*huge).width() <= 4096);
 }
 
 } // namespace
