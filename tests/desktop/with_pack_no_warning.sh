@@ -9,7 +9,7 @@ pack=$(dirname "$VELMORA_PROGRAM")/Velmora_resources/main.0000001.com.brannockga
 [ -f "$pack" ] || fail "no picture pack beside the program: $pack (build the content first)"
 
 # Brightness 0-255 of a screenshot pixel.
-brightness() { convert "$1" -format "%[fx:int(255*intensity.p{$2,$3})]" info:; }
+brightness() { convert "$1" -format "%[fx:int(255*p{$2,$3}.intensity)]" info:; }
 no_outline_at() { [ "$(brightness "$1" "$2" "$EDGE_Y")" -gt 192 ] || fail "a callout outline at x=$2: a warning is up"; }
 
 session_start
