@@ -32,7 +32,7 @@ void PlaceDollPictures(const GameContext& context)
                         ui.MaskRectangle, ui.MakeUpRectangle, ui.HatRectangle, ui.NecklaceRectangle,
                         ui.EarringsRectangle}) {
         layer->setSize(doll.width(), doll.height());
-        layer->setPosition({0, 0});
+        layer->setPosition({layer == ui.DressRectangle ? 3.0 : 0.0, 0});
     }
 }
 

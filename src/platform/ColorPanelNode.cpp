@@ -20,7 +20,8 @@ qreal shareAlong(qreal value, qreal start, qreal length)
 
 } // namespace
 
-ColorPanelNode::ColorPanelNode(QString name) : Node(NodeKind::ColorPanel, std::move(name))
+ColorPanelNode::ColorPanelNode(QString name)
+    : Node(NodeKind::ColorPanel, std::move(name))
 {
     removeSurface();
     setSize(DefaultWidth, DefaultHeight);
@@ -46,17 +47,20 @@ void ColorPanelNode::setColor(QColor colour)
         raise(onChange, *this);
 }
 
-void ColorPanelNode::setColorSilently(QColor colour) { store(colour); }
+void ColorPanelNode::setColorSilently(QColor colour)
+{
+    store(colour);
+}
 
 QRectF ColorPanelNode::hueStripRect() const
 {
     const qreal strip = std::clamp(width() * HueStripShare, MinHueStripWidth, MaxHueStripWidth);
-    return {std::max<qreal>(0, width() - strip), 0, std::min(strip, width()), height()};
+    return { std::max<qreal>(0, width() - strip), 0, std::min(strip, width()), height() };
 }
 
 QRectF ColorPanelNode::quadRect() const
 {
-    return {0, 0, std::max<qreal>(0, hueStripRect().left() - StripGap), height()};
+    return { 0, 0, std::max<qreal>(0, hueStripRect().left() - StripGap), height() };
 }
 
 void ColorPanelNode::pick(QPointF local)
@@ -69,8 +73,8 @@ void ColorPanelNode::pick(QPointF local)
         m_saturation = shareAlong(local.x(), quad.left(), quad.width());
         m_lightness = 1 - shareAlong(local.y(), quad.top(), quad.height());
     }
-    QColor picked = QColor::fromHslF(static_cast<float>(m_hue), static_cast<float>(m_saturation),
-        static_cast<float>(m_lightness));
+    QColor picked = QColor::fromHslF(
+        static_cast<float>(m_hue), static_cast<float>(m_saturation), static_cast<float>(m_lightness));
     picked.setAlpha(m_useAlpha ? qAlpha(m_rgba) : 255);
     markChanged();
     if (assignChanged(m_rgba, picked.rgba()))

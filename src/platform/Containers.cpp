@@ -2,7 +2,8 @@
 
 namespace velmora {
 
-ContainerNode::ContainerNode(NodeKind kind, QString name) : Node(kind, std::move(name))
+ContainerNode::ContainerNode(NodeKind kind, QString name)
+    : Node(kind, std::move(name))
 {
     removeSurface();
     setHitTest(false);

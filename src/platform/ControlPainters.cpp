@@ -30,14 +30,26 @@ Qt::Alignment alignment(const TextNode& text)
 {
     Qt::Alignment flags;
     switch (text.horizontalAlign()) {
-    case TextAlign::Leading: flags |= Qt::AlignLeft; break;
-    case TextAlign::Center: flags |= Qt::AlignHCenter; break;
-    case TextAlign::Trailing: flags |= Qt::AlignRight; break;
+    case TextAlign::Leading:
+        flags |= Qt::AlignLeft;
+        break;
+    case TextAlign::Center:
+        flags |= Qt::AlignHCenter;
+        break;
+    case TextAlign::Trailing:
+        flags |= Qt::AlignRight;
+        break;
     }
     switch (text.verticalAlign()) {
-    case TextAlign::Leading: flags |= Qt::AlignTop; break;
-    case TextAlign::Center: flags |= Qt::AlignVCenter; break;
-    case TextAlign::Trailing: flags |= Qt::AlignBottom; break;
+    case TextAlign::Leading:
+        flags |= Qt::AlignTop;
+        break;
+    case TextAlign::Center:
+        flags |= Qt::AlignVCenter;
+        break;
+    case TextAlign::Trailing:
+        flags |= Qt::AlignBottom;
+        break;
     }
     return flags;
 }
@@ -127,8 +139,8 @@ void paintColorPanel(QPainter& painter, const ColorPanelNode& panel, PaintCaches
     const QRectF quad = panel.quadRect();
     const QSize pixels = painter.worldTransform().mapRect(quad).toAlignedRect().size();
     if (!pixels.isEmpty()) {
-        const RenderKey key{static_cast<quint64>(std::lround(panel.hue() * HueKeyResolution)), ColourQuadVariant,
-            pixels.width(), pixels.height()};
+        const RenderKey key { static_cast<quint64>(std::lround(panel.hue() * HueKeyResolution)), ColourQuadVariant,
+            pixels.width(), pixels.height() };
         const QImage* image = caches.generated.find(key);
         if (!image)
             image = &caches.generated.store(key, colourQuad(panel.hue(), pixels));

@@ -12,7 +12,7 @@ public:
     virtual ~GameHost() = default;
 
     // The window has been shown (each time it is shown; the game decides what a second show means).
-    virtual void shown() {}
+    virtual void shown() { }
     // The drawing area has a new size in view pixels (also the first size, before or after the first show).
     virtual void viewResized(int width, int height) { (void)width, (void)height; }
     // A game key went down.
@@ -22,7 +22,7 @@ public:
     // The player or the game asked to close the window; false keeps it open.
     virtual bool closeRequested() { return true; }
     // The close went through; the window closes after this returns.
-    virtual void closed() {}
+    virtual void closed() { }
 };
 
 } // namespace velmora

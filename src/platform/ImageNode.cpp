@@ -11,7 +11,7 @@ namespace {
 
 QRectF centredIn(const QRectF& box, QSizeF size)
 {
-    return {box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(), size.height()};
+    return { box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(), size.height() };
 }
 
 QSizeF fitted(QSizeF picture, QSizeF box)
@@ -21,7 +21,8 @@ QSizeF fitted(QSizeF picture, QSizeF box)
 
 } // namespace
 
-ImageNode::ImageNode(NodeKind kind, QString name) : Node(kind, std::move(name))
+ImageNode::ImageNode(NodeKind kind, QString name)
+    : Node(kind, std::move(name))
 {
     removeSurface();
 }
@@ -51,10 +52,14 @@ QRectF ImageNode::pictureRect() const
     const QRectF box = localRect();
     const QSizeF picture(m_bitmap.width(), m_bitmap.height());
     switch (m_wrapMode) {
-    case ImageWrapMode::Original: return {QPointF(0, 0), picture};
-    case ImageWrapMode::Fit: return centredIn(box, fitted(picture, box.size()));
-    case ImageWrapMode::Stretch: return box;
-    case ImageWrapMode::Center: return centredIn(box, picture);
+    case ImageWrapMode::Original:
+        return { QPointF(0, 0), picture };
+    case ImageWrapMode::Fit:
+        return centredIn(box, fitted(picture, box.size()));
+    case ImageWrapMode::Stretch:
+        return box;
+    case ImageWrapMode::Center:
+        return centredIn(box, picture);
     case ImageWrapMode::Place:
         return picture.width() <= box.width() && picture.height() <= box.height()
             ? centredIn(box, picture)
@@ -63,7 +68,10 @@ QRectF ImageNode::pictureRect() const
     return box;
 }
 
-ImageViewerNode::ImageViewerNode(QString name) : ImageNode(NodeKind::ImageViewer, std::move(name)) {}
+ImageViewerNode::ImageViewerNode(QString name)
+    : ImageNode(NodeKind::ImageViewer, std::move(name))
+{
+}
 
 void ImageViewerNode::setBitmapScale(qreal scale)
 {
@@ -80,6 +88,9 @@ QRectF ImageViewerNode::pictureRect() const
     return centredIn(localRect(), QSizeF(bitmap().width() * m_bitmapScale, bitmap().height() * m_bitmapScale));
 }
 
-Image3DNode::Image3DNode(QString name) : ImageNode(NodeKind::Image3D, std::move(name)) {}
+Image3DNode::Image3DNode(QString name)
+    : ImageNode(NodeKind::Image3D, std::move(name))
+{
+}
 
 } // namespace velmora

@@ -7,16 +7,19 @@ namespace velmora {
 // How an image control places its picture in its box.
 enum class ImageWrapMode {
     Original, // at its pixel size from the top-left corner
-    Fit,      // as large as fits, keeping its aspect, centred
-    Stretch,  // over the whole box
-    Center,   // at its pixel size, centred
-    Place,    // at its pixel size if it fits, else as Fit
+    Fit, // as large as fits, keeping its aspect, centred
+    Stretch, // over the whole box
+    Center, // at its pixel size, centred
+    Place, // at its pixel size if it fits, else as Fit
 };
 
 // A picture control (TImage): shows its bitmap placed by its wrap mode; clipped to its box.
 class ImageNode : public Node {
 public:
-    explicit ImageNode(QString name) : ImageNode(NodeKind::Image, std::move(name)) {}
+    explicit ImageNode(QString name)
+        : ImageNode(NodeKind::Image, std::move(name))
+    {
+    }
 
     const Bitmap& bitmap() const { return m_bitmap; }
     void setBitmap(const Bitmap& bitmap);

@@ -19,7 +19,7 @@ QRect snapped(const QRectF& rect)
     const int top = static_cast<int>(std::lround(rect.top()));
     const int right = static_cast<int>(std::lround(rect.right()));
     const int bottom = static_cast<int>(std::lround(rect.bottom()));
-    return {left, top, right - left, bottom - top};
+    return { left, top, right - left, bottom - top };
 }
 
 } // namespace
@@ -43,11 +43,11 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
     if (pixels.isEmpty())
         return;
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize size(static_cast<int>(std::lround(pixels.width() * ratio)),
-        static_cast<int>(std::lround(pixels.height() * ratio)));
+    const QSize size(
+        static_cast<int>(std::lround(pixels.width() * ratio)), static_cast<int>(std::lround(pixels.height() * ratio)));
     const QImage* blit = &picture;
     if (size != picture.size()) {
-        const RenderKey key{static_cast<quint64>(picture.cacheKey()), 0, size.width(), size.height()};
+        const RenderKey key { static_cast<quint64>(picture.cacheKey()), 0, size.width(), size.height() };
         blit = scaled.find(key);
         if (!blit)
             blit = &scaled.store(key, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -42,12 +42,16 @@ bool isShown(const Node* node)
 
 } // namespace
 
-PointerRouter::PointerRouter(Scene& scene) : m_scene(scene)
+PointerRouter::PointerRouter(Scene& scene)
+    : m_scene(scene)
 {
     m_listener = m_scene.addNodeRemovedListener([this](Node* node) { nodeRemoved(node); });
 }
 
-PointerRouter::~PointerRouter() { m_scene.removeNodeRemovedListener(m_listener); }
+PointerRouter::~PointerRouter()
+{
+    m_scene.removeNodeRemovedListener(m_listener);
+}
 
 void PointerRouter::nodeRemoved(Node* node)
 {
@@ -99,7 +103,7 @@ void PointerRouter::press(QPointF view, MouseButton button)
     m_captured = hit;
     if (m_captured) {
         m_target = m_captured;
-        m_captured->handleMouseDown({button, m_captured->absoluteToLocal(view), m_leftDown});
+        m_captured->handleMouseDown({ button, m_captured->absoluteToLocal(view), m_leftDown });
     }
     finishEvent();
 }
@@ -119,7 +123,7 @@ void PointerRouter::move(QPointF view)
     if (m_pressActive) {
         if (m_captured) {
             m_target = m_captured;
-            m_captured->handleMouseMove({m_captureButton, m_captured->absoluteToLocal(view), m_leftDown});
+            m_captured->handleMouseMove({ m_captureButton, m_captured->absoluteToLocal(view), m_leftDown });
         }
         setOver(isOver(m_captured, view) ? m_captured : nullptr);
     } else {
@@ -127,7 +131,7 @@ void PointerRouter::move(QPointF view)
         setOver(hit);
         if (m_over) {
             m_target = m_over;
-            m_over->handleMouseMove({MouseButton::Left, m_over->absoluteToLocal(view), false});
+            m_over->handleMouseMove({ MouseButton::Left, m_over->absoluteToLocal(view), false });
         }
     }
     finishEvent();
@@ -147,7 +151,7 @@ void PointerRouter::release(QPointF view, MouseButton button)
     if (pressed) {
         const bool over = isOver(pressed, view);
         m_target = pressed;
-        pressed->handleMouseUp({button, pressed->absoluteToLocal(view), m_leftDown});
+        pressed->handleMouseUp({ button, pressed->absoluteToLocal(view), m_leftDown });
         if (m_target && over && button == MouseButton::Left)
             m_target->handleClick();
     }

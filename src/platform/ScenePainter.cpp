@@ -35,7 +35,7 @@ quint64 effectsKey(const Node& node)
 
 bool isDrawable(const QTransform& t)
 {
-    const qreal entries[] = {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
+    const qreal entries[] = { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33() };
     return std::all_of(std::begin(entries), std::end(entries), [](qreal v) { return std::isfinite(v); })
         && t.isInvertible();
 }
@@ -50,7 +50,7 @@ QSize paintedPixels(const Node& node, const QTransform& world, qreal ratio)
 {
     const qreal scaleX = std::hypot(world.m11(), world.m12()) * ratio;
     const qreal scaleY = std::hypot(world.m21(), world.m22()) * ratio;
-    return {pixelSide(node.width() * scaleX), pixelSide(node.height() * scaleY)};
+    return { pixelSide(node.width() * scaleX), pixelSide(node.height() * scaleY) };
 }
 
 } // namespace
@@ -129,7 +129,7 @@ void ScenePainter::paintContents(QPainter& painter, const Node& node, qreal opac
 
 const QImage& ScenePainter::effectImage(const Node& node, QSize pixels)
 {
-    const RenderKey key{node.contentStamp(), effectsKey(node), pixels.width(), pixels.height()};
+    const RenderKey key { node.contentStamp(), effectsKey(node), pixels.width(), pixels.height() };
     if (const QImage* cached = m_effectResults.find(key))
         return *cached;
     QImage content(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -174,7 +174,7 @@ void ScenePainter::paintSurface(QPainter& painter, const Node& node)
             painter.strokePath(outline, QPen(stroke.colour, stroke.thickness));
         painter.restore();
     }
-    PaintCaches caches{m_scaledPictures, m_generated};
+    PaintCaches caches { m_scaledPictures, m_generated };
     painter.save();
     paintControl(painter, node, caches);
     painter.restore();

@@ -13,7 +13,10 @@ constexpr qreal FullTurn = 360;
 
 } // namespace
 
-CalloutRectangleNode::CalloutRectangleNode(QString name) : Node(NodeKind::CalloutRectangle, std::move(name)) {}
+CalloutRectangleNode::CalloutRectangleNode(QString name)
+    : Node(NodeKind::CalloutRectangle, std::move(name))
+{
+}
 
 void CalloutRectangleNode::setCalloutWidth(qreal width)
 {
@@ -42,15 +45,21 @@ void CalloutRectangleNode::setCalloutOffset(qreal offset)
 QRectF CalloutRectangleNode::bodyRect() const
 {
     QRectF body = localRect();
-    const qreal length = std::min(m_calloutLength, m_calloutPosition == CalloutPosition::Top
-                                                           || m_calloutPosition == CalloutPosition::Bottom
-                                                       ? height()
-                                                       : width());
+    const qreal length = std::min(m_calloutLength,
+        m_calloutPosition == CalloutPosition::Top || m_calloutPosition == CalloutPosition::Bottom ? height() : width());
     switch (m_calloutPosition) {
-    case CalloutPosition::Top: body.setTop(body.top() + length); break;
-    case CalloutPosition::Bottom: body.setBottom(body.bottom() - length); break;
-    case CalloutPosition::Left: body.setLeft(body.left() + length); break;
-    case CalloutPosition::Right: body.setRight(body.right() - length); break;
+    case CalloutPosition::Top:
+        body.setTop(body.top() + length);
+        break;
+    case CalloutPosition::Bottom:
+        body.setBottom(body.bottom() - length);
+        break;
+    case CalloutPosition::Left:
+        body.setLeft(body.left() + length);
+        break;
+    case CalloutPosition::Right:
+        body.setRight(body.right() - length);
+        break;
     }
     return body;
 }
@@ -59,7 +68,7 @@ QPainterPath CalloutRectangleNode::outline() const
 {
     const QRectF body = bodyRect();
     QPainterPath path;
-    const qreal radius = std::min({cornerRadius(), body.width() / 2, body.height() / 2});
+    const qreal radius = std::min({ cornerRadius(), body.width() / 2, body.height() / 2 });
     path.addRoundedRect(body, std::max<qreal>(0, radius), std::max<qreal>(0, radius));
     if (m_calloutWidth <= 0 || m_calloutLength <= 0)
         return path;
@@ -96,7 +105,10 @@ QPainterPath CalloutRectangleNode::outline() const
     return path.united(tip);
 }
 
-PieNode::PieNode(QString name) : Node(NodeKind::Pie, std::move(name)) {}
+PieNode::PieNode(QString name)
+    : Node(NodeKind::Pie, std::move(name))
+{
+}
 
 void PieNode::setStartAngle(qreal degrees)
 {

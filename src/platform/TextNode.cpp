@@ -17,7 +17,8 @@ constexpr qreal MaxFontSize = 1000;
 
 } // namespace
 
-TextNode::TextNode(NodeKind kind, QString name) : Node(kind, std::move(name))
+TextNode::TextNode(NodeKind kind, QString name)
+    : Node(kind, std::move(name))
 {
     removeSurface();
     setHitTest(false);
@@ -61,13 +62,15 @@ void TextNode::setWordWrap(bool on)
         markChanged();
 }
 
-LabelNode::LabelNode(QString name) : TextNode(NodeKind::Label, std::move(name))
+LabelNode::LabelNode(QString name)
+    : TextNode(NodeKind::Label, std::move(name))
 {
     setHorizontalAlign(TextAlign::Leading);
     setWordWrap(false);
 }
 
-ButtonNode::ButtonNode(QString name) : TextNode(NodeKind::Button, std::move(name))
+ButtonNode::ButtonNode(QString name)
+    : TextNode(NodeKind::Button, std::move(name))
 {
     setFillColour(ButtonFace);
     setFillKind(FillKind::Solid);

@@ -11,7 +11,10 @@ enum class TextAlign { Leading, Center, Trailing };
 // Text never takes the pointer unless HitTest is switched on, so a message never blocks a tap behind it.
 class TextNode : public Node {
 public:
-    explicit TextNode(QString name) : TextNode(NodeKind::Text, std::move(name)) {}
+    explicit TextNode(QString name)
+        : TextNode(NodeKind::Text, std::move(name))
+    {
+    }
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);

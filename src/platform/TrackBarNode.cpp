@@ -17,7 +17,8 @@ constexpr qreal HueDefaultValue = 0.5;
 
 } // namespace
 
-TrackBarNode::TrackBarNode(NodeKind kind, QString name) : Node(kind, std::move(name))
+TrackBarNode::TrackBarNode(NodeKind kind, QString name)
+    : Node(kind, std::move(name))
 {
     removeSurface();
     setSize(DefaultWidth, DefaultHeight);
@@ -61,22 +62,28 @@ void TrackBarNode::setValue(qreal value)
         raise(onChange, *this);
 }
 
-void TrackBarNode::setValueSilently(qreal value) { storeValue(value); }
+void TrackBarNode::setValueSilently(qreal value)
+{
+    storeValue(value);
+}
 
-qreal TrackBarNode::thumbSize() const { return std::clamp(height(), 0.0, MaxThumbSize); }
+qreal TrackBarNode::thumbSize() const
+{
+    return std::clamp(height(), 0.0, MaxThumbSize);
+}
 
 QPointF TrackBarNode::thumbCentre() const
 {
     const qreal span = std::max<qreal>(0, width() - thumbSize());
     const qreal range = m_max - m_min;
     const qreal share = range > 0 ? (m_value - m_min) / range : 0;
-    return {thumbSize() / 2 + share * span, height() / 2};
+    return { thumbSize() / 2 + share * span, height() / 2 };
 }
 
 QRectF TrackBarNode::trackRect() const
 {
     const qreal band = height() * (kind() == NodeKind::HueTrackBar ? HueBandShare : TrackBandShare);
-    return {0, (height() - band) / 2, width(), band};
+    return { 0, (height() - band) / 2, width(), band };
 }
 
 qreal TrackBarNode::valueAt(qreal localX) const
@@ -124,7 +131,8 @@ void TrackBarNode::handleMouseUp(const PointerEvent& event)
         raise(onChange, *this);
 }
 
-HueTrackBarNode::HueTrackBarNode(QString name) : TrackBarNode(NodeKind::HueTrackBar, std::move(name))
+HueTrackBarNode::HueTrackBarNode(QString name)
+    : TrackBarNode(NodeKind::HueTrackBar, std::move(name))
 {
     setMax(1);
     setValueSilently(HueDefaultValue);

@@ -12,7 +12,10 @@ namespace velmora {
 // A value set by the program raises OnChange too, as the toolkit does; setValueSilently raises nothing.
 class TrackBarNode : public Node {
 public:
-    explicit TrackBarNode(QString name) : TrackBarNode(NodeKind::TrackBar, std::move(name)) {}
+    explicit TrackBarNode(QString name)
+        : TrackBarNode(NodeKind::TrackBar, std::move(name))
+    {
+    }
 
     qreal min() const { return m_min; }
     // Lowers Max to it if needed and clamps the value, silently.

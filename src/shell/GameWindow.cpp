@@ -17,21 +17,29 @@ namespace {
 std::optional<MouseButton> sceneButton(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return std::nullopt;
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<GameKey> gameKey(int key)
 {
     switch (key) {
-    case Qt::Key_Escape: return GameKey::Escape;
+    case Qt::Key_Escape:
+        return GameKey::Escape;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return GameKey::Enter;
-    case Qt::Key_Back: return GameKey::Back;
-    default: return std::nullopt;
+    case Qt::Key_Enter:
+        return GameKey::Enter;
+    case Qt::Key_Back:
+        return GameKey::Back;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -42,7 +50,10 @@ Qt::CursorShape windowCursor(CursorShape shape)
 
 } // namespace
 
-GameWindow::GameWindow(Scene& scene, QWidget* parent) : QWidget(parent), m_scene(scene), m_router(scene)
+GameWindow::GameWindow(Scene& scene, QWidget* parent)
+    : QWidget(parent)
+    , m_scene(scene)
+    , m_router(scene)
 {
     setWindowTitle(QStringLiteral("Velmora"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -51,7 +62,10 @@ GameWindow::GameWindow(Scene& scene, QWidget* parent) : QWidget(parent), m_scene
     m_scene.onChanged = [this] { sceneChanged(); };
 }
 
-GameWindow::~GameWindow() { m_scene.onChanged = nullptr; }
+GameWindow::~GameWindow()
+{
+    m_scene.onChanged = nullptr;
+}
 
 void GameWindow::placeCentred(QSize clientSize)
 {

@@ -13,7 +13,10 @@ RealClock::RealClock()
     QObject::connect(&m_wakeUp, &QTimer::timeout, [this] { wake(); });
 }
 
-std::int64_t RealClock::nowMs() const { return m_elapsed.elapsed(); }
+std::int64_t RealClock::nowMs() const
+{
+    return m_elapsed.elapsed();
+}
 
 void RealClock::scheduleChanged()
 {

@@ -14,7 +14,10 @@ QSize WidgetFormWindow::frameSize() const
     return frame.isValid() ? frame : m_window->size();
 }
 
-QSize WidgetFormWindow::clientSize() const { return m_window ? m_window->size() : m_designClientSize; }
+QSize WidgetFormWindow::clientSize() const
+{
+    return m_window ? m_window->size() : m_designClientSize;
+}
 
 QSize WidgetFormWindow::screenSize() const
 {

@@ -11,7 +11,10 @@ namespace velmora {
 // it is created, the widget needs the form's scene), so until attach() it answers with the design size.
 class WidgetFormWindow final : public FormWindow {
 public:
-    explicit WidgetFormWindow(QSize designClientSize) : m_designClientSize(designClientSize) {}
+    explicit WidgetFormWindow(QSize designClientSize)
+        : m_designClientSize(designClientSize)
+    {
+    }
 
     // The widget that shows the form from now on.
     void attach(QWidget* window) { m_window = window; }

@@ -17,10 +17,10 @@ int main(int argc, char** argv)
     velmora::SystemMemoryQuery memory;
     velmora::QtScreenService screen;
     velmora::WidgetFormWindow formWindow(velmora::FormDesignClientSize);
-    const velmora::Devices devices{&memory, &screen, velmora::DeviceClass::Desktop, &formWindow};
+    const velmora::Devices devices { &memory, &screen, velmora::DeviceClass::Desktop, &formWindow };
 
     // The form owns the scene; the window that shows it goes first at the end.
-    velmora::TVelmoraMainForm form(clock, devices, {QDir::homePath(), QCoreApplication::applicationFilePath()});
+    velmora::TVelmoraMainForm form(clock, devices, { QDir::homePath(), QCoreApplication::applicationFilePath() });
     // Made after the form's players and, declared later, dropped before them.
     const auto audioOutput = velmora::StartAudioOutput(form.audioPlayers().Mixer, clock);
     velmora::GameWindow window(form.scene());

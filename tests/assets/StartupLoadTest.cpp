@@ -3,6 +3,7 @@
 #include "assets/AssetNames.h"
 #include "assets/PackFileName.h"
 #include "assets/ResourcePackWriter.h"
+#include "audio/GameAudio.h"
 #include "layout/LayoutConstants.h"
 #include "platform/Nodes.h"
 
@@ -78,6 +79,11 @@ protected:
         file.close();
         devices.Window = &window;
         createForm(devices);
+        // A whole sound segment table, so that the load has nothing of its own to warn about.
+        QDir().mkpath(state().SoundsFolder);
+        QFile table(QDir(state().SoundsFolder).filePath(EffectSegmentTableFileName));
+        ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+        table.write("0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
     }
 
     Controls& ui() { return form().controls(); }

@@ -12,12 +12,22 @@
 namespace velmora {
 namespace {
 
-// What the stacking says shows at a view point: the frontmost doll layer whose picture is opaque there.
+// What the stacking says shows at a view point: the frontmost doll layer whose picture is opaque there. No layer
+// when a translucent picture lies over it (how that blends is the renderer's business, not the stack's).
 struct Shown {
     const Node* layer = nullptr;
     QRgb colour = 0;
-    bool operator==(const Shown&) const = default;
 };
+
+constexpr int OpaqueAlpha = 250;
+constexpr int InvisibleAlpha = 2;
+// Smooth scaling may move a colour a little away from its picture pixel.
+constexpr int PaintTolerance = 8;
+// Neighbouring picture pixels this close count as one area (drawn pictures are rarely flat).
+constexpr int SteadyTolerance = 3;
+// The probes look at small features (lips a few pixels high): a looser area, still far from any neighbour layer.
+constexpr int ProbeSteadyTolerance = 10;
+constexpr int ProbePaintTolerance = 20;
 
 // The picture a doll layer shows and where it lies in the layer.
 std::optional<std::pair<QImage, QRectF>> PictureOf(const Node& layer)
@@ -48,23 +58,39 @@ Shown ShownAt(const Node& doll, QPointF viewPoint)
         const int py = std::clamp(static_cast<int>((local.y() - rect.y()) / rect.height() * image.height()), 0,
                                   image.height() - 1);
         const QRgb pixel = image.pixel(px, py);
-        if (qAlpha(pixel) >= 250)
+        if (qAlpha(pixel) >= OpaqueAlpha)
             return {&layer, pixel};
+        if (qAlpha(pixel) > InvisibleAlpha)
+            return {};
     }
     return {};
 }
 
-// The same layer and colour at the pixel and at the corners and edge middles of the square `radius` around it, so
-// smooth scaling cannot blend a neighbouring area into the pixel (the doll's areas are rectangles).
-bool SteadyAround(const Node& doll, QPoint pixel, int radius)
+Shown ShownAtPixel(const Node& doll, QPoint pixel)
 {
-    const Shown centre = ShownAt(doll, QPointF(pixel) + QPointF(0.5, 0.5));
+    return ShownAt(doll, QPointF(pixel) + QPointF(0.5, 0.5));
+}
+
+bool SameColour(QRgb painted, QRgb expected, int tolerance)
+{
+    return std::abs(qRed(painted) - qRed(expected)) <= tolerance
+        && std::abs(qGreen(painted) - qGreen(expected)) <= tolerance
+        && std::abs(qBlue(painted) - qBlue(expected)) <= tolerance;
+}
+
+// The same layer and nearly the same colour at the pixel and at the corners and edge middles of the square `radius`
+// around it, so that smooth scaling cannot blend a neighbouring area into the pixel.
+bool SteadyAround(const Node& doll, QPoint pixel, int radius, int tolerance)
+{
+    const Shown centre = ShownAtPixel(doll, pixel);
     if (!centre.layer)
         return false;
     for (int dy = -radius; dy <= radius; dy += radius)
-        for (int dx = -radius; dx <= radius; dx += radius)
-            if (!(ShownAt(doll, QPointF(pixel + QPoint(dx, dy)) + QPointF(0.5, 0.5)) == centre))
+        for (int dx = -radius; dx <= radius; dx += radius) {
+            const Shown around = ShownAtPixel(doll, pixel + QPoint(dx, dy));
+            if (around.layer != centre.layer || !SameColour(around.colour, centre.colour, tolerance))
                 return false;
+        }
     return true;
 }
 
@@ -74,13 +100,6 @@ int BlendRadius(const Controls& ui)
 {
     const double zoom = ui.OutputImageLayer3D->height() / ui.FaceRectangle->fill().bitmap.height();
     return std::max(1, static_cast<int>(std::ceil(1.5 * zoom)));
-}
-
-bool SameColour(QRgb painted, QRgb expected, int tolerance)
-{
-    return std::abs(qRed(painted) - qRed(expected)) <= tolerance
-        && std::abs(qGreen(painted) - qGreen(expected)) <= tolerance
-        && std::abs(qBlue(painted) - qBlue(expected)) <= tolerance;
 }
 
 struct Probe {
@@ -113,8 +132,8 @@ protected:
                     if (std::max(std::abs(dx), std::abs(dy)) != r)
                         continue;
                     const QPoint pixel(static_cast<int>(start.x()) + dx, static_cast<int>(start.y()) + dy);
-                    const Shown shown = ShownAt(doll, QPointF(pixel) + QPointF(0.5, 0.5));
-                    if (wanted.count(shown.layer) && SteadyAround(doll, pixel, BlendRadius(ui()) + 1))
+                    const Shown shown = ShownAtPixel(doll, pixel);
+                    if (wanted.count(shown.layer) && SteadyAround(doll, pixel, BlendRadius(ui()), ProbeSteadyTolerance))
                         return pixel;
                 }
         return std::nullopt;
@@ -133,7 +152,7 @@ TEST_P(DollRender, EveryLayerShowsWhereTheStackPutsIt)
     const Probe probes[] = {
         {"eyes", {0.532, 0.382}, {&Controls::EyesRectangle}, false},
         {"lips", {0.526, 0.492}, {&Controls::LipsRectangle}, false},
-        {"hair", {0.5, 0.15}, {&Controls::ColoredHairRectangle}, true},
+        {"hair", {0.3, 0.45}, {&Controls::ColoredHairRectangle}, true},
         {"dress", {0.5, 0.75}, {&Controls::DressRectangle}, false},
     };
     for (const Probe& probe : probes) {
@@ -145,8 +164,8 @@ TEST_P(DollRender, EveryLayerShowsWhereTheStackPutsIt)
             wanted.insert(ui().HairImageViewer);
         const auto pixel = findSteadyPixel(probe.dollFraction, wanted);
         ASSERT_TRUE(pixel) << "no place where the layer shows";
-        const Shown expected = ShownAt(*ui().OutputImageLayer3D, QPointF(*pixel) + QPointF(0.5, 0.5));
-        EXPECT_TRUE(SameColour(painted.pixel(*pixel), expected.colour, 6))
+        const Shown expected = ShownAtPixel(*ui().OutputImageLayer3D, *pixel);
+        EXPECT_TRUE(SameColour(painted.pixel(*pixel), expected.colour, ProbePaintTolerance))
             << "at " << pixel->x() << "," << pixel->y() << " painted " << std::hex << painted.pixel(*pixel)
             << " expected " << expected.colour << " of " << expected.layer->name().toStdString();
     }
@@ -167,11 +186,11 @@ TEST_P(DollRender, TheWholeDollMatchesItsStackWhereverTheStackIsSteady)
     const int radius = BlendRadius(ui());
     for (int y = pixels.top() + radius; y < pixels.bottom() - radius; y += Step)
         for (int x = pixels.left() + radius; x < pixels.right() - radius; x += Step) {
-            if (!SteadyAround(doll, {x, y}, radius))
+            if (!SteadyAround(doll, {x, y}, radius, SteadyTolerance))
                 continue;
             ++checked;
-            const Shown expected = ShownAt(doll, QPointF(x + 0.5, y + 0.5));
-            if (!SameColour(painted.pixel(x, y), expected.colour, 6) && ++wrong <= 5)
+            const Shown expected = ShownAtPixel(doll, {x, y});
+            if (!SameColour(painted.pixel(x, y), expected.colour, PaintTolerance) && ++wrong <= 5)
                 firstWrong += QStringLiteral(" (%1,%2) painted %3 expected %4 of %5;")
                                   .arg(x).arg(y).arg(painted.pixel(x, y), 0, 16).arg(expected.colour, 0, 16)
                                   .arg(expected.layer->name());

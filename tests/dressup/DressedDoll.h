@@ -47,7 +47,8 @@ struct SyntheticDoll {
             {QStringLiteral("body_black_full_big"), body},
             {QStringLiteral("eyes_001"), FilledImage(Eyes, QColor(40, 80, 220))},
             {QStringLiteral("colored_eyes_001"), FilledImage(Eyes, QColor(40, 200, 60))},
-            {QStringLiteral("hair_015_big"), Picture({{Area(0.22, 0.02, 0.78, 0.3), QColor(120, 60, 20)}})},
+            {QStringLiteral("hair_015_big"), Picture({{Area(0.22, 0.02, 0.78, 0.3), QColor(120, 60, 20)},
+                                                      {Area(0.22, 0.3, 0.32, 0.6), QColor(120, 60, 20)}})},
             {QStringLiteral("dress_002_big"), Picture({{Area(0.28, 0.6, 0.72, 0.97), QColor(200, 30, 40)}})},
             {QStringLiteral("mask_001_big"), Picture({{Area(0.26, 0.34, 0.34, 0.42), QColor(130, 40, 160)}})},
             {QStringLiteral("makeup_001_big"), Picture({{Area(0.40, 0.44, 0.45, 0.46), QColor(250, 150, 180)}})},
@@ -88,11 +89,14 @@ protected:
         } else {
             usePack(SyntheticDoll::Pictures());
         }
-        // The lips frames come with the form, not the pack: a flat frame stands in for them.
+        // The lips frames come with the form, not the pack: the first frame of the generated strip, or a flat frame.
         const QSize lipsFrame = usesGeneratedPack ? assets::LipsFrameSize : SyntheticDoll::LipsFrame;
         state().LipsFrameWidth = lipsFrame.width();
         state().LipsFrameHeight = lipsFrame.height();
-        ui().LipsRectangle->setFillBitmap(Bitmap(FilledImage(lipsFrame, QColor(220, 40, 120))));
+        const QImage strip(QStringLiteral(VELMORA_BUILD_DIR "/generated/art/form/") + assets::LipsStripFile);
+        const bool realLips = usesGeneratedPack && strip.size() == assets::LipsStripSize;
+        ui().LipsRectangle->setFillBitmap(Bitmap(realLips ? strip.copy(QRect(QPoint(0, 0), lipsFrame))
+                                                          : FilledImage(lipsFrame, QColor(220, 40, 120))));
     }
 
     void dressAndLayOut(int width, int height)

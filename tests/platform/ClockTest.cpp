@@ -20,8 +20,8 @@ TEST(ClockTest, TimersOfTenAndThirtyMsInterleaveInTimeOrder)
     Timer fast(clock, 10);
     Timer slow(clock, 30);
     std::vector<Tick> ticks;
-    fast.onTimer = [&] { ticks.push_back({"fast", clock.nowMs()}); };
-    slow.onTimer = [&] { ticks.push_back({"slow", clock.nowMs()}); };
+    fast.onTimer = [&] { ticks.push_back({ "fast", clock.nowMs() }); };
+    slow.onTimer = [&] { ticks.push_back({ "slow", clock.nowMs() }); };
     fast.setEnabled(true);
     slow.setEnabled(true);
 
@@ -29,9 +29,9 @@ TEST(ClockTest, TimersOfTenAndThirtyMsInterleaveInTimeOrder)
 
     std::vector<Tick> expected;
     for (int t = 10; t <= 100; t += 10) {
-        expected.push_back({"fast", t});
+        expected.push_back({ "fast", t });
         if (t % 30 == 0)
-            expected.push_back({"slow", t});
+            expected.push_back({ "slow", t });
     }
     EXPECT_EQ(ticks, expected);
     EXPECT_EQ(clock.nowMs(), 100);
@@ -52,7 +52,7 @@ TEST(ClockTest, TimerEnabledInsideAnotherHandlerCountsFromThatMoment)
 
     clock.advance(60);
 
-    EXPECT_EQ(lateTicks, (std::vector<std::int64_t>{35, 45, 55}));
+    EXPECT_EQ(lateTicks, (std::vector<std::int64_t> { 35, 45, 55 }));
 }
 
 TEST(ClockTest, DisablingInsideOwnHandlerStopsFurtherTicksAndDeletedTimersAreForgotten)

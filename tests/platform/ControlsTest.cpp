@@ -62,9 +62,9 @@ TEST(CalloutTest, ThePointerHangsBelowTheRoundedBodyInsideTheBox)
 
     EXPECT_EQ(callout.bodyRect(), QRectF(0, 0, 240, 229));
     const QPainterPath outline = callout.outline();
-    EXPECT_TRUE(outline.contains(QPointF(120, 235)));  // inside the pointer
-    EXPECT_FALSE(outline.contains(QPointF(20, 235)));  // beside it
-    EXPECT_FALSE(outline.contains(QPointF(1, 1)));     // cut off by the rounded corner
+    EXPECT_TRUE(outline.contains(QPointF(120, 235))); // inside the pointer
+    EXPECT_FALSE(outline.contains(QPointF(20, 235))); // beside it
+    EXPECT_FALSE(outline.contains(QPointF(1, 1))); // cut off by the rounded corner
 }
 
 } // namespace

@@ -1,7 +1,7 @@
+#include "platform/ScenePainter.h"
 #include "platform/Effect.h"
 #include "platform/Nodes.h"
 #include "platform/Scene.h"
-#include "platform/ScenePainter.h"
 
 #include <gtest/gtest.h>
 
@@ -51,14 +51,17 @@ protected:
     ScenePainter painter;
 };
 
-QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+QRgb at(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
 
 TEST_F(ScenePainterTest, RectanglesShowTheirColoursIncludingAScaledOneAndNotAHiddenOne)
 {
-    rect(scene.root(), {0, 0, 50, 50}, Qt::red);
-    RectangleNode* scaled = rect(scene.root(), {100, 0, 20, 20}, Qt::blue);
+    rect(scene.root(), { 0, 0, 50, 50 }, Qt::red);
+    RectangleNode* scaled = rect(scene.root(), { 100, 0, 20, 20 }, Qt::blue);
     scaled->setScale(3); // grows from its top-left to 60 × 60
-    RectangleNode* hidden = rect(scene.root(), {0, 0, 50, 50}, Qt::green);
+    RectangleNode* hidden = rect(scene.root(), { 0, 0, 50, 50 }, Qt::green);
     hidden->setVisible(false);
 
     const QImage image = render();
@@ -72,20 +75,20 @@ TEST_F(ScenePainterTest, RectanglesShowTheirColoursIncludingAScaledOneAndNotAHid
 
 TEST_F(ScenePainterTest, PaintOrderFollowsBringToFrontAndZ)
 {
-    RectangleNode* first = rect(scene.root(), {0, 0, 50, 50}, Qt::red);
-    rect(scene.root(), {0, 0, 50, 50}, Qt::blue);
+    RectangleNode* first = rect(scene.root(), { 0, 0, 50, 50 }, Qt::red);
+    rect(scene.root(), { 0, 0, 50, 50 }, Qt::blue);
     first->bringToFront();
 
     auto* front = scene.root().create<Layer3DNode>(QStringLiteral("front"));
     auto* back = scene.root().create<Layer3DNode>(QStringLiteral("back"));
-    for (Layer3DNode* layer : {front, back}) {
+    for (Layer3DNode* layer : { front, back }) {
         layer->setSize(40, 40);
-        layer->setPosition({150, 50});
+        layer->setPosition({ 150, 50 });
     }
     front->setZ(-50);
     back->setZ(10);
-    rect(*front, {0, 0, 40, 40}, Qt::green);
-    rect(*back, {0, 0, 40, 40}, Qt::magenta);
+    rect(*front, { 0, 0, 40, 40 }, Qt::green);
+    rect(*back, { 0, 0, 40, 40 }, Qt::magenta);
 
     const QImage image = render();
 
@@ -98,11 +101,11 @@ TEST_F(ScenePainterTest, OpacityMultipliesDownTheTreeAndHiddenParentsHideTheirSu
     auto* half = scene.root().create<LayoutNode>(QStringLiteral("half"));
     half->setSize(200, 100);
     half->setOpacity(0.5);
-    RectangleNode* child = rect(*half, {0, 0, 50, 50}, Qt::black);
+    RectangleNode* child = rect(*half, { 0, 0, 50, 50 }, Qt::black);
     child->setOpacity(0.5); // 25 % black over white
     auto* hiddenParent = scene.root().create<LayoutNode>(QStringLiteral("hidden"));
     hiddenParent->setVisible(false);
-    rect(*hiddenParent, {100, 0, 50, 50}, Qt::black);
+    rect(*hiddenParent, { 100, 0, 50, 50 }, Qt::black);
 
     const QImage image = render();
 
@@ -115,7 +118,7 @@ TEST_F(ScenePainterTest, ABitmapFillIsStretchedOverItsNode)
     QImage picture(2, 1, QImage::Format_ARGB32_Premultiplied);
     picture.setPixel(0, 0, qRgb(255, 0, 0));
     picture.setPixel(1, 0, qRgb(0, 0, 255));
-    RectangleNode* node = rect(scene.root(), {0, 0, 200, 100}, Qt::white);
+    RectangleNode* node = rect(scene.root(), { 0, 0, 200, 100 }, Qt::white);
     node->setFillBitmap(Bitmap(picture));
 
     const QImage image = render();
@@ -131,8 +134,8 @@ TEST_F(ScenePainterTest, ACardTurnedEdgeOnShowsNothingAndHalfTurnedItIsNarrower)
 {
     auto* card = scene.root().create<Layer3DNode>(QStringLiteral("card"));
     card->setSize(100, 80);
-    card->setPosition({100, 50});
-    rect(*card, {0, 0, 100, 80}, Qt::red);
+    card->setPosition({ 100, 50 });
+    rect(*card, { 0, 0, 100, 80 }, Qt::red);
 
     card->setRotationY(90);
     QImage image = render();
@@ -161,7 +164,7 @@ TEST_F(ScenePainterTest, EffectsRunOnTheRenderedContentOfTheirNodeAndChildren)
 {
     auto* layer = scene.root().create<LayoutNode>(QStringLiteral("layer"));
     layer->setSize(100, 100);
-    rect(*layer, {0, 0, 50, 50}, Qt::red);
+    rect(*layer, { 0, 0, 50, 50 }, Qt::red);
     auto* effect = layer->addEffect(std::make_unique<InvertEffect>());
 
     EXPECT_EQ(at(render(), 25, 25), 0x00FFFFu);
@@ -171,11 +174,11 @@ TEST_F(ScenePainterTest, EffectsRunOnTheRenderedContentOfTheirNodeAndChildren)
 
 TEST_F(ScenePainterTest, AScreenshotRendersTheSubtreeAtTheNodesOwnSizeIgnoringItsPlacement)
 {
-    RectangleNode* node = rect(scene.root(), {120, 30, 40, 20}, Qt::blue);
+    RectangleNode* node = rect(scene.root(), { 120, 30, 40, 20 }, Qt::blue);
     node->setScale(2);
     node->setVisible(false);
-    rect(*node, {20, 0, 20, 20}, Qt::red);
-    RectangleNode* hiddenChild = rect(*node, {0, 0, 10, 10}, Qt::green);
+    rect(*node, { 20, 0, 20, 20 }, Qt::red);
+    RectangleNode* hiddenChild = rect(*node, { 0, 0, 10, 10 }, Qt::green);
     hiddenChild->setVisible(false);
 
     const Bitmap shot = painter.makeScreenshot(*node);
@@ -197,7 +200,7 @@ TEST_F(ScenePainterTest, ControlsPaintTheirOwnContent)
     viewer->setBitmapScale(2); // 20 × 40, centred at (50, 50)
 
     auto* pie = scene.root().create<PieNode>(QStringLiteral("pie"));
-    pie->setPosition({100, 0});
+    pie->setPosition({ 100, 0 });
     pie->setSize(100, 100);
     pie->setFillColour(Qt::blue);
     pie->setStartAngle(0);
@@ -215,10 +218,10 @@ TEST_F(ScenePainterTest, NodesWithAbsurdGeometryPaintWithoutHarm)
 {
     QImage picture(4, 4, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::red);
-    RectangleNode* huge = rect(scene.root(), {-5e6, -5e6, 1e7, 1e7}, Qt::white);
+    RectangleNode* huge = rect(scene.root(), { -5e6, -5e6, 1e7, 1e7 }, Qt::white);
     huge->setFillBitmap(Bitmap(picture));
-    rect(scene.root(), {qQNaN(), 0, 10, 10}, Qt::blue);
-    rect(scene.root(), {0, 0, -30, std::numeric_limits<qreal>::infinity()}, Qt::blue);
+    rect(scene.root(), { qQNaN(), 0, 10, 10 }, Qt::blue);
+    rect(scene.root(), { 0, 0, -30, std::numeric_limits<qreal>::infinity() }, Qt::blue);
     auto* text = scene.root().create<TextNode>(QStringLiteral("t"));
     text->setSize(100, 100);
     text->setFontSize(1e12);

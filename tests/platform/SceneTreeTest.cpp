@@ -25,11 +25,11 @@ TEST(SceneTreeTest, BringToFrontAndSendToBackChangeThePaintOrder)
     Node* c = root.create<RectangleNode>(QStringLiteral("c"));
 
     a->bringToFront();
-    EXPECT_EQ(paintOrderNames(root), QStringList({"b", "c", "a"}));
+    EXPECT_EQ(paintOrderNames(root), QStringList({ "b", "c", "a" }));
     c->sendToBack();
-    EXPECT_EQ(paintOrderNames(root), QStringList({"c", "b", "a"}));
+    EXPECT_EQ(paintOrderNames(root), QStringList({ "c", "b", "a" }));
     a->bringToFront(); // already in front: nothing changes
-    EXPECT_EQ(paintOrderNames(root), QStringList({"c", "b", "a"}));
+    EXPECT_EQ(paintOrderNames(root), QStringList({ "c", "b", "a" }));
 }
 
 TEST(SceneTreeTest, ThreeDimensionalSiblingsPaintByZFromBackToFrontWithTiesInChildOrder)
@@ -42,11 +42,11 @@ TEST(SceneTreeTest, ThreeDimensionalSiblingsPaintByZFromBackToFrontWithTiesInChi
     root.create<Image3DNode>(QStringLiteral("background"))->setZ(10);
     root.create<Layer3DNode>(QStringLiteral("alsoAtZero"))->setZ(0);
 
-    EXPECT_EQ(paintOrderNames(root), QStringList({"background", "doll", "alsoAtZero", "cards", "tools"}));
+    EXPECT_EQ(paintOrderNames(root), QStringList({ "background", "doll", "alsoAtZero", "cards", "tools" }));
 
     // BringToFront reorders among equal Z only; Z still wins.
     root.find(QStringLiteral("doll"))->bringToFront();
-    EXPECT_EQ(paintOrderNames(root), QStringList({"background", "alsoAtZero", "doll", "cards", "tools"}));
+    EXPECT_EQ(paintOrderNames(root), QStringList({ "background", "alsoAtZero", "doll", "cards", "tools" }));
 }
 
 TEST(SceneTreeTest, ChangesCountRevisionsButSettersThatChangeNothingDoNot)
@@ -87,7 +87,7 @@ TEST(SceneTreeTest, DeferredDeleteDetachesAtOnceAndTellsListenersAboutTheWholeSu
 
     scene.deferDelete(parent);
     EXPECT_EQ(scene.root().find(QStringLiteral("parent")), nullptr);
-    EXPECT_EQ(removed, QStringList({"parent", "child"}));
+    EXPECT_EQ(removed, QStringList({ "parent", "child" }));
     scene.flushDeleted();
 
     scene.removeNodeRemovedListener(handle);
@@ -107,7 +107,7 @@ struct MappingCase {
     QPointF expectedAbsolute;
 };
 
-class NodeMappingTest : public ::testing::TestWithParam<MappingCase> {};
+class NodeMappingTest : public ::testing::TestWithParam<MappingCase> { };
 
 TEST_P(NodeMappingTest, LocalToAbsoluteAndBackUndoEachOther)
 {
@@ -134,24 +134,24 @@ TEST_P(NodeMappingTest, LocalToAbsoluteAndBackUndoEachOther)
 
 INSTANTIATE_TEST_SUITE_P(PositionAndScale, NodeMappingTest,
     ::testing::Values(
-        MappingCase{"plain offsets add", false, {10, 20}, {1, 1}, {5, 6}, {1, 1}, {1, 2}, {16, 28}},
-        MappingCase{"a 2D child scales from its top-left", false, {10, 20}, {1, 1}, {5, 6}, {2, 3}, {1, 2},
-            {17, 32}},
-        MappingCase{"a scaled 2D parent scales its child's offset", false, {10, 20}, {2, 2}, {5, 6}, {1, 1},
-            {1, 2}, {22, 36}},
-        MappingCase{"a 3D parent is placed by its centre", true, {320, 240}, {1, 1}, {0, 0}, {1, 1}, {0, 0},
-            {220, 190}},
-        MappingCase{"a 3D parent scales about its centre", true, {320, 240}, {1.5, 1.5}, {100, 50}, {1, 1},
-            {0, 0}, {320, 240}},
-        MappingCase{"uneven scales on both levels", false, {-30, 7}, {0.5, 4}, {8, -2}, {3, 0.25}, {10, 40},
-            {-30 + 0.5 * (8 + 3 * 10), 7 + 4 * (-2 + 0.25 * 40)}}),
+        MappingCase { "plain offsets add", false, { 10, 20 }, { 1, 1 }, { 5, 6 }, { 1, 1 }, { 1, 2 }, { 16, 28 } },
+        MappingCase { "a 2D child scales from its top-left", false, { 10, 20 }, { 1, 1 }, { 5, 6 }, { 2, 3 }, { 1, 2 },
+            { 17, 32 } },
+        MappingCase { "a scaled 2D parent scales its child's offset", false, { 10, 20 }, { 2, 2 }, { 5, 6 }, { 1, 1 },
+            { 1, 2 }, { 22, 36 } },
+        MappingCase { "a 3D parent is placed by its centre", true, { 320, 240 }, { 1, 1 }, { 0, 0 }, { 1, 1 }, { 0, 0 },
+            { 220, 190 } },
+        MappingCase { "a 3D parent scales about its centre", true, { 320, 240 }, { 1.5, 1.5 }, { 100, 50 }, { 1, 1 },
+            { 0, 0 }, { 320, 240 } },
+        MappingCase { "uneven scales on both levels", false, { -30, 7 }, { 0.5, 4 }, { 8, -2 }, { 3, 0.25 }, { 10, 40 },
+            { -30 + 0.5 * (8 + 3 * 10), 7 + 4 * (-2 + 0.25 * 40) } }),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(NodeAlignTest, CenterClientAndContentsFollowTheParent)
 {
     Scene scene;
     Node* parent = scene.root().create<LayoutNode>(QStringLiteral("p"));
-    parent->setPadding({10, 10, 10, 10});
+    parent->setPadding({ 10, 10, 10, 10 });
     Node* centred = parent->create<RectangleNode>(QStringLiteral("centred"));
     centred->setSize(20, 10);
     centred->setAlign(Align::Center);
