@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
   libsndfile1-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps imagemagick xauth
+  xvfb xdotool x11-apps imagemagick xauth libx11-dev
   fonts-dejavu-core
 )
 

@@ -8,7 +8,6 @@
 #include "shell/WidgetFormWindow.h"
 
 #include <QApplication>
-#include <QDir>
 
 int main(int argc, char** argv)
 {
@@ -20,7 +19,7 @@ int main(int argc, char** argv)
     const velmora::Devices devices { &memory, &screen, velmora::DeviceClass::Desktop, &formWindow };
 
     // The form owns the scene; the window that shows it goes first at the end.
-    velmora::TVelmoraMainForm form(clock, devices, { QDir::homePath(), QCoreApplication::applicationFilePath() });
+    velmora::TVelmoraMainForm form(clock, devices, velmora::ProgramFormPaths());
     // Made after the form's players and, declared later, dropped before them.
     const auto audioOutput = velmora::StartAudioOutput(form.audioPlayers().Mixer, clock);
     velmora::GameWindow window(form.scene());

@@ -15,4 +15,4 @@ include(src/shell/audio.cmake OPTIONAL)
 
 add_executable(velmora ${VELMORA_SHELL_SOURCES} ${VELMORA_SHELL_AUDIO_SOURCES})
 set_target_properties(velmora PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-target_link_libraries(velmora PRIVATE velmora_core Qt6::Widgets Qt6::Multimedia)
+target_link_libraries(velmora PRIVATE velmora_core velmora_form_art Qt6::Widgets Qt6::Multimedia)

@@ -12,8 +12,9 @@
 namespace velmora {
 namespace {
 
-// What the stacking says shows at a view point: the frontmost doll layer whose picture is opaque there. No layer
-// when a translucent picture lies over it (how that blends is the renderer's business, not the stack's).
+// What the stacking says shows at a view point: the frontmost doll layer whose picture is opaque there, each layer
+// where the doll frame wants it (not where the layout happened to put it). No layer when a translucent picture lies
+// over it: how that blends is the renderer's business, not the stack's.
 struct Shown {
     const Node* layer = nullptr;
     QRgb colour = 0;
@@ -29,33 +30,53 @@ constexpr int SteadyTolerance = 3;
 constexpr int ProbeSteadyTolerance = 10;
 constexpr int ProbePaintTolerance = 20;
 
-// The picture a doll layer shows and where it lies in the layer.
-std::optional<std::pair<QImage, QRectF>> PictureOf(const Node& layer)
+const QImage& PictureOf(const Node& layer)
 {
     if (const auto* viewer = dynamic_cast<const ImageViewerNode*>(&layer))
-        return std::pair{viewer->bitmap().image(), viewer->pictureRect()};
-    if (layer.fill().kind == FillKind::Bitmap && !layer.fill().bitmap.isEmpty())
-        return std::pair{layer.fill().bitmap.image(), layer.localRect()};
-    return std::nullopt;
+        return viewer->bitmap().image();
+    return layer.fill().bitmap.image();
 }
 
-Shown ShownAt(const Node& doll, QPointF viewPoint)
+QRectF CentredAt(QPointF centre, QSizeF size)
 {
+    return QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+// Where `layer` belongs in the doll layer: the whole frame, or centred on the doll's eyes or mouth at the scale of
+// the body picture. Nothing for the children that are not part of the doll.
+std::optional<QRectF> IntendedRect(const Controls& ui, const GameState& state, const Node& layer)
+{
+    const Node& doll = *ui.OutputImageLayer3D;
+    const double w = doll.width();
+    const double h = doll.height();
+    const double zoom = h / ui.FaceRectangle->fill().bitmap.height();
+    const QSizeF picture = QSizeF(PictureOf(layer).size()) * zoom;
+    if (&layer == ui.EyesRectangle)
+        return CentredAt({w * layout::EyesCentreX, h * layout::EyesCentreY}, picture);
+    if (&layer == ui.ColoredEyesRectangle)
+        return CentredAt({w * layout::LipsCentreX, h * layout::ColouredEyesCentreY}, picture);
+    if (&layer == ui.LipsRectangle)
+        return CentredAt({w * layout::LipsCentreX, h * layout::LipsCentreY},
+                         QSizeF(state.LipsFrameWidth, state.LipsFrameHeight) * zoom * layout::LipsScale);
+    if (&layer == ui.StartImage || &layer == ui.LoadingProgressPie)
+        return std::nullopt;
+    return doll.localRect();
+}
+
+Shown ShownAt(const Controls& ui, const GameState& state, QPointF viewPoint)
+{
+    const Node& doll = *ui.OutputImageLayer3D;
+    const QPointF local = doll.absoluteToLocal(viewPoint);
     const std::vector<Node*> layers = doll.childrenInPaintOrder();
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
         const Node& layer = **it;
-        if (!layer.visible())
+        const QImage& image = PictureOf(layer);
+        const auto rect = IntendedRect(ui, state, layer);
+        if (!layer.visible() || image.isNull() || !rect || !rect->contains(local))
             continue;
-        const auto picture = PictureOf(layer);
-        if (!picture)
-            continue;
-        const auto& [image, rect] = *picture;
-        const QPointF local = layer.absoluteToLocal(viewPoint);
-        if (!rect.contains(local))
-            continue;
-        const int px = std::clamp(static_cast<int>((local.x() - rect.x()) / rect.width() * image.width()), 0,
+        const int px = std::clamp(static_cast<int>((local.x() - rect->x()) / rect->width() * image.width()), 0,
                                   image.width() - 1);
-        const int py = std::clamp(static_cast<int>((local.y() - rect.y()) / rect.height() * image.height()), 0,
+        const int py = std::clamp(static_cast<int>((local.y() - rect->y()) / rect->height() * image.height()), 0,
                                   image.height() - 1);
         const QRgb pixel = image.pixel(px, py);
         if (qAlpha(pixel) >= OpaqueAlpha)
@@ -66,11 +87,6 @@ Shown ShownAt(const Node& doll, QPointF viewPoint)
     return {};
 }
 
-Shown ShownAtPixel(const Node& doll, QPoint pixel)
-{
-    return ShownAt(doll, QPointF(pixel) + QPointF(0.5, 0.5));
-}
-
 bool SameColour(QRgb painted, QRgb expected, int tolerance)
 {
     return std::abs(qRed(painted) - qRed(expected)) <= tolerance
@@ -78,35 +94,43 @@ bool SameColour(QRgb painted, QRgb expected, int tolerance)
         && std::abs(qBlue(painted) - qBlue(expected)) <= tolerance;
 }
 
-// The same layer and nearly the same colour at the pixel and at the corners and edge middles of the square `radius`
-// around it, so that smooth scaling cannot blend a neighbouring area into the pixel.
-bool SteadyAround(const Node& doll, QPoint pixel, int radius, int tolerance)
-{
-    const Shown centre = ShownAtPixel(doll, pixel);
-    if (!centre.layer)
-        return false;
-    for (int dy = -radius; dy <= radius; dy += radius)
-        for (int dx = -radius; dx <= radius; dx += radius) {
-            const Shown around = ShownAtPixel(doll, pixel + QPoint(dx, dy));
-            if (around.layer != centre.layer || !SameColour(around.colour, centre.colour, tolerance))
-                return false;
-        }
-    return true;
-}
+// The stack as the doll frame wants it, asked about view pixels.
+struct DollModel {
+    const Controls& ui;
+    const GameState& state;
 
-// How far smooth scaling may carry a picture's colour in the view: one and a half picture pixels, at least one view
-// pixel.
-int BlendRadius(const Controls& ui)
-{
-    const double zoom = ui.OutputImageLayer3D->height() / ui.FaceRectangle->fill().bitmap.height();
-    return std::max(1, static_cast<int>(std::ceil(1.5 * zoom)));
-}
+    Shown at(QPoint pixel) const { return ShownAt(ui, state, QPointF(pixel) + QPointF(0.5, 0.5)); }
+
+    // The same layer and nearly the same colour at the pixel and at the corners and edge middles of the square
+    // `radius` around it, so that smooth scaling cannot blend a neighbouring area into the pixel.
+    bool steadyAround(QPoint pixel, int radius, int tolerance) const
+    {
+        const Shown centre = at(pixel);
+        if (!centre.layer)
+            return false;
+        for (int dy = -radius; dy <= radius; dy += radius)
+            for (int dx = -radius; dx <= radius; dx += radius) {
+                const Shown around = at(pixel + QPoint(dx, dy));
+                if (around.layer != centre.layer || !SameColour(around.colour, centre.colour, tolerance))
+                    return false;
+            }
+        return true;
+    }
+
+    // How far smooth scaling may carry a picture's colour in the view: one and a half picture pixels, at least one
+    // view pixel.
+    int blendRadius() const
+    {
+        const double zoom = ui.OutputImageLayer3D->height() / ui.FaceRectangle->fill().bitmap.height();
+        return std::max(1, static_cast<int>(std::ceil(1.5 * zoom)));
+    }
+};
 
 struct Probe {
     const char* name;
-    QPointF dollFraction;                    // where to look first
+    QPointF dollFraction;                           // where to look first
     std::vector<RectangleNode* Controls::*> layers; // any of these should show there
-    bool viewer;                              // the hairstyle viewer counts too
+    bool viewer;                                    // the hairstyle viewer counts too
 };
 
 class DollRender : public testing::DressedDollFixture, public ::testing::WithParamInterface<QSize> {
@@ -120,10 +144,13 @@ protected:
         return image;
     }
 
-    // The view pixel nearest to `fraction` of the doll layer where one of `wanted` shows steadily.
+    DollModel model() { return DollModel{ui(), state()}; }
+
+    // The view pixel nearest to `fraction` of the doll frame where one of `wanted` shows steadily.
     std::optional<QPoint> findSteadyPixel(QPointF fraction, const std::set<const Node*>& wanted)
     {
         const Node& doll = *ui().OutputImageLayer3D;
+        const DollModel stack = model();
         const QPointF start = doll.localToAbsolute({fraction.x() * doll.width(), fraction.y() * doll.height()});
         const int reach = static_cast<int>(doll.width() * 0.08);
         for (int r = 0; r <= reach; ++r)
@@ -132,8 +159,8 @@ protected:
                     if (std::max(std::abs(dx), std::abs(dy)) != r)
                         continue;
                     const QPoint pixel(static_cast<int>(start.x()) + dx, static_cast<int>(start.y()) + dy);
-                    const Shown shown = ShownAtPixel(doll, pixel);
-                    if (wanted.count(shown.layer) && SteadyAround(doll, pixel, BlendRadius(ui()), ProbeSteadyTolerance))
+                    if (wanted.count(stack.at(pixel).layer)
+                        && stack.steadyAround(pixel, stack.blendRadius(), ProbeSteadyTolerance))
                         return pixel;
                 }
         return std::nullopt;
@@ -164,7 +191,7 @@ TEST_P(DollRender, EveryLayerShowsWhereTheStackPutsIt)
             wanted.insert(ui().HairImageViewer);
         const auto pixel = findSteadyPixel(probe.dollFraction, wanted);
         ASSERT_TRUE(pixel) << "no place where the layer shows";
-        const Shown expected = ShownAtPixel(*ui().OutputImageLayer3D, *pixel);
+        const Shown expected = model().at(*pixel);
         EXPECT_TRUE(SameColour(painted.pixel(*pixel), expected.colour, ProbePaintTolerance))
             << "at " << pixel->x() << "," << pixel->y() << " painted " << std::hex << painted.pixel(*pixel)
             << " expected " << expected.colour << " of " << expected.layer->name().toStdString();
@@ -177,19 +204,20 @@ TEST_P(DollRender, TheWholeDollMatchesItsStackWhereverTheStackIsSteady)
     dressAndLayOut(view.width(), view.height());
     const QImage painted = paint();
     const Node& doll = *ui().OutputImageLayer3D;
+    const DollModel stack = model();
     const QRectF box(doll.localToAbsolute({0, 0}), doll.localToAbsolute({doll.width(), doll.height()}));
     const QRect pixels = box.toAlignedRect().intersected(painted.rect());
     int checked = 0;
     int wrong = 0;
     QString firstWrong;
     constexpr int Step = 5;
-    const int radius = BlendRadius(ui());
+    const int radius = stack.blendRadius();
     for (int y = pixels.top() + radius; y < pixels.bottom() - radius; y += Step)
         for (int x = pixels.left() + radius; x < pixels.right() - radius; x += Step) {
-            if (!SteadyAround(doll, {x, y}, radius, SteadyTolerance))
+            if (!stack.steadyAround({x, y}, radius, SteadyTolerance))
                 continue;
             ++checked;
-            const Shown expected = ShownAtPixel(doll, {x, y});
+            const Shown expected = stack.at({x, y});
             if (!SameColour(painted.pixel(x, y), expected.colour, PaintTolerance) && ++wrong <= 5)
                 firstWrong += QStringLiteral(" (%1,%2) painted %3 expected %4 of %5;")
                                   .arg(x).arg(y).arg(painted.pixel(x, y), 0, 16).arg(expected.colour, 0, 16)
