@@ -64,7 +64,7 @@ void FlattenDollIntoBackground(const GameContext& context)
     if (!background.beginScene())
         return;
     if (state.CameraMode == 0) {
-        drawPart(*ui.EyesRectangle, partRect(*ui.EyesRectangle, {layout::EyesCentreX, layout::EyesCentreY}));
+        drawPart(*ui.EyesRectangle, partRect(*ui.EyesRectangle, { layout::EyesCentreX, layout::EyesCentreY }));
         drawLayer(*ui.FaceRectangle);
         drawLayerIfShown(*ui.BlackSkinRectangle);
         drawLayer(*ui.DressRectangle);
@@ -77,12 +77,12 @@ void FlattenDollIntoBackground(const GameContext& context)
     }
     if (EffectEnabled(ui.ColoredEyesFillRGBEffect))
         drawPart(*ui.ColoredEyesRectangle,
-                 partRect(*ui.ColoredEyesRectangle, {layout::LipsCentreX, layout::ColouredEyesCentreY}));
+            partRect(*ui.ColoredEyesRectangle, { layout::LipsCentreX, layout::ColouredEyesCentreY }));
     if (state.CameraMode == 0) {
         const QSizeF lipsFrame(state.LipsFrameWidth, state.LipsFrameHeight);
         drawPart(*ui.LipsRectangle,
-                 DollPartInBackground(state, width, height, {layout::LipsCentreX, layout::LipsCentreY}, lipsFrame,
-                                      layout::LipsScale));
+            DollPartInBackground(
+                state, width, height, { layout::LipsCentreX, layout::LipsCentreY }, lipsFrame, layout::LipsScale));
     }
     drawLayerIfShown(*ui.EarringsRectangle);
     drawLayerIfShown(*ui.MaskRectangle);

@@ -53,14 +53,14 @@ void SetEffectEnabled(Effect* effect, bool on)
 
 void ArrangeDollLayers(const Controls& ui)
 {
-    for (Node* layer : {ui.DressRectangle, ui.MakeUpRectangle, ui.BlackSkinRectangle, ui.FaceRectangle,
-                        ui.CameraRectangle})
+    for (Node* layer :
+        { ui.DressRectangle, ui.MakeUpRectangle, ui.BlackSkinRectangle, ui.FaceRectangle, ui.CameraRectangle })
         layer->sendToBack();
-    for (Node* layer : std::initializer_list<Node*>{ui.NecklaceRectangle, ui.HairImageViewer, ui.ColoredHairRectangle,
-                                                    ui.EarringsRectangle, ui.LipsRectangle, ui.ColoredEyesRectangle})
+    for (Node* layer : std::initializer_list<Node*> { ui.NecklaceRectangle, ui.HairImageViewer, ui.ColoredHairRectangle,
+             ui.EarringsRectangle, ui.LipsRectangle, ui.ColoredEyesRectangle })
         layer->bringToFront();
     ui.EyesRectangle->sendToBack();
-    for (Node* layer : std::initializer_list<Node*>{ui.MaskRectangle, ui.HatRectangle, ui.StartImage})
+    for (Node* layer : std::initializer_list<Node*> { ui.MaskRectangle, ui.HatRectangle, ui.StartImage })
         layer->bringToFront();
 }
 
@@ -73,8 +73,8 @@ void ApplyVisibilityRules(const GameContext& context)
     const bool costume = dress == catalogue::CostumeDress;
     ui.LipsRectangle->setVisible(!costume && !MakeupPaintsLips(makeup));
 
-    const std::initializer_list<Node*> coveredByCostume{ui.ColoredHairRectangle, ui.EarringsRectangle,
-                                                        ui.HairImageViewer, ui.NecklaceRectangle};
+    const std::initializer_list<Node*> coveredByCostume { ui.ColoredHairRectangle, ui.EarringsRectangle,
+        ui.HairImageViewer, ui.NecklaceRectangle };
     if (!costume) {
         SetVisible(coveredByCostume, true);
         return;
@@ -129,27 +129,33 @@ void PlaceLips(const GameContext& context)
     const Node& doll = *context.controls.OutputImageLayer3D;
     state.LipsX = RoundToInt(doll.width() * layout::LipsCentreX - state.LipsWidth / 2.0);
     state.LipsY = RoundToInt(doll.height() * layout::LipsCentreY - state.LipsHeight / 2.0);
-    context.controls.LipsRectangle->setPosition({static_cast<double>(state.LipsX), static_cast<double>(state.LipsY)});
+    context.controls.LipsRectangle->setPosition({ static_cast<double>(state.LipsX), static_cast<double>(state.LipsY) });
 }
 
 void LoadItemIntoLayer(const GameContext& context, Node& layer, ItemCategory category, int categoryNumber)
 {
     context.LoadAsset(layer.editFillBitmap(),
-                      ItemPictureName(CategoryPictureStem(category), categoryNumber,
-                                      QString::fromLatin1(catalogue::SuffixBig)));
+        ItemPictureName(CategoryPictureStem(category), categoryNumber, QString::fromLatin1(catalogue::SuffixBig)));
     layer.setVisible(true);
 }
 
 RectangleNode* ItemLayer(const Controls& ui, ItemCategory category)
 {
     switch (category) {
-    case icHairstyle: return nullptr;
-    case icMask: return ui.MaskRectangle;
-    case icMakeup: return ui.MakeUpRectangle;
-    case icEarrings: return ui.EarringsRectangle;
-    case icNecklace: return ui.NecklaceRectangle;
-    case icDress: return ui.DressRectangle;
-    case icHat: return ui.HatRectangle;
+    case icHairstyle:
+        return nullptr;
+    case icMask:
+        return ui.MaskRectangle;
+    case icMakeup:
+        return ui.MakeUpRectangle;
+    case icEarrings:
+        return ui.EarringsRectangle;
+    case icNecklace:
+        return ui.NecklaceRectangle;
+    case icDress:
+        return ui.DressRectangle;
+    case icHat:
+        return ui.HatRectangle;
     }
     return nullptr;
 }

@@ -6,15 +6,14 @@
 
 namespace velmora {
 
-void PlaceDollInBackground(GameState& state, double backgroundWidth, double backgroundHeight,
-                           double facePictureHeight)
+void PlaceDollInBackground(GameState& state, double backgroundWidth, double backgroundHeight, double facePictureHeight)
 {
     const double bodyWidth = state.BodyWhiteBitmap.width();
     double top = 0;
     if (state.NarrowLayout) {
         // The narrow doll stands as wide, relative to a doll as tall as the view, in the photo as on the screen.
-        state.DollPhotoPixelWidth = bodyWidth
-            * RatioOrZero(state.DollWidth, layout::DollAspect * state.ViewHeight) * layout::PhotoWidthFactor;
+        state.DollPhotoPixelWidth = bodyWidth * RatioOrZero(state.DollWidth, layout::DollAspect * state.ViewHeight)
+            * layout::PhotoWidthFactor;
         top = backgroundHeight * (1 - RatioOrZero(state.DollHeight, state.ViewHeight));
     } else {
         state.DollPhotoPixelWidth = bodyWidth * layout::PhotoWidthFactor;
@@ -28,7 +27,7 @@ void PlaceDollInBackground(GameState& state, double backgroundWidth, double back
 }
 
 QRectF DollPartInBackground(const GameState& state, double backgroundWidth, double backgroundHeight, QPointF centre,
-                            QSizeF pictureSize, double extraScale)
+    QSizeF pictureSize, double extraScale)
 {
     const double x = (backgroundWidth - state.DollPhotoWidth) / 2 + state.DollPhotoWidth * centre.x();
     const double y = backgroundHeight - state.DollPhotoHeight + state.DollPhotoHeight * centre.y();

@@ -12,12 +12,11 @@ struct GameState;
 // centred in the wide layout; in the narrow layout as wide and as low as she stands in the view. Writes
 // DollPhotoPixelWidth, DollPhotoRect, DollPhotoWidth, DollPhotoHeight and DollPhotoScale (background pixels per
 // pixel of a body picture `facePictureHeight` high; 0 for an empty one).
-void PlaceDollInBackground(GameState& state, double backgroundWidth, double backgroundHeight,
-                           double facePictureHeight);
+void PlaceDollInBackground(GameState& state, double backgroundWidth, double backgroundHeight, double facePictureHeight);
 
 // The rectangle a part of the doll takes in the background placed by PlaceDollInBackground: a picture of
 // `pictureSize` pixels scaled by DollPhotoScale × `extraScale`, centred at `centre` (fractions of the doll frame).
 QRectF DollPartInBackground(const GameState& state, double backgroundWidth, double backgroundHeight, QPointF centre,
-                            QSizeF pictureSize, double extraScale = 1);
+    QSizeF pictureSize, double extraScale = 1);
 
 } // namespace velmora

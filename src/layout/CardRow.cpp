@@ -47,7 +47,7 @@ void PlaceCardRow(const GameContext& context)
         StoreHome(state.CardHomeX, i, homeX);
         StoreHome(state.CardHomeY, i, state.CardRowY);
         StoreHome(state.CardHomeZ, i, layout::CardZ);
-        card.setPosition({homeX, state.CardRowY});
+        card.setPosition({ homeX, state.CardRowY });
         card.setZ(layout::CardZ);
     }
 }

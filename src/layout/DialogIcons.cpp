@@ -23,26 +23,30 @@ struct DialogPlace {
 using namespace layout;
 
 constexpr DialogPlace SettingsPlaces[] = {
-    {&Controls::YesIconRectangle, SettingsYesX, SettingsYesY},
-    {&Controls::NoIconRectangle, SettingsNoX, SettingsNoY},
+    { &Controls::YesIconRectangle, SettingsYesX, SettingsYesY },
+    { &Controls::NoIconRectangle, SettingsNoX, SettingsNoY },
 };
 constexpr DialogPlace AboutPlaces[] = {
-    {&Controls::PrivacyIconRectangle, AboutPrivacyX, AboutPrivacyY},
-    {&Controls::YesIconRectangle, AboutYesX, AboutYesY},
-    {&Controls::NoIconRectangle, AboutNoX, AboutNoY},
+    { &Controls::PrivacyIconRectangle, AboutPrivacyX, AboutPrivacyY },
+    { &Controls::YesIconRectangle, AboutYesX, AboutYesY },
+    { &Controls::NoIconRectangle, AboutNoX, AboutNoY },
 };
 constexpr DialogPlace ExitPlaces[] = {
-    {&Controls::YesIconRectangle, ExitYesX, ExitYesY},
-    {&Controls::NoIconRectangle, ExitNoX, ExitNoY},
+    { &Controls::YesIconRectangle, ExitYesX, ExitYesY },
+    { &Controls::NoIconRectangle, ExitNoX, ExitNoY },
 };
 
 std::span<const DialogPlace> PlacesFor(int overlayState)
 {
     switch (overlayState) {
-    case osSettings: return SettingsPlaces;
-    case osAbout: return AboutPlaces;
-    case osExitConfirm: return ExitPlaces;
-    default: return {};
+    case osSettings:
+        return SettingsPlaces;
+    case osAbout:
+        return AboutPlaces;
+    case osExitConfirm:
+        return ExitPlaces;
+    default:
+        return {};
     }
 }
 
@@ -75,7 +79,7 @@ void PlaceDialogIcons(const GameContext& context, bool privacyToo)
         Node& icon = *(ui.*place.icon);
         if (&icon == ui.PrivacyIconRectangle && !privacyToo)
             continue;
-        CentreAt(icon, {doll.x() + place.fx * doll.width(), about.y() + place.fy * about.height()});
+        CentreAt(icon, { doll.x() + place.fx * doll.width(), about.y() + place.fy * about.height() });
     }
 }
 

@@ -28,11 +28,10 @@ void PlaceDollPictures(const GameContext& context)
 {
     const Controls& ui = context.controls;
     const Node& doll = *ui.OutputImageLayer3D;
-    for (Node* layer : {ui.ColoredHairRectangle, ui.DressRectangle, ui.FaceRectangle, ui.BlackSkinRectangle,
-                        ui.MaskRectangle, ui.MakeUpRectangle, ui.HatRectangle, ui.NecklaceRectangle,
-                        ui.EarringsRectangle}) {
+    for (Node* layer : { ui.ColoredHairRectangle, ui.DressRectangle, ui.FaceRectangle, ui.BlackSkinRectangle,
+             ui.MaskRectangle, ui.MakeUpRectangle, ui.HatRectangle, ui.NecklaceRectangle, ui.EarringsRectangle }) {
         layer->setSize(doll.width(), doll.height());
-        layer->setPosition({layer == ui.DressRectangle ? 3.0 : 0.0, 0});
+        layer->setPosition({ 0, 0 });
     }
 }
 
@@ -44,12 +43,12 @@ void SizeAndPlaceLips(const GameContext& context)
     // Layer pixels per pixel of the doll pictures; the lips frames are drawn at the doll pictures' scale.
     const double dollScale = FillPictureScale(*ui.BlackSkinRectangle);
     state.LipsHeight = RoundToInt(state.LipsFrameHeight * dollScale * layout::LipsScale);
-    state.LipsWidth = RoundToInt(RatioOrZero(static_cast<double>(state.LipsFrameWidth) * state.LipsHeight,
-                                             state.LipsFrameHeight));
+    state.LipsWidth
+        = RoundToInt(RatioOrZero(static_cast<double>(state.LipsFrameWidth) * state.LipsHeight, state.LipsFrameHeight));
     ui.LipsRectangle->setSize(state.LipsWidth, state.LipsHeight);
     state.LipsX = RoundToInt(doll.width() * layout::LipsCentreX) - Div(state.LipsWidth, 2);
     state.LipsY = RoundToInt(doll.height() * layout::LipsCentreY) - Div(state.LipsHeight, 2);
-    ui.LipsRectangle->setPosition({static_cast<double>(state.LipsX), static_cast<double>(state.LipsY)});
+    ui.LipsRectangle->setPosition({ static_cast<double>(state.LipsX), static_cast<double>(state.LipsY) });
 }
 
 void PlaceEyes(const GameContext& context)
@@ -57,10 +56,10 @@ void PlaceEyes(const GameContext& context)
     const Controls& ui = context.controls;
     const Node& doll = *ui.OutputImageLayer3D;
     const Node& face = *ui.FaceRectangle;
-    PlaceEyePicture(*ui.EyesRectangle, face,
-                    {doll.width() * layout::EyesCentreX, doll.height() * layout::EyesCentreY});
+    PlaceEyePicture(
+        *ui.EyesRectangle, face, { doll.width() * layout::EyesCentreX, doll.height() * layout::EyesCentreY });
     PlaceEyePicture(*ui.ColoredEyesRectangle, face,
-                    {doll.width() * layout::LipsCentreX, doll.height() * layout::ColouredEyesCentreY});
+        { doll.width() * layout::LipsCentreX, doll.height() * layout::ColouredEyesCentreY });
 }
 
 void UpdateStartPulseBounds(GameState& state, double dollLayerHeight)

@@ -13,8 +13,8 @@ namespace velmora {
 namespace {
 
 // --- colour controls: fractions of the doll frame ---------------------------------------------------------------
-constexpr double ColourControlsCentreX = 0.05;  // of the doll width, from the doll's X
-constexpr double BelowDollFraction = 0.94;      // of the view height the doll leaves free
+constexpr double ColourControlsCentreX = 0.05; // of the doll width, from the doll's X
+constexpr double BelowDollFraction = 0.94; // of the view height the doll leaves free
 constexpr double ColorPanelWidth = 0.6;
 constexpr double ColorPanelHeight = 0.3;
 constexpr double ColorPanelCentreY = 0.78;
@@ -60,12 +60,11 @@ void PlaceColourControls(const GameContext& context)
     const auto centreY = [&](double fraction) { return BelowDollFraction * freeHeight + fraction * state.DollHeight; };
 
     ui.ColorPanel->setSize(ColorPanelWidth * state.DollWidth, ColorPanelHeight * state.DollHeight);
-    CentreAt(*ui.ColorPanel, {centreX, centreY(ColorPanelCentreY)});
-    for (auto [bar, fraction] : {std::pair<Node*, double>{ui.HueTrackBar, HueBarCentreY},
-                                 {ui.BlackSkinTrackBar, SkinBarCentreY},
-                                 {ui.FaceSepiaTrackBar, SepiaBarCentreY}}) {
+    CentreAt(*ui.ColorPanel, { centreX, centreY(ColorPanelCentreY) });
+    for (auto [bar, fraction] : { std::pair<Node*, double> { ui.HueTrackBar, HueBarCentreY },
+             { ui.BlackSkinTrackBar, SkinBarCentreY }, { ui.FaceSepiaTrackBar, SepiaBarCentreY } }) {
         bar->setWidth(ColourBarWidth * state.DollWidth);
-        CentreAt(*bar, {centreX, centreY(fraction)});
+        CentreAt(*bar, { centreX, centreY(fraction) });
     }
 }
 
@@ -76,19 +75,20 @@ void PlaceSettingsControls(const GameContext& context)
     const double layerWidth = layer.width();
     const double layerHeight = layer.height();
 
-    for (const SettingsRow& row : {SettingsRow{ui.CameraResolutionsLabel, ResolutionsLabelWidth, ResolutionsLabelCentreY},
-                                   SettingsRow{ui.CameraResolutionsTrackBar, SettingsBarWidth, ResolutionsBarCentreY},
-                                   SettingsRow{ui.SoundEffectsVolumeTrackBar, SettingsBarWidth, EffectsBarCentreY},
-                                   SettingsRow{ui.BackgroundMusicVolumeTrackBar, SettingsBarWidth, MusicBarCentreY}}) {
+    for (const SettingsRow& row :
+        { SettingsRow { ui.CameraResolutionsLabel, ResolutionsLabelWidth, ResolutionsLabelCentreY },
+            SettingsRow { ui.CameraResolutionsTrackBar, SettingsBarWidth, ResolutionsBarCentreY },
+            SettingsRow { ui.SoundEffectsVolumeTrackBar, SettingsBarWidth, EffectsBarCentreY },
+            SettingsRow { ui.BackgroundMusicVolumeTrackBar, SettingsBarWidth, MusicBarCentreY } }) {
         row.control->setWidth(row.widthFraction * layerWidth);
         row.control->setX(SettingsLeft * layerWidth);
         CentreYAt(*row.control, row.centreY * layerHeight);
     }
     const double pictureHeight = layerHeight * layout::IconHeightFraction;
     for (const SettingsPicture& item :
-         {SettingsPicture{ui.CameraResolutionsRectangle, ui.CameraResolutionsTrackBar, ResolutionsPictureCentreY},
-          SettingsPicture{ui.SoundEffectsRectangle, ui.SoundEffectsVolumeTrackBar, EffectsPictureCentreY},
-          SettingsPicture{ui.BackgroundMusicRectangle, ui.BackgroundMusicVolumeTrackBar, MusicPictureCentreY}}) {
+        { SettingsPicture { ui.CameraResolutionsRectangle, ui.CameraResolutionsTrackBar, ResolutionsPictureCentreY },
+            SettingsPicture { ui.SoundEffectsRectangle, ui.SoundEffectsVolumeTrackBar, EffectsPictureCentreY },
+            SettingsPicture { ui.BackgroundMusicRectangle, ui.BackgroundMusicVolumeTrackBar, MusicPictureCentreY } }) {
         FitPictureHeight(*item.picture, pictureHeight);
         item.picture->setX(item.bar->x());
         CentreYAt(*item.picture, item.centreY * layerHeight);

@@ -23,8 +23,8 @@ void RedrawPhoto(const GameContext& context)
     state.CameraDestRect = state.PhotoDestRect;
     PlaceDollInBackground(state, width, height, ui.FaceRectangle->fill().bitmap.height());
     const Bitmap& eyes = ui.EyesRectangle->fill().bitmap;
-    state.EyesPhotoRect = DollPartInBackground(state, width, height, {layout::EyesCentreX, layout::EyesCentreY},
-                                               QSizeF(eyes.width(), eyes.height()));
+    state.EyesPhotoRect = DollPartInBackground(
+        state, width, height, { layout::EyesCentreX, layout::EyesCentreY }, QSizeF(eyes.width(), eyes.height()));
     if (!background.beginScene())
         return;
     background.clear(Qt::black);

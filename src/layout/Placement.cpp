@@ -11,7 +11,7 @@ namespace velmora {
 
 void CentreAt(Node& control, QPointF centre)
 {
-    control.setPosition({centre.x() - control.width() / 2, centre.y() - control.height() / 2});
+    control.setPosition({ centre.x() - control.width() / 2, centre.y() - control.height() / 2 });
 }
 
 void CentreYAt(Node& control, double y)
@@ -21,7 +21,7 @@ void CentreYAt(Node& control, double y)
 
 QPointF DollSlot(const Node& dollLayer, double fx, double fy)
 {
-    return {dollLayer.x() + fx * dollLayer.width(), fy * dollLayer.height()};
+    return { dollLayer.x() + fx * dollLayer.width(), fy * dollLayer.height() };
 }
 
 double FillPictureScale(const Node& control)

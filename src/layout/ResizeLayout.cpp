@@ -43,7 +43,10 @@ constexpr double FaceZoomStopDivisor = 5;
 class Layout {
 public:
     Layout(const GameContext& context, CameraLayoutPort* camera)
-        : m_context(context), m_state(context.state), m_ui(context.controls), m_camera(camera)
+        : m_context(context)
+        , m_state(context.state)
+        , m_ui(context.controls)
+        , m_camera(camera)
     {
     }
 
@@ -107,15 +110,9 @@ private:
         m_ui.BackgroundImage3D->setSize(m_state.BackgroundAspect * height, height);
     }
 
-    double DivisorX() const
-    {
-        return MarginX / std::sqrt(m_state.ScreenScale) / m_state.ViewWidth + PlacementDivisor;
-    }
+    double DivisorX() const { return MarginX / std::sqrt(m_state.ScreenScale) / m_state.ViewWidth + PlacementDivisor; }
 
-    double DivisorY() const
-    {
-        return MarginY / std::sqrt(m_state.ScreenScale) / m_state.ViewHeight + PlacementDivisor;
-    }
+    double DivisorY() const { return MarginY / std::sqrt(m_state.ScreenScale) / m_state.ViewHeight + PlacementDivisor; }
 
     void PlaceWideDoll() const
     {
@@ -127,10 +124,10 @@ private:
         } else {
             const bool upTo16By9 = m_state.ViewAspect <= FirstWideTallestAspect;
             doll.setSize(FirstWideWidthFactor * m_state.DollWidth,
-                         upTo16By9 ? FirstWideHeightFactor * m_state.DollHeight : m_state.DollHeight);
+                upTo16By9 ? FirstWideHeightFactor * m_state.DollHeight : m_state.DollHeight);
             m_state.FirstWideLayoutDone = true;
         }
-        doll.setPosition({m_state.ViewWidth / DivisorX(), m_state.ViewHeight / DivisorY()});
+        doll.setPosition({ m_state.ViewWidth / DivisorX(), m_state.ViewHeight / DivisorY() });
         if (m_state.WasNarrow == 1) {
             m_state.NarrowLayout = false;
             ReloadBackground();
@@ -145,7 +142,8 @@ private:
         m_state.DollHeight = m_state.DollWidth / layout::DollAspect;
         doll.setSize(NarrowDollShrink * m_state.DollWidth, NarrowDollShrink * m_state.DollHeight);
         // Twice the view height less the doll's puts her near the bottom of the view.
-        doll.setPosition({m_state.ViewWidth / DivisorX(), (2 * m_state.ViewHeight - m_state.DollHeight) / DivisorY()});
+        doll.setPosition(
+            { m_state.ViewWidth / DivisorX(), (2 * m_state.ViewHeight - m_state.DollHeight) / DivisorY() });
         m_state.NarrowLayout = true;
         m_state.WasNarrow = 1;
         ReloadBackground();

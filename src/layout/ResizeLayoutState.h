@@ -8,8 +8,8 @@ namespace velmora {
 // picture and the cards.
 struct ResizeLayoutState {
     bool FirstWideLayoutDone = false; // the first wide layout gives the doll layer a larger frame, once per run
-    bool NarrowLayout = false;        // the doll spans the view's width and stands at its bottom
-    int WasNarrow = 0;                // 1 after a narrow layout: the next wide one reloads the background
+    bool NarrowLayout = false; // the doll spans the view's width and stands at its bottom
+    int WasNarrow = 0; // 1 after a narrow layout: the next wide one reloads the background
 
     // LipsRectangle's size and top-left in the doll layer.
     int LipsWidth = 0;
@@ -30,7 +30,7 @@ struct ResizeLayoutState {
     double CardRowY = 0;
 
     // Home places of the icons, by icon identifier.
-    IconPressStates IconPress{};
+    IconPressStates IconPress {};
 };
 
 } // namespace velmora

@@ -29,21 +29,21 @@ constexpr double SlotTopY = 0.15;
 constexpr double PhotoSlotY = 0.85;
 constexpr double ToolsSlotY = 0.45;
 
-constexpr std::array<IconSlot, 6> ToolIconSlots{{
-    {&Controls::BlackSkinIconRectangle, SlotFarLeftX, SlotTopY, BlackSkinIconId},
-    {&Controls::ColoredHairIconRectangle, SlotLeftX, SlotTopY, ColoredHairIconId},
-    {&Controls::ColoredEyeIconRectangle, SlotRightX, SlotTopY, ColoredEyeIconId},
-    {&Controls::SettingsIconRectangle, SlotFarRightX, SlotTopY, SettingsIconId},
-    {&Controls::TakePhotoIconRectangle, SlotFarLeftX, PhotoSlotY, TakePhotoIconId},
-    {&Controls::ToolsIconRectangle, SlotFarRightX, ToolsSlotY, 0},
-}};
+constexpr std::array<IconSlot, 6> ToolIconSlots { {
+    { &Controls::BlackSkinIconRectangle, SlotFarLeftX, SlotTopY, BlackSkinIconId },
+    { &Controls::ColoredHairIconRectangle, SlotLeftX, SlotTopY, ColoredHairIconId },
+    { &Controls::ColoredEyeIconRectangle, SlotRightX, SlotTopY, ColoredEyeIconId },
+    { &Controls::SettingsIconRectangle, SlotFarRightX, SlotTopY, SettingsIconId },
+    { &Controls::TakePhotoIconRectangle, SlotFarLeftX, PhotoSlotY, TakePhotoIconId },
+    { &Controls::ToolsIconRectangle, SlotFarRightX, ToolsSlotY, 0 },
+} };
 
-constexpr std::array<IconSlot, 4> SettingsIconSlots{{
-    {&Controls::AboutIconRectangle, SlotFarLeftX, SlotTopY, 0},
-    {&Controls::SoundMuteIconRectangle, SlotLeftX, SlotTopY, 0},
-    {&Controls::CameraIconRectangle, SlotRightX, SlotTopY, CameraIconId},
-    {&Controls::SwitchFrontAndBackCameraIconRectangle, SlotFarRightX, SlotTopY, SwitchCameraIconId},
-}};
+constexpr std::array<IconSlot, 4> SettingsIconSlots { {
+    { &Controls::AboutIconRectangle, SlotFarLeftX, SlotTopY, 0 },
+    { &Controls::SoundMuteIconRectangle, SlotLeftX, SlotTopY, 0 },
+    { &Controls::CameraIconRectangle, SlotRightX, SlotTopY, CameraIconId },
+    { &Controls::SwitchFrontAndBackCameraIconRectangle, SlotFarRightX, SlotTopY, SwitchCameraIconId },
+} };
 
 template <std::size_t N> void PlaceIcons(const GameContext& context, const std::array<IconSlot, N>& iconSlots)
 {

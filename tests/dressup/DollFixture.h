@@ -28,13 +28,27 @@ protected:
         const int selection = number < 0 ? -1 : item(category, number);
         GameState& s = state();
         switch (category) {
-        case icHairstyle: s.SelectedHairstyle = selection; break;
-        case icMask: s.SelectedMask = selection; break;
-        case icMakeup: s.SelectedMakeup = selection; break;
-        case icEarrings: s.SelectedEarrings = selection; break;
-        case icNecklace: s.SelectedNecklace = selection; break;
-        case icDress: s.SelectedDress = selection; break;
-        case icHat: s.SelectedHat = selection; break;
+        case icHairstyle:
+            s.SelectedHairstyle = selection;
+            break;
+        case icMask:
+            s.SelectedMask = selection;
+            break;
+        case icMakeup:
+            s.SelectedMakeup = selection;
+            break;
+        case icEarrings:
+            s.SelectedEarrings = selection;
+            break;
+        case icNecklace:
+            s.SelectedNecklace = selection;
+            break;
+        case icDress:
+            s.SelectedDress = selection;
+            break;
+        case icHat:
+            s.SelectedHat = selection;
+            break;
         }
     }
 };

@@ -25,7 +25,7 @@ protected:
 struct FlatPoint {
     const char* name;
     QPointF fraction;
-    QRgb dollMode;   // camera mode 0
+    QRgb dollMode; // camera mode 0
     QRgb cameraMode; // camera mode 1: face, eyes, dress and lips stay out
 };
 
@@ -35,18 +35,18 @@ const QRgb Skin = qRgb(240, 200, 170) & RGB_MASK;
 TEST_F(DollFlattening, PaintsTheDollIntoTheBackgroundAndLeavesTheFaceOutInCameraMode)
 {
     const FlatPoint points[] = {
-        {"eyes", {0.532, 0.382}, qRgb(40, 80, 220) & RGB_MASK, Sky},
-        {"lips", {0.526, 0.492}, qRgb(220, 40, 120) & RGB_MASK, Sky},
-        {"dress", {0.5, 0.75}, qRgb(200, 30, 40) & RGB_MASK, Sky},
-        {"body", {0.265, 0.9}, Skin, Sky},
-        {"hair", {0.5, 0.15}, qRgb(120, 60, 20) & RGB_MASK, qRgb(120, 60, 20) & RGB_MASK},
-        {"necklace", {0.5, 0.565}, qRgb(250, 250, 250) & RGB_MASK, qRgb(250, 250, 250) & RGB_MASK},
-        {"mask", {0.3, 0.38}, qRgb(130, 40, 160) & RGB_MASK, qRgb(130, 40, 160) & RGB_MASK},
+        { "eyes", { 0.532, 0.382 }, qRgb(40, 80, 220) & RGB_MASK, Sky },
+        { "lips", { 0.526, 0.492 }, qRgb(220, 40, 120) & RGB_MASK, Sky },
+        { "dress", { 0.5, 0.75 }, qRgb(200, 30, 40) & RGB_MASK, Sky },
+        { "body", { 0.265, 0.9 }, Skin, Sky },
+        { "hair", { 0.5, 0.15 }, qRgb(120, 60, 20) & RGB_MASK, qRgb(120, 60, 20) & RGB_MASK },
+        { "necklace", { 0.5, 0.565 }, qRgb(250, 250, 250) & RGB_MASK, qRgb(250, 250, 250) & RGB_MASK },
+        { "mask", { 0.3, 0.38 }, qRgb(130, 40, 160) & RGB_MASK, qRgb(130, 40, 160) & RGB_MASK },
         // Make-up and hat are not part of the flat copy.
-        {"hat", {0.5, 0.035}, qRgb(120, 60, 20) & RGB_MASK, qRgb(120, 60, 20) & RGB_MASK},
-        {"make-up", {0.425, 0.45}, Skin, Sky},
+        { "hat", { 0.5, 0.035 }, qRgb(120, 60, 20) & RGB_MASK, qRgb(120, 60, 20) & RGB_MASK },
+        { "make-up", { 0.425, 0.45 }, Skin, Sky },
     };
-    for (const int cameraMode : {0, 1}) {
+    for (const int cameraMode : { 0, 1 }) {
         SCOPED_TRACE(cameraMode);
         dressAndLayOut(640, 480);
         state().CameraMode = cameraMode;
@@ -57,8 +57,7 @@ TEST_F(DollFlattening, PaintsTheDollIntoTheBackgroundAndLeavesTheFaceOutInCamera
         EXPECT_EQ(state().DollPhotoRect.height(), 270);
         EXPECT_DOUBLE_EQ(state().DollPhotoScale, 270.0 / 320);
         for (const FlatPoint& point : points)
-            EXPECT_EQ(backgroundAt(point.fraction), cameraMode == 0 ? point.dollMode : point.cameraMode)
-                << point.name;
+            EXPECT_EQ(backgroundAt(point.fraction), cameraMode == 0 ? point.dollMode : point.cameraMode) << point.name;
     }
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 using testing::FilledImage;
 
-const QSize Canvas{876, 1280};
+const QSize Canvas { 876, 1280 };
 
 class DollLayers : public testing::DollFixture {
 protected:
@@ -25,10 +25,10 @@ TEST_F(DollLayers, ArrangeStacksTheLayersFromEyesToStartPicture)
 {
     ArrangeDollLayers(ui());
     EXPECT_EQ(childNames(),
-              QStringList({"EyesRectangle", "CameraRectangle", "FaceRectangle", "BlackSkinRectangle", "MakeUpRectangle",
-                           "DressRectangle", "LoadingProgressPie", "NecklaceRectangle", "HairImageViewer",
-                           "ColoredHairRectangle", "EarringsRectangle", "LipsRectangle", "ColoredEyesRectangle",
-                           "MaskRectangle", "HatRectangle", "StartImage"}));
+        QStringList({ "EyesRectangle", "CameraRectangle", "FaceRectangle", "BlackSkinRectangle", "MakeUpRectangle",
+            "DressRectangle", "LoadingProgressPie", "NecklaceRectangle", "HairImageViewer", "ColoredHairRectangle",
+            "EarringsRectangle", "LipsRectangle", "ColoredEyesRectangle", "MaskRectangle", "HatRectangle",
+            "StartImage" }));
 }
 
 struct VisibilityCase {
@@ -39,19 +39,19 @@ struct VisibilityCase {
     bool hairAndJewelleryShown;
 };
 
-class VisibilityRules : public testing::DollFixture, public ::testing::WithParamInterface<VisibilityCase> {};
+class VisibilityRules : public testing::DollFixture, public ::testing::WithParamInterface<VisibilityCase> { };
 
 TEST_P(VisibilityRules, DressAndMakeupDecideWhatShows)
 {
     const VisibilityCase& c = GetParam();
-    usePack({{QStringLiteral("hair_015_big"), FilledImage({500, 1000}, Qt::darkRed)},
-             {QStringLiteral("colored_hair_off_icon_001"), FilledImage({100, 128}, Qt::gray)}});
+    usePack({ { QStringLiteral("hair_015_big"), FilledImage({ 500, 1000 }, Qt::darkRed) },
+        { QStringLiteral("colored_hair_off_icon_001"), FilledImage({ 100, 128 }, Qt::gray) } });
     wear(icDress, c.dress);
     wear(icMakeup, c.makeup);
     state().ColouredHairOn = true;
     ui().HairImageViewer->setBitmap(Bitmap());
-    const std::initializer_list<Node*> covered{ui().ColoredHairRectangle, ui().EarringsRectangle,
-                                               ui().HairImageViewer, ui().NecklaceRectangle};
+    const std::initializer_list<Node*> covered { ui().ColoredHairRectangle, ui().EarringsRectangle,
+        ui().HairImageViewer, ui().NecklaceRectangle };
     for (Node* layer : covered)
         layer->setVisible(!c.hairAndJewelleryShown);
     ui().LipsRectangle->setVisible(!c.lipsShown);
@@ -67,21 +67,20 @@ TEST_P(VisibilityRules, DressAndMakeupDecideWhatShows)
     EXPECT_EQ(ui().HairImageViewer->bitmap().width() == 500, !c.hairAndJewelleryShown);
     if (!c.hairAndJewelleryShown) { // the plain hairstyle is fitted into the viewer
         EXPECT_FLOAT_EQ(static_cast<float>(ui().HairImageViewer->bitmapScale()),
-                        static_cast<float>(std::min(ui().HairImageViewer->width() / 500,
-                                                    ui().HairImageViewer->height() / 1000)));
+            static_cast<float>(std::min(ui().HairImageViewer->width() / 500, ui().HairImageViewer->height() / 1000)));
     }
 }
 
 const VisibilityCase VisibilityCases[] = {
-    {"Dress24HidesLipsHairAndJewellery", 24, -1, false, false},
-    {"Makeup4PaintsTheLips", 5, 4, false, true},
-    {"Makeup3LeavesTheLips", 5, 3, true, true},
-    {"NoMakeupShowsTheLips", 5, -1, true, true},
-    {"Makeup5ShowsEverything", 5, 5, true, true},
+    { "Dress24HidesLipsHairAndJewellery", 24, -1, false, false },
+    { "Makeup4PaintsTheLips", 5, 4, false, true },
+    { "Makeup3LeavesTheLips", 5, 3, true, true },
+    { "NoMakeupShowsTheLips", 5, -1, true, true },
+    { "Makeup5ShowsEverything", 5, 5, true, true },
 };
 
 INSTANTIATE_TEST_SUITE_P(Worn, VisibilityRules, ::testing::ValuesIn(VisibilityCases),
-                         [](const ::testing::TestParamInfo<VisibilityCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<VisibilityCase>& info) { return info.param.name; });
 
 TEST_F(DollLayers, FitHairToViewerFitsThePictureAndLeavesAnEmptyOneAlone)
 {
@@ -100,11 +99,11 @@ TEST_F(DollLayers, FitHairToViewerFitsThePictureAndLeavesAnEmptyOneAlone)
 
 TEST_F(DollLayers, ColouredHairLayerGetsTheGreyBaseAndKeepsItsEffectState)
 {
-    usePack({{QStringLiteral("hair_015_big"), FilledImage({8, 8}, Qt::darkRed)},
-             {QStringLiteral("hair_015_big_black"), FilledImage({16, 16}, Qt::gray)}});
+    usePack({ { QStringLiteral("hair_015_big"), FilledImage({ 8, 8 }, Qt::darkRed) },
+        { QStringLiteral("hair_015_big_black"), FilledImage({ 16, 16 }, Qt::gray) } });
     auto* effect = ui().ColoredHairRectangle->addEffect(std::make_unique<FillRGBEffect>());
     ui().ColoredHairFillRGBEffect = effect;
-    for (const bool effectOn : {false, true}) {
+    for (const bool effectOn : { false, true }) {
         SCOPED_TRACE(effectOn);
         effect->setEnabled(effectOn);
         state().ColouredHairOn = true;
@@ -145,7 +144,7 @@ TEST_F(DollLayers, PlaceLipsRoundsHalvesToEven)
 
 TEST_F(DollLayers, LoadingAnItemShowsItsLayerEvenWhenThePictureIsMissing)
 {
-    usePack({{QStringLiteral("necklace_003_big"), FilledImage({12, 10}, Qt::yellow)}});
+    usePack({ { QStringLiteral("necklace_003_big"), FilledImage({ 12, 10 }, Qt::yellow) } });
     RectangleNode& necklace = *ItemLayer(ui(), icNecklace);
     necklace.setVisible(false);
     LoadItemIntoLayer(form().context(), necklace, icNecklace, 3);

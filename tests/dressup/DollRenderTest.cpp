@@ -52,12 +52,12 @@ std::optional<QRectF> IntendedRect(const Controls& ui, const GameState& state, c
     const double zoom = h / ui.FaceRectangle->fill().bitmap.height();
     const QSizeF picture = QSizeF(PictureOf(layer).size()) * zoom;
     if (&layer == ui.EyesRectangle)
-        return CentredAt({w * layout::EyesCentreX, h * layout::EyesCentreY}, picture);
+        return CentredAt({ w * layout::EyesCentreX, h * layout::EyesCentreY }, picture);
     if (&layer == ui.ColoredEyesRectangle)
-        return CentredAt({w * layout::LipsCentreX, h * layout::ColouredEyesCentreY}, picture);
+        return CentredAt({ w * layout::LipsCentreX, h * layout::ColouredEyesCentreY }, picture);
     if (&layer == ui.LipsRectangle)
-        return CentredAt({w * layout::LipsCentreX, h * layout::LipsCentreY},
-                         QSizeF(state.LipsFrameWidth, state.LipsFrameHeight) * zoom * layout::LipsScale);
+        return CentredAt({ w * layout::LipsCentreX, h * layout::LipsCentreY },
+            QSizeF(state.LipsFrameWidth, state.LipsFrameHeight) * zoom * layout::LipsScale);
     if (&layer == ui.StartImage || &layer == ui.LoadingProgressPie)
         return std::nullopt;
     return doll.localRect();
@@ -74,13 +74,13 @@ Shown ShownAt(const Controls& ui, const GameState& state, QPointF viewPoint)
         const auto rect = IntendedRect(ui, state, layer);
         if (!layer.visible() || image.isNull() || !rect || !rect->contains(local))
             continue;
-        const int px = std::clamp(static_cast<int>((local.x() - rect->x()) / rect->width() * image.width()), 0,
-                                  image.width() - 1);
-        const int py = std::clamp(static_cast<int>((local.y() - rect->y()) / rect->height() * image.height()), 0,
-                                  image.height() - 1);
+        const int px = std::clamp(
+            static_cast<int>((local.x() - rect->x()) / rect->width() * image.width()), 0, image.width() - 1);
+        const int py = std::clamp(
+            static_cast<int>((local.y() - rect->y()) / rect->height() * image.height()), 0, image.height() - 1);
         const QRgb pixel = image.pixel(px, py);
         if (qAlpha(pixel) >= OpaqueAlpha)
-            return {&layer, pixel};
+            return { &layer, pixel };
         if (qAlpha(pixel) > InvisibleAlpha)
             return {};
     }
@@ -128,9 +128,9 @@ struct DollModel {
 
 struct Probe {
     const char* name;
-    QPointF dollFraction;                           // where to look first
-    std::vector<RectangleNode* Controls::*> layers; // any of these should show there
-    bool viewer;                                    // the hairstyle viewer counts too
+    QPointF dollFraction; // where to look first
+    std::vector<RectangleNode * Controls::*> layers; // any of these should show there
+    bool viewer; // the hairstyle viewer counts too
 };
 
 class DollRender : public testing::DressedDollFixture, public ::testing::WithParamInterface<QSize> {
@@ -144,14 +144,14 @@ protected:
         return image;
     }
 
-    DollModel model() { return DollModel{ui(), state()}; }
+    DollModel model() { return DollModel { ui(), state() }; }
 
     // The view pixel nearest to `fraction` of the doll frame where one of `wanted` shows steadily.
     std::optional<QPoint> findSteadyPixel(QPointF fraction, const std::set<const Node*>& wanted)
     {
         const Node& doll = *ui().OutputImageLayer3D;
         const DollModel stack = model();
-        const QPointF start = doll.localToAbsolute({fraction.x() * doll.width(), fraction.y() * doll.height()});
+        const QPointF start = doll.localToAbsolute({ fraction.x() * doll.width(), fraction.y() * doll.height() });
         const int reach = static_cast<int>(doll.width() * 0.08);
         for (int r = 0; r <= reach; ++r)
             for (int dy = -r; dy <= r; ++dy)
@@ -177,10 +177,10 @@ TEST_P(DollRender, EveryLayerShowsWhereTheStackPutsIt)
                          .filePath(QStringLiteral("doll_%1x%2.png").arg(view.width()).arg(view.height())));
 
     const Probe probes[] = {
-        {"eyes", {0.532, 0.382}, {&Controls::EyesRectangle}, false},
-        {"lips", {0.526, 0.492}, {&Controls::LipsRectangle}, false},
-        {"hair", {0.3, 0.45}, {&Controls::ColoredHairRectangle}, true},
-        {"dress", {0.5, 0.75}, {&Controls::DressRectangle}, false},
+        { "eyes", { 0.532, 0.382 }, { &Controls::EyesRectangle }, false },
+        { "lips", { 0.526, 0.492 }, { &Controls::LipsRectangle }, false },
+        { "hair", { 0.3, 0.45 }, { &Controls::ColoredHairRectangle }, true },
+        { "dress", { 0.5, 0.75 }, { &Controls::DressRectangle }, false },
     };
     for (const Probe& probe : probes) {
         SCOPED_TRACE(probe.name);
@@ -205,7 +205,7 @@ TEST_P(DollRender, TheWholeDollMatchesItsStackWhereverTheStackIsSteady)
     const QImage painted = paint();
     const Node& doll = *ui().OutputImageLayer3D;
     const DollModel stack = model();
-    const QRectF box(doll.localToAbsolute({0, 0}), doll.localToAbsolute({doll.width(), doll.height()}));
+    const QRectF box(doll.localToAbsolute({ 0, 0 }), doll.localToAbsolute({ doll.width(), doll.height() }));
     const QRect pixels = box.toAlignedRect().intersected(painted.rect());
     int checked = 0;
     int wrong = 0;
@@ -214,13 +214,16 @@ TEST_P(DollRender, TheWholeDollMatchesItsStackWhereverTheStackIsSteady)
     const int radius = stack.blendRadius();
     for (int y = pixels.top() + radius; y < pixels.bottom() - radius; y += Step)
         for (int x = pixels.left() + radius; x < pixels.right() - radius; x += Step) {
-            if (!stack.steadyAround({x, y}, radius, SteadyTolerance))
+            if (!stack.steadyAround({ x, y }, radius, SteadyTolerance))
                 continue;
             ++checked;
-            const Shown expected = stack.at({x, y});
+            const Shown expected = stack.at({ x, y });
             if (!SameColour(painted.pixel(x, y), expected.colour, PaintTolerance) && ++wrong <= 5)
                 firstWrong += QStringLiteral(" (%1,%2) painted %3 expected %4 of %5;")
-                                  .arg(x).arg(y).arg(painted.pixel(x, y), 0, 16).arg(expected.colour, 0, 16)
+                                  .arg(x)
+                                  .arg(y)
+                                  .arg(painted.pixel(x, y), 0, 16)
+                                  .arg(expected.colour, 0, 16)
                                   .arg(expected.layer->name());
         }
     EXPECT_GT(checked, 500);
@@ -253,10 +256,9 @@ TEST_F(DollRenderCache, AResizeScalesEachPictureOnceAndAStillFrameOnlyBlits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DollRender, ::testing::Values(QSize(640, 480), QSize(1280, 720), QSize(480, 800)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height())
-                                 .toStdString();
-                         });
+    [](const ::testing::TestParamInfo<QSize>& info) {
+        return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+    });
 
 } // namespace
 } // namespace velmora

@@ -30,16 +30,16 @@ TEST_F(IconPlacement, IconsSitInTheirSlotsAroundTheDoll)
     ui().SettingsIconRectangle->setFillBitmap(Bitmap(160, 128));
     layOut640By480();
     const IconSlotCase iconSlots[] = {
-        {&Controls::BlackSkinIconRectangle, 216.99, 69.64, BlackSkinIconId},
-        {&Controls::ColoredHairIconRectangle, 280.54, 69.64, ColoredHairIconId},
-        {&Controls::ColoredEyeIconRectangle, 344.09, 69.64, ColoredEyeIconId},
-        {&Controls::SettingsIconRectangle, 407.64, 69.64, SettingsIconId},
-        {&Controls::TakePhotoIconRectangle, 216.99, 394.65, TakePhotoIconId},
-        {&Controls::ToolsIconRectangle, 407.64, 208.93, 0},
-        {&Controls::AboutIconRectangle, 216.99, 69.64, 0},
-        {&Controls::SoundMuteIconRectangle, 280.54, 69.64, 0},
-        {&Controls::CameraIconRectangle, 344.09, 69.64, CameraIconId},
-        {&Controls::SwitchFrontAndBackCameraIconRectangle, 407.64, 69.64, SwitchCameraIconId},
+        { &Controls::BlackSkinIconRectangle, 216.99, 69.64, BlackSkinIconId },
+        { &Controls::ColoredHairIconRectangle, 280.54, 69.64, ColoredHairIconId },
+        { &Controls::ColoredEyeIconRectangle, 344.09, 69.64, ColoredEyeIconId },
+        { &Controls::SettingsIconRectangle, 407.64, 69.64, SettingsIconId },
+        { &Controls::TakePhotoIconRectangle, 216.99, 394.65, TakePhotoIconId },
+        { &Controls::ToolsIconRectangle, 407.64, 208.93, 0 },
+        { &Controls::AboutIconRectangle, 216.99, 69.64, 0 },
+        { &Controls::SoundMuteIconRectangle, 280.54, 69.64, 0 },
+        { &Controls::CameraIconRectangle, 344.09, 69.64, CameraIconId },
+        { &Controls::SwitchFrontAndBackCameraIconRectangle, 407.64, 69.64, SwitchCameraIconId },
     };
     for (const IconSlotCase& slot : iconSlots) {
         const Node& icon = *(ui().*slot.icon);
@@ -62,7 +62,7 @@ TEST_F(IconPlacement, ControlsWithoutAPictureCollapseInsteadOfDividingByZero)
 {
     for (Node* icon : ui().IconRectangles())
         icon->setFillBitmap(Bitmap());
-    for (Node* layer : {ui().FaceRectangle, ui().BlackSkinRectangle, ui().EyesRectangle})
+    for (Node* layer : { ui().FaceRectangle, ui().BlackSkinRectangle, ui().EyesRectangle })
         layer->setFillBitmap(Bitmap());
     state().BodyBitmap = Bitmap();
     layOut640By480();
@@ -105,15 +105,15 @@ struct DialogCase {
     double privacyCentreX;
 };
 
-class DialogIconPlacement : public testing::LayoutFixture, public ::testing::WithParamInterface<DialogCase> {};
+class DialogIconPlacement : public testing::LayoutFixture, public ::testing::WithParamInterface<DialogCase> { };
 
 TEST_P(DialogIconPlacement, AnswersSitInTheAboutFrame)
 {
     const DialogCase& c = GetParam();
     resize(640, 480);
     state().OverlayState = c.overlayState;
-    for (Node* icon : {ui().YesIconRectangle, ui().NoIconRectangle, ui().PrivacyIconRectangle})
-        icon->setPosition({-999, -999});
+    for (Node* icon : { ui().YesIconRectangle, ui().NoIconRectangle, ui().PrivacyIconRectangle })
+        icon->setPosition({ -999, -999 });
     resize(640, 480);
     const Node& yes = *ui().YesIconRectangle;
     const Node& no = *ui().NoIconRectangle;
@@ -139,14 +139,14 @@ TEST_P(DialogIconPlacement, AnswersSitInTheAboutFrame)
 
 // 640 x 480: the about picture is 243 x 432 at y 24; doll X 312.31, doll W 317.75.
 const DialogCase DialogCases[] = {
-    {"Play", osPlay, 34.56, 34.56, 0, 0, 0, 0, false, 0},
-    {"Settings", osSettings, 57.6, 51.84, 264.65, 395.52, 359.98, 395.52, false, 0},
-    {"About", osAbout, 34.56, 34.56, 339.32, 348, 315.49, 348, true, 291.66},
-    {"ExitQuestion", osExitConfirm, 34.56, 34.56, 283.72, 304.8, 347.27, 304.8, false, 0},
+    { "Play", osPlay, 34.56, 34.56, 0, 0, 0, 0, false, 0 },
+    { "Settings", osSettings, 57.6, 51.84, 264.65, 395.52, 359.98, 395.52, false, 0 },
+    { "About", osAbout, 34.56, 34.56, 339.32, 348, 315.49, 348, true, 291.66 },
+    { "ExitQuestion", osExitConfirm, 34.56, 34.56, 283.72, 304.8, 347.27, 304.8, false, 0 },
 };
 
 INSTANTIATE_TEST_SUITE_P(OverlayStates, DialogIconPlacement, ::testing::ValuesIn(DialogCases),
-                         [](const ::testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace velmora

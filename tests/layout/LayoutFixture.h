@@ -19,12 +19,12 @@ namespace velmora::testing {
 // The main window of a desktop test: frame and drawing area the same size, on a 1920 x 1080 screen.
 class FakeWindow final : public FormWindow {
 public:
-    QSize size{640, 480};
+    QSize size { 640, 480 };
     QSize frameSize() const override { return size; }
     QSize clientSize() const override { return size; }
-    QSize screenSize() const override { return {1920, 1080}; }
-    void moveTo(QPoint) override {}
-    void requestClose() override {}
+    QSize screenSize() const override { return { 1920, 1080 }; }
+    void moveTo(QPoint) override { }
+    void requestClose() override { }
 };
 
 class FakeScreen final : public ScreenService {
@@ -55,7 +55,7 @@ class LayoutFixture : public FormFixture {
 protected:
     void SetUp() override
     {
-        createForm(Devices{nullptr, &screen, DeviceClass::Desktop, &window});
+        createForm(Devices { nullptr, &screen, DeviceClass::Desktop, &window });
         GameState& s = state();
         s.DeviceKind = 1;
         s.AssetsLoaded = true;
@@ -69,10 +69,10 @@ protected:
         ui().BackgroundImage3D->setZ(layout::BackgroundZ);
         for (Node* icon : ui().IconRectangles())
             icon->setFillBitmap(Bitmap(128, 128));
-        for (Node* picture : {ui().BackgroundMusicRectangle, ui().SoundEffectsRectangle,
-                              ui().CameraResolutionsRectangle})
+        for (Node* picture :
+            { ui().BackgroundMusicRectangle, ui().SoundEffectsRectangle, ui().CameraResolutionsRectangle })
             picture->setFillBitmap(Bitmap(128, 128));
-        for (Node* layer : {ui().FaceRectangle, ui().BlackSkinRectangle})
+        for (Node* layer : { ui().FaceRectangle, ui().BlackSkinRectangle })
             layer->setFillBitmap(Bitmap(DollCanvas.width(), DollCanvas.height()));
         ui().EyesRectangle->setFillBitmap(Bitmap(216, 80));
         ui().ColoredEyesRectangle->setFillBitmap(Bitmap(216, 80));
@@ -101,7 +101,7 @@ protected:
     // The window becomes `width` x `height` and the form lays itself out.
     void resize(int width, int height)
     {
-        window.size = {width, height};
+        window.size = { width, height };
         form().scene().setViewSize(width, height);
         Form3DResize(form().context());
     }
@@ -109,7 +109,7 @@ protected:
     GameState& state() { return form().state(); }
     Controls& ui() { return form().controls(); }
 
-    static constexpr QSize DollCanvas{876, 1280};
+    static constexpr QSize DollCanvas { 876, 1280 };
     FakeWindow window;
     FakeScreen screen;
 

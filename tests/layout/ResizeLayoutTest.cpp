@@ -21,8 +21,8 @@ struct ResizeCase {
     double centreX;
     double centreY;
     bool narrow;
-    bool reloadsBackground;  // the last layout loads "background_001" again
-    bool placesControls;     // the last layout moves icons and cards
+    bool reloadsBackground; // the last layout loads "background_001" again
+    bool placesControls; // the last layout moves icons and cards
     double cardWidth;
     double cardHeight;
     double firstCardX;
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         LayoutFixture::SetUp();
-        usePack({{QStringLiteral("background_001"), testing::FilledImage({16, 9}, Qt::green)}});
+        usePack({ { QStringLiteral("background_001"), testing::FilledImage({ 16, 9 }, Qt::green) } });
         for (int i = 0; i < CardCount; ++i)
             ui().HairStylesLayout3D->create<Layer3DNode>(QStringLiteral("Card%1").arg(i));
     }
@@ -49,9 +49,9 @@ TEST_P(Form3DResizeTable, LaysTheScreenOut)
     ui().StartImageTimer->setEnabled(c.startPicturePulses);
     // Marks that show what the last layout touched.
     ui().BackgroundImage3D->setBitmap(Bitmap(2, 2));
-    ui().ToolsIconRectangle->setPosition({-999, -999});
+    ui().ToolsIconRectangle->setPosition({ -999, -999 });
     Node& firstCard = *ui().HairStylesLayout3D->children().front();
-    firstCard.setPosition({-999, -999});
+    firstCard.setPosition({ -999, -999 });
     resize(c.views.back().width(), c.views.back().height());
 
     const GameState& s = state();
@@ -89,28 +89,28 @@ TEST_P(Form3DResizeTable, LaysTheScreenOut)
 using ResizeHook = testing::FormFixture;
 
 const ResizeCase Cases[] = {
-    {"FirstWideLayoutEnlargesTheDollLayer", {{640, 480}}, false, 829.09, 464.29, 317.75, 557.15, 635.5, 312.31,
-     220.27, false, false, true, 49.5, 72, 77.45},
-    {"LaterWideLayoutsFitTheDollFrame", {{640, 480}, {640, 480}}, false, 829.09, 464.29, 317.75, 464.29, 317.75,
-     312.31, 220.27, false, false, true, 49.5, 72, 77.45},
-    {"TallViewIsNarrow", {{480, 800}}, false, 1381.82, 701.37, 480, 680.33, 465.6, 232.38, 426.4, true, true, true,
-     82.5, 120, -164.25},
-    {"ExactDollAspectIsNarrow", {{876, 1280}}, false, 2210.91, 1280, 876, 1241.6, 849.72, 430.26, 619.2, true, true,
-     true, 110, 160, -101},
-    {"NarrowToWideReloadsTheBackground", {{480, 800}, {640, 480}}, false, 829.09, 464.29, 317.75, 557.15, 635.5,
-     312.31, 220.27, false, true, true, 49.5, 72, 77.45},
-    {"SecondWideAfterNarrowDoesNotReload", {{480, 800}, {640, 480}, {640, 480}}, false, 829.09, 464.29, 317.75,
-     464.29, 317.75, 312.31, 220.27, false, false, true, 49.5, 72, 77.45},
-    {"FirstWideBeyond16By9KeepsItsHeight", {{2000, 800}}, false, 1381.82, 773.82, 529.58, 773.82, 1059.16, 992.19,
-     379.6, false, false, true, 82.5, 120, 595.75},
-    {"ViewHeight1200ClampsCardsTo110By160", {{1600, 1200}, {1600, 1200}}, false, 2072.73, 1160.73, 794.37, 1160.73,
-     794.37, 792.2, 579.24, false, false, true, 110, 160, 261},
-    {"PulsingStartPictureMovesOnlyBackgroundAndDoll", {{640, 480}, {800, 600}}, true, 1036.36, 580.36, 397.19,
-     580.36, 397.19, 400, 300, false, false, false, 0, 0, 0},
+    { "FirstWideLayoutEnlargesTheDollLayer", { { 640, 480 } }, false, 829.09, 464.29, 317.75, 557.15, 635.5, 312.31,
+        220.27, false, false, true, 49.5, 72, 77.45 },
+    { "LaterWideLayoutsFitTheDollFrame", { { 640, 480 }, { 640, 480 } }, false, 829.09, 464.29, 317.75, 464.29, 317.75,
+        312.31, 220.27, false, false, true, 49.5, 72, 77.45 },
+    { "TallViewIsNarrow", { { 480, 800 } }, false, 1381.82, 701.37, 480, 680.33, 465.6, 232.38, 426.4, true, true, true,
+        82.5, 120, -164.25 },
+    { "ExactDollAspectIsNarrow", { { 876, 1280 } }, false, 2210.91, 1280, 876, 1241.6, 849.72, 430.26, 619.2, true,
+        true, true, 110, 160, -101 },
+    { "NarrowToWideReloadsTheBackground", { { 480, 800 }, { 640, 480 } }, false, 829.09, 464.29, 317.75, 557.15, 635.5,
+        312.31, 220.27, false, true, true, 49.5, 72, 77.45 },
+    { "SecondWideAfterNarrowDoesNotReload", { { 480, 800 }, { 640, 480 }, { 640, 480 } }, false, 829.09, 464.29, 317.75,
+        464.29, 317.75, 312.31, 220.27, false, false, true, 49.5, 72, 77.45 },
+    { "FirstWideBeyond16By9KeepsItsHeight", { { 2000, 800 } }, false, 1381.82, 773.82, 529.58, 773.82, 1059.16, 992.19,
+        379.6, false, false, true, 82.5, 120, 595.75 },
+    { "ViewHeight1200ClampsCardsTo110By160", { { 1600, 1200 }, { 1600, 1200 } }, false, 2072.73, 1160.73, 794.37,
+        1160.73, 794.37, 792.2, 579.24, false, false, true, 110, 160, 261 },
+    { "PulsingStartPictureMovesOnlyBackgroundAndDoll", { { 640, 480 }, { 800, 600 } }, true, 1036.36, 580.36, 397.19,
+        580.36, 397.19, 400, 300, false, false, false, 0, 0, 0 },
 };
 
 INSTANTIATE_TEST_SUITE_P(Views, Form3DResizeTable, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
 
 // The start-up load attaches the layout to the form's resize: before it the form only follows the view size.
 TEST_F(ResizeHook, LayoutRunsOnResizeOnceTheStartupLoadHasAttachedIt)
@@ -118,7 +118,7 @@ TEST_F(ResizeHook, LayoutRunsOnResizeOnceTheStartupLoadHasAttachedIt)
     const QString resources = programFolder() + QStringLiteral("Velmora_resources");
     QDir().mkpath(resources);
     ResourcePackWriter writer;
-    writer.add(QStringLiteral("background_start_001"), testing::PngBytes(testing::FilledImage({16, 9}, Qt::blue)));
+    writer.add(QStringLiteral("background_start_001"), testing::PngBytes(testing::FilledImage({ 16, 9 }, Qt::blue)));
     QFile file(resources + u'/' + PackFileName());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(*writer.build(nullptr));
