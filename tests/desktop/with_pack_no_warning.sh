@@ -2,8 +2,9 @@
 # With its picture pack beside it the game opens centred and shows no warning callout.
 source "$(dirname "$0")/desktop_session.sh"
 
-# The callout's left and right outline, half-way down, where a shown callout draws a dark line.
-readonly EDGE_Y=234 LEFT_EDGE_X=200 RIGHT_EDGE_X=440
+# The callout's left outline, half-way down, where a shown callout draws a dark line. Its right outline is not
+# checked: the start picture's lips stand there until the pulse places them.
+readonly EDGE_Y=234 LEFT_EDGE_X=200
 
 pack=$(dirname "$VELMORA_PROGRAM")/Velmora_resources/main.0000001.com.brannockgames.velmora.obb
 [ -f "$pack" ] || fail "no picture pack beside the program: $pack (build the content first)"
@@ -20,6 +21,5 @@ sleep 1
 shot=$(session_screenshot started)
 session_expect_not_blank "$shot"
 no_outline_at "$shot" "$LEFT_EDGE_X"
-no_outline_at "$shot" "$RIGHT_EDGE_X"
 session_request_close
 session_expect_exit 20
