@@ -218,6 +218,7 @@ void BuildFormDesign(Scene& scene, Clock& clock, Controls& ui, std::vector<std::
     ui.TransitionEffectTimer = AddTimer(clock, timers, TransitionEffectTimerDesignMs);
     ui.HairStylesLayout3D = AddPlane<Layout3DNode>(root, "HairStylesLayout3D", HairStylesLayoutZ);
     ui.BackgroundImage3D = AddPlane<Image3DNode>(root, "BackgroundImage3D", 0);
+    ui.BackgroundImage3D->setSize(BackgroundDesignSize.width(), BackgroundDesignSize.height());
     ui.BackgroundImage3D->setWrapMode(ImageWrapMode::Fit);
     ui.BackgroundMusicTimer = AddTimer(clock, timers, BackgroundMusicTimerDesignMs);
     ui.StartImageTimer = AddTimer(clock, timers, StartImageTimerDesignMs);

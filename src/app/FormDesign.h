@@ -16,6 +16,8 @@ struct Controls;
 // The main window's design settings.
 inline const QString FormCaption = QStringLiteral("Velmora");
 inline constexpr QSize FormDesignClientSize { 640, 480 };
+// The background plane is designed square; the start-up load derives the background's aspect from it.
+inline constexpr QSize BackgroundDesignSize { 1000, 1000 };
 
 // Timers as the design leaves them: all disabled, each at its design interval.
 inline constexpr int StartImageTimerDesignMs = 30;

@@ -4,7 +4,9 @@
 #include "audio/EffectSegmentTable.h"
 #include "audio/MediaTime.h"
 #include "dressup/DollLayerState.h"
+#include "dressup/ItemCardState.h"
 #include "dressup/ItemCatalogue.h"
+#include "dressup/StartScreenState.h"
 #include "layout/LayoutModelState.h"
 #include "layout/ResizeLayoutState.h"
 #include "platform/Clock.h"
@@ -32,7 +34,12 @@ inline constexpr int DefaultTapWindowMs = 500;
 
 // The one program-wide record every handler reads and writes. Fields carry the names the handlers use; the start
 // values are those form creation leaves. Nothing else keeps state across events.
-struct GameState : LayoutModelState, StartupLoadState, ResizeLayoutState, DollLayerState {
+struct GameState : LayoutModelState,
+                   StartupLoadState,
+                   ResizeLayoutState,
+                   DollLayerState,
+                   ItemCardState,
+                   StartScreenState {
     explicit GameState(const Clock& clock)
         : TapStopwatch(clock)
         , PressStopwatch(clock)
@@ -85,6 +92,8 @@ struct GameState : LayoutModelState, StartupLoadState, ResizeLayoutState, DollLa
     int SelectedEarrings = -1;
     int SelectedNecklace = -1;
     int SelectedHat = -1;
+    // The dress last loaded into DressRectangle by a dress choice or the start tap.
+    int ShownDress = catalogue::DefaultDress;
     int PreviousMask = -2;
     int PreviousMakeup = -2;
     int PreviousEarrings = -2;

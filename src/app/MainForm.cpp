@@ -6,6 +6,9 @@
 #include "app/SavedSettings.h"
 #include "assets/StartupLoad.h"
 #include "dressup/CatalogueSetUp.h"
+#include "dressup/HairTransition.h"
+#include "dressup/TalkingLips.h"
+#include "layout/DollFrameLayout.h"
 #include "layout/ResizeLayout.h"
 #include "layout/ViewMetrics.h"
 #include "overlays/WarningCallout.h"
@@ -68,16 +71,30 @@ TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths path
     , m_paths(std::move(paths))
     , m_state(clock)
     , m_context(m_state, m_controls, clock, devices)
+    , m_cards(m_context, m_players.SoundEffectsMediaPlayer, nullptr,
+          { [this](Node& card, const PointerEvent& event) { CardMouseDown(card, event); }, {}, {}, {} })
+    , m_startScreen(m_context, m_audio, m_cards, m_help, [this] { velmora::Form3DResize(m_context); })
 {
     BuildFormDesign(m_scene, m_clock, m_controls, m_timers);
     m_scene.setViewSize(FormDesignClientSize.width(), FormDesignClientSize.height());
-    m_controls.WarningTimer->onTimer = [this] { WarningTimerTimer(); };
-    m_controls.BackgroundMusicTimer->onTimer = [this] { m_audio.BackgroundMusicTimerTimer(); };
-    m_controls.BackgroundMusicVolumeTrackBar->onChange
-        = [this](Node&) { m_audio.BackgroundMusicVolumeTrackBarChange(); };
-    m_controls.SoundEffectsVolumeTrackBar->onChange = [this](Node&) { m_audio.SoundEffectsVolumeTrackBarChange(); };
-    m_controls.SoundMuteIconRectangle->onClick = [this](Node&) { m_audio.SoundMuteIconRectangleClick(); };
+    BindHandlers();
     Form3DCreate();
+}
+
+void TVelmoraMainForm::BindHandlers()
+{
+    Controls& ui = m_controls;
+    ui.WarningTimer->onTimer = [this] { WarningTimerTimer(); };
+    ui.BackgroundMusicTimer->onTimer = [this] { m_audio.BackgroundMusicTimerTimer(); };
+    ui.BackgroundMusicVolumeTrackBar->onChange = [this](Node&) { m_audio.BackgroundMusicVolumeTrackBarChange(); };
+    ui.SoundEffectsVolumeTrackBar->onChange = [this](Node&) { m_audio.SoundEffectsVolumeTrackBarChange(); };
+    ui.SoundMuteIconRectangle->onClick = [this](Node&) { m_audio.SoundMuteIconRectangleClick(); };
+    ui.StartImageTimer->onTimer = [this] { StartImageTimerTimer(); };
+    ui.StartImage->onMouseDown = [this](Node&, const PointerEvent&) { StartImageMouseDown(); };
+    ui.HandPointHelpTimer->onTimer = [this] { HandPointHelpTimerTimer(); };
+    ui.LoadBitmapsIntoCardsAnimationTimer->onTimer = [this] { LoadBitmapsIntoCardsAnimationTimerTimer(); };
+    ui.TransitionEffectTimer->onTimer = [this] { TransitionEffectTimerTimer(); };
+    ui.LipsRectangle->onClick = [this](Node&) { LipsRectangleClick(); };
 }
 
 TVelmoraMainForm::~TVelmoraMainForm() = default;
@@ -124,7 +141,8 @@ void TVelmoraMainForm::Form3DCreate()
 
     ui.StartImage->onClick = nullptr;
     ui.StartImage->setSize(StartImageDesignWidth * StartImageShrink, StartImageDesignHeight * StartImageShrink);
-    // The start picture's pulse direction is set here.
+    m_state.StartImageGrowing = true;
+    UpdateStartPulseBounds(m_state, ui.OutputImageLayer3D->height());
     ui.ExitCameraTimer->setEnabled(false);
     ui.StartImageTimer->setEnabled(false);
     ui.LoadingProgressPie->setSize(ProgressPieSize, ProgressPieSize);
@@ -202,10 +220,10 @@ void TVelmoraMainForm::LoadStartupAssets()
 {
     StartupLoadSteps steps;
     steps.LoadEffectSegmentTable = [this] { m_audio.LoadEffectSegmentTable(); };
+    steps.StartImageClick = [this](Node&) { StartImageClick(); };
     if (!velmora::LoadStartupAssets(m_context, steps))
         return;
     m_resizeAttached = true;
-    // The start picture becomes clickable here.
 }
 
 void TVelmoraMainForm::Form3DResize(double width, double height)
@@ -241,6 +259,23 @@ void TVelmoraMainForm::Form3DKeyUp(GameKey)
 void TVelmoraMainForm::WarningTimerTimer()
 {
     WarningCallout(m_context).WarningTimerTimer();
+}
+
+void TVelmoraMainForm::TransitionEffectTimerTimer()
+{
+    velmora::TransitionEffectTimerTimer(m_context);
+}
+
+void TVelmoraMainForm::LipsRectangleClick()
+{
+    velmora::LipsRectangleClick(m_context);
+}
+
+void TVelmoraMainForm::CardMouseDown(Node&, const PointerEvent&)
+{
+    // Choosing, dragging and turning pages come with the card choice flow; until then a press only ends the help.
+    if (m_controls.HandPointHelpTimer->enabled())
+        m_help.StopHelp();
 }
 
 } // namespace velmora

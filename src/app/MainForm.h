@@ -6,6 +6,9 @@
 #include "app/GameState.h"
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
+#include "dressup/HandPointerHelp.h"
+#include "dressup/ItemCards.h"
+#include "dressup/StartScreen.h"
 #include "platform/GameHost.h"
 #include "platform/Scene.h"
 
@@ -71,10 +74,25 @@ public:
     // One tick of the warning callout's clock.
     void WarningTimerTimer();
 
+    // --- the start screen, the help, the cards and the doll's animations ----------------------------------------
+    void StartImageTimerTimer() { m_startScreen.StartImageTimerTimer(); }
+    void StartImageMouseDown() { m_startScreen.StartImageMouseDown(); }
+    void StartImageClick() { m_startScreen.StartImageClick(); }
+    void HandPointHelpTimerTimer() { m_help.HandPointHelpTimerTimer(); }
+    void LoadBitmapsIntoCardsAnimationTimerTimer() { m_cards.LoadBitmapsIntoCardsAnimationTimerTimer(); }
+    void TransitionEffectTimerTimer();
+    void LipsRectangleClick();
+    // A press on a card; during the help it only ends the help.
+    void CardMouseDown(Node& card, const PointerEvent& event);
+    // The card row, for the handlers of the tool panel and the dialogs.
+    const ItemCards& cards() const { return m_cards; }
+    const HandPointerHelp& help() const { return m_help; }
+
 private:
     void Form3DCreate();
     void DressControls();
     void LoadStartupAssets();
+    void BindHandlers();
 
     Clock& m_clock;
     FormPaths m_paths;
@@ -85,6 +103,9 @@ private:
     GameContext m_context;
     AudioPlayers m_players;
     GameAudio m_audio { m_context, m_players };
+    ItemCards m_cards;
+    HandPointerHelp m_help { m_context, m_cards };
+    StartScreen m_startScreen;
     bool m_resizeAttached = false;
 };
 

@@ -17,6 +17,8 @@ public:
     virtual void UpdateCameraFrameGeometry() = 0;
     // Lines a shown photo up with the doll's eyes.
     virtual void AlignPhotoToDoll() = 0;
+    // Puts the shown photo back into the background after something else drew there (a page flip's background).
+    virtual void RestorePhotoBackground() = 0;
 };
 
 } // namespace velmora

@@ -1,0 +1,54 @@
+#include "dressup/HairTransition.h"
+
+#include "app/GameContext.h"
+#include "dressup/DollLayers.h"
+#include "platform/Nodes.h"
+#include "platform/effects/BlurTransitionEffect.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double FullProgress = 100;
+
+BlurTransitionEffect* Blur(const Controls& ui)
+{
+    return dynamic_cast<BlurTransitionEffect*>(ui.BlurTransitionEffect);
+}
+
+} // namespace
+
+void StartHairTransition(const GameContext& context)
+{
+    GameState& state = context.state;
+    const Controls& ui = context.controls;
+    if (BlurTransitionEffect* blur = Blur(ui)) {
+        blur->setTarget(state.NextHairBitmap);
+        blur->setProgress(0);
+        blur->setEnabled(true);
+    }
+    state.TransitionStopwatch.reset();
+    state.TransitionStopwatch.start();
+    ui.TransitionEffectTimer->setEnabled(true);
+}
+
+void TransitionEffectTimerTimer(const GameContext& context)
+{
+    GameState& state = context.state;
+    const Controls& ui = context.controls;
+    BlurTransitionEffect* blur = Blur(ui);
+    const auto elapsed = state.TransitionStopwatch.elapsedMilliseconds();
+    if (blur)
+        blur->setProgress(static_cast<double>(elapsed) * FullProgress / TransitionDurationMs);
+    if (state.TransitionStopwatch.elapsedMilliseconds() <= TransitionDurationMs)
+        return;
+    state.TransitionStopwatch.stop();
+    ui.TransitionEffectTimer->setEnabled(false);
+    ui.ColoredHairRectangle->setVisible(true);
+    ui.HairImageViewer->setBitmap(state.ColouredHairBitmap);
+    if (blur)
+        blur->setEnabled(false);
+    ApplyVisibilityRules(context);
+}
+
+} // namespace velmora

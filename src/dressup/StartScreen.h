@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+namespace velmora {
+
+class GameAudio;
+class GameContext;
+class HandPointerHelp;
+class ItemCards;
+
+// The start screen: lips pulsing on the doll's mouth until the one tap that dresses the doll, starts the sound,
+// brings out the cards and runs the help. Holds nothing across events but the references it is given.
+class StartScreen {
+public:
+    // `resize` runs the whole screen layout for the current view.
+    StartScreen(const GameContext& context, const GameAudio& audio, const ItemCards& cards, const HandPointerHelp& help,
+        std::function<void()> resize);
+
+    // The pulse tick: grows the start picture by 5 % until it is taller than StartImageMaxSize, then shrinks it by
+    // 5 % until it is narrower than StartImageMinSize, keeping it centred on the doll's lips.
+    void StartImageTimerTimer() const;
+    // A press on the start picture restarts the press stopwatch, unless the last press was under the tap window ago.
+    void StartImageMouseDown() const;
+    // The start tap: the doll dressed from the saved selections (the special hairstyle and the costume dress start
+    // as the defaults), the music and a kiss, the cards, the layout, then the hand-pointer help.
+    void StartImageClick() const;
+
+private:
+    void RestoreHairstyle() const;
+    void RestoreAccessories() const;
+    void RestoreDress() const;
+    void ShowDoll() const;
+
+    const GameContext& m_context;
+    const GameAudio& m_audio;
+    const ItemCards& m_cards;
+    const HandPointerHelp& m_help;
+    std::function<void()> m_resize;
+};
+
+} // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace velmora {
+
+class GameContext;
+struct Controls;
+
+// Plays the talking lips once: the 43 frames of the lips strip in a second.
+void PlayLips(const Controls& ui);
+
+// A tap on the lips: counts as a press, the lips talk and the kiss sounds.
+void LipsRectangleClick(const GameContext& context);
+
+} // namespace velmora
