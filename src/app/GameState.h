@@ -87,6 +87,8 @@ struct GameState : LayoutModelState,
     // Category numbers until the saved-settings load turns them into item numbers.
     int SelectedHairstyle = catalogue::DefaultHairstyle;
     int SelectedDress = catalogue::DefaultDress;
+    // The special hairstyle once chosen (it keeps its own dress); -1 before.
+    int SelectedSpecialHairstyle = -1;
     int SelectedMask = -1;
     int SelectedMakeup = -1;
     int SelectedEarrings = -1;

@@ -58,7 +58,7 @@ bool Worn(const GameState& state, int item)
 
 RepairableSelections RepairableOf(GameState& state)
 {
-    return { state.SelectedHairstyle, state.SelectedHairstyle, state.SelectedMask, state.SelectedMakeup,
+    return { state.SelectedHairstyle, state.SelectedSpecialHairstyle, state.SelectedMask, state.SelectedMakeup,
         state.SelectedEarrings, state.SelectedNecklace };
 }
 

@@ -32,10 +32,12 @@ std::optional<qint64> MillisecondsSinceProcessStart()
     const QByteArray line = stat.readAll();
     // The program name (field 2) may hold spaces and brackets; the fields after its last ')' are plain numbers.
     const qsizetype nameEnd = line.lastIndexOf(')');
+    if (nameEnd < 0)
+        return std::nullopt;
     constexpr qsizetype StartTimeAfterName = 22 - 3; // field 22, counting field 3 as the first after the name
     const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
     bool ok = false;
-    const qint64 startTicks = nameEnd < 0 ? 0 : fields.value(StartTimeAfterName).toLongLong(&ok);
+    const qint64 startTicks = fields.value(StartTimeAfterName).toLongLong(&ok);
     const long ticksPerSecond = sysconf(_SC_CLK_TCK);
     timespec now {};
     if (!ok || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0)

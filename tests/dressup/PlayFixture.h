@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/FormFixture.h"
+#include "assets/PackFileName.h"
+#include "assets/ResourcePack.h"
+#include "layout/LayoutFixture.h"
+#include "platform/Nodes.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace velmora::testing {
+
+// A desktop form beside the content the build generated (the real pictures and sounds), shown, so the start-up load
+// has run and the start picture waits for its tap. Saved settings may be written before it is shown.
+class PlayFixture : public FormFixture {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(programFolder());
+        ASSERT_TRUE(QFile::link(
+            QStringLiteral(VELMORA_BUILD_DIR "/Velmora_resources"), programFolder() + QStringLiteral("Velmora_resources")));
+        createForm(Devices { nullptr, &m_screen, DeviceClass::Desktop, &m_window });
+    }
+
+    // Writes the settings file the start-up load reads: key = value lines of its one section.
+    void writeSettings(const QString& lines)
+    {
+        QDir().mkpath(state().SettingsFolder);
+        QFile file(state().IniPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QTextStream(&file) << "[SavedSettings]\n" << lines;
+    }
+
+    void show() { form().Form3DShow(); }
+
+    // Shows the form and taps the start picture.
+    void startPlay()
+    {
+        show();
+        ASSERT_TRUE(state().AssetsLoaded);
+        form().StartImageClick();
+    }
+
+    // Moves the game clock on by `ms`, running every timer that falls due.
+    void advance(int ms) { clock().advance(ms); }
+
+    // A picture of the generated pack, decoded as the game decodes it.
+    static QImage PackPicture(const QString& name)
+    {
+        ResourcePack pack;
+        pack.open(QStringLiteral(VELMORA_BUILD_DIR "/Velmora_resources/") + PackFileName());
+        Bitmap bitmap;
+        bitmap.loadFromStream(pack.readEntry(name).bytes);
+        return bitmap.image();
+    }
+
+    Node& row() { return *ui().HairStylesLayout3D; }
+    Node& card(int childIndex) { return *row().children().at(static_cast<std::size_t>(childIndex)); }
+    RectangleNode& cardPicture(int childIndex) { return *ItemCards::CardPictureOf(card(childIndex)); }
+
+    GameState& state() { return form().state(); }
+    Controls& ui() { return form().controls(); }
+
+private:
+    FakeWindow m_window;
+    FakeScreen m_screen;
+};
+
+} // namespace velmora::testing
