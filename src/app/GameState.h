@@ -94,8 +94,11 @@ struct GameState : LayoutModelState,
     int SelectedEarrings = -1;
     int SelectedNecklace = -1;
     int SelectedHat = -1;
-    // The dress last loaded into DressRectangle by a dress choice or the start tap.
+    // The dress last loaded into DressRectangle by a dress choice or the start tap, and the one before it.
     int ShownDress = catalogue::DefaultDress;
+    int DressBeforeShown = -1;
+    // The hairstyle last chosen on this page; -1 after a page turn, so choosing it again reloads it.
+    int ShownHairstyle = -1;
     int PreviousMask = -2;
     int PreviousMakeup = -2;
     int PreviousEarrings = -2;

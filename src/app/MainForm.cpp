@@ -72,7 +72,10 @@ TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths path
     , m_state(clock)
     , m_context(m_state, m_controls, clock, devices)
     , m_cards(m_context, m_players.SoundEffectsMediaPlayer, nullptr,
-          { [this](Node& card, const PointerEvent& event) { CardMouseDown(card, event); }, {}, {}, {} })
+          { [this](Node& card, const PointerEvent& event) { CardMouseDown(card, event); },
+              [this](Node& card, const PointerEvent& event) { CardMouseMove(card, event); },
+              [this](Node& card, const PointerEvent& event) { CardMouseUp(card, event); },
+              [this](Node& card) { CardMouseLeave(card); } })
     , m_startScreen(m_context, m_audio, m_cards, m_help, [this] { velmora::Form3DResize(m_context); })
 {
     BuildFormDesign(m_scene, m_clock, m_controls, m_timers);
@@ -269,13 +272,6 @@ void TVelmoraMainForm::TransitionEffectTimerTimer()
 void TVelmoraMainForm::LipsRectangleClick()
 {
     velmora::LipsRectangleClick(m_context);
-}
-
-void TVelmoraMainForm::CardMouseDown(Node&, const PointerEvent&)
-{
-    // Choosing, dragging and turning pages come with the card choice flow; until then a press only ends the help.
-    if (m_controls.HandPointHelpTimer->enabled())
-        m_help.StopHelp();
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "app/GameState.h"
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
+#include "dressup/CardChoice.h"
 #include "dressup/HandPointerHelp.h"
 #include "dressup/ItemCards.h"
 #include "dressup/StartScreen.h"
@@ -82,8 +83,10 @@ public:
     void LoadBitmapsIntoCardsAnimationTimerTimer() { m_cards.LoadBitmapsIntoCardsAnimationTimerTimer(); }
     void TransitionEffectTimerTimer();
     void LipsRectangleClick();
-    // A press on a card; during the help it only ends the help.
-    void CardMouseDown(Node& card, const PointerEvent& event);
+    void CardMouseDown(Node& card, const PointerEvent& event) { m_cardChoice.CardMouseDown(card, event); }
+    void CardMouseMove(Node& card, const PointerEvent& event) { m_cardChoice.CardMouseMove(card, event); }
+    void CardMouseUp(Node& card, const PointerEvent& event) { m_cardChoice.CardMouseUp(card, event); }
+    void CardMouseLeave(Node& card) { m_cardChoice.CardMouseLeave(card); }
     // The card row, for the handlers of the tool panel and the dialogs.
     const ItemCards& cards() const { return m_cards; }
     const HandPointerHelp& help() const { return m_help; }
@@ -105,6 +108,7 @@ private:
     GameAudio m_audio { m_context, m_players };
     ItemCards m_cards;
     HandPointerHelp m_help { m_context, m_cards };
+    CardChoice m_cardChoice { m_context, m_cards, m_help, nullptr };
     StartScreen m_startScreen;
     bool m_resizeAttached = false;
 };

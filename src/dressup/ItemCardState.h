@@ -35,6 +35,12 @@ struct ItemCardState {
 
     // The axis a card drag moves the row along: 1 across, 2 up and down, 0 none yet.
     int DragAxis = 0;
+    // The card under the last accepted press (-1 once the pointer left it) and the item it stands for.
+    int PressedCardTag = 1;
+    int ChosenItem = -1;
+    // Where the press or the last drag step was, in the pressed picture's own coordinates (shared with the icons).
+    float PressX = 0;
+    float PressY = 0;
 };
 
 } // namespace velmora

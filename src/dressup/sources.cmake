@@ -7,3 +7,4 @@ list(APPEND VELMORA_CORE_SOURCES src/dressup/CatalogueSetUp.cpp src/dressup/Cata
 list(APPEND VELMORA_CORE_SOURCES src/dressup/ItemCardState.h src/dressup/ItemCards.cpp src/dressup/ItemCards.h)
 list(APPEND VELMORA_CORE_SOURCES src/dressup/StartScreenState.h src/dressup/StartScreen.cpp src/dressup/StartScreen.h src/dressup/HandPointerHelp.cpp src/dressup/HandPointerHelp.h)
 list(APPEND VELMORA_CORE_SOURCES src/dressup/HairTransition.cpp src/dressup/HairTransition.h src/dressup/TalkingLips.cpp src/dressup/TalkingLips.h)
+list(APPEND VELMORA_CORE_SOURCES src/dressup/CardChoice.cpp src/dressup/CardChoice.h)

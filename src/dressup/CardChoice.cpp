@@ -1,0 +1,301 @@
+#include "dressup/CardChoice.h"
+
+#include "app/GameContext.h"
+#include "app/InputGuards.h"
+#include "assets/AssetNames.h"
+#include "audio/GameAudio.h"
+#include "dressup/DollLayers.h"
+#include "dressup/HairTransition.h"
+#include "dressup/HandPointerHelp.h"
+#include "dressup/ItemCards.h"
+#include "dressup/TalkingLips.h"
+#include "layout/CameraLayoutPort.h"
+#include "layout/LayoutConstants.h"
+#include "layout/ToolLayerInput.h"
+#include "platform/Nodes.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// Pointer travel before a drag picks its axis, and the lead the other axis needs to take over.
+constexpr float DragAxisThreshold = 5;
+constexpr float DragAxisSwitchThreshold = 25;
+// The arrow cards keep at least this much of the view between them and its far edges.
+constexpr double DragEdgeMargin = 40;
+
+constexpr int NoDragAxis = 0;
+constexpr int DragAcross = 1;
+constexpr int DragUpAndDown = 2;
+
+// An accessory category's card code, its selection and its partner that remembers the last choice.
+struct AccessorySlot {
+    int code;
+    ItemCategory category;
+    int GameState::*selected;
+    int GameState::*previous;
+};
+
+constexpr AccessorySlot AccessorySlots[] {
+    { catalogue::CodeMask, icMask, &GameState::SelectedMask, &GameState::PreviousMask },
+    { catalogue::CodeMakeup, icMakeup, &GameState::SelectedMakeup, &GameState::PreviousMakeup },
+    { catalogue::CodeEarrings, icEarrings, &GameState::SelectedEarrings, &GameState::PreviousEarrings },
+    { catalogue::CodeNecklace, icNecklace, &GameState::SelectedNecklace, &GameState::PreviousNecklace },
+    { catalogue::CodeHat, icHat, &GameState::SelectedHat, &GameState::PreviousHat },
+};
+
+const AccessorySlot* AccessoryOf(int code)
+{
+    for (const AccessorySlot& slot : AccessorySlots)
+        if (slot.code == code)
+            return &slot;
+    return nullptr;
+}
+
+int DressNumber(const GameState& state)
+{
+    return state.SelectedDress - state.ItemCatalogue[icDress].First;
+}
+
+void RestartStopwatch(Stopwatch& stopwatch)
+{
+    stopwatch.reset();
+    stopwatch.start();
+}
+
+} // namespace
+
+void CardChoice::CardMouseDown(Node& sender, const PointerEvent& event) const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    if (state.OverlayState == osExitConfirm)
+        return;
+    if (ui.HandPointHelpTimer->enabled()) {
+        m_help.StopHelp();
+        return;
+    }
+    if (IsBusy(ui))
+        return;
+    if (ui.AboutRectangle->visible()) {
+        ui.AboutRectangle->setVisible(false);
+        ui.SettingsRectangle->setVisible(false);
+    }
+    SetToolLayerHitTest(ui, nullptr, false);
+    RestartStopwatch(state.TapStopwatch);
+    const int tag = sender.tag();
+    state.PressedCardTag = tag;
+    state.ChosenItem = (state.CurrentPage - 1) * state.CardsPerPage + tag - 1;
+    if (Layer3DNode* card = m_cards.CardLayer(tag - 1))
+        card->setScale(layout::PressedScale);
+    state.DragAxis = NoDragAxis;
+    state.PressX = static_cast<float>(event.local.x());
+    state.PressY = static_cast<float>(event.local.y());
+    RestartStopwatch(state.TapStopwatch);
+}
+
+void CardChoice::CardMouseMove(Node& sender, const PointerEvent& event) const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    if (ui.LoadBitmapsIntoCardsAnimationTimer->enabled() || !event.leftButtonHeld
+        || sender.tag() != state.PressedCardTag)
+        return;
+    const float dx = static_cast<float>(event.local.x()) - state.PressX;
+    const float dy = static_cast<float>(event.local.y()) - state.PressY;
+    const float lead = std::abs(dx) - std::abs(dy);
+    if (state.DragAxis == NoDragAxis) {
+        if (lead > DragAxisThreshold)
+            state.DragAxis = DragAcross;
+        else if (-lead > DragAxisThreshold)
+            state.DragAxis = DragUpAndDown;
+        else
+            return;
+    }
+    const Layer3DNode* left = m_cards.CardLayer(0);
+    const Layer3DNode* right = m_cards.CardLayer(state.CardsPerPage + 1);
+    if (!left || !right)
+        return;
+    const bool staysInView = left->x() + dx + DragEdgeMargin <= state.ViewWidth && right->x() + dx >= DragEdgeMargin
+        && left->y() + dy + DragEdgeMargin <= state.ViewHeight && right->y() + dy >= DragEdgeMargin;
+    if (!staysInView)
+        return;
+    for (const auto& child : ui.HairStylesLayout3D->children()) {
+        if (state.DragAxis == DragAcross)
+            child->setX(child->x() + dx);
+        else if (state.DragAxis == DragUpAndDown)
+            child->setY(child->y() + dy);
+    }
+    if (state.DragAxis == DragAcross && -lead > DragAxisSwitchThreshold)
+        state.DragAxis = DragUpAndDown;
+    else if (state.DragAxis == DragUpAndDown && lead > DragAxisSwitchThreshold)
+        state.DragAxis = DragAcross;
+}
+
+void CardChoice::CardMouseLeave(Node& sender) const
+{
+    GameState& state = m_context.state;
+    state.TapStopwatch.stop();
+    SetToolLayerHitTest(m_context.controls, nullptr, true);
+    state.PressedCardTag = -1;
+    LetGo(sender.tag());
+}
+
+void CardChoice::LetGo(int tag) const
+{
+    GameState& state = m_context.state;
+    if (Layer3DNode* card = m_cards.CardLayer(tag - 1)) {
+        card->setScale(1);
+        if (state.ViewHeight > 0)
+            state.CardRowFraction = card->y() / state.ViewHeight;
+    }
+}
+
+void CardChoice::CardMouseUp(Node& sender, const PointerEvent&) const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    state.TapStopwatch.stop();
+    SetToolLayerHitTest(ui, nullptr, true);
+    state.DragAxis = NoDragAxis;
+    const int tag = sender.tag();
+    LetGo(tag);
+    if (IsBusy(ui) || tag != state.PressedCardTag
+        || state.TapStopwatch.elapsedMilliseconds() >= std::int64_t { state.TapWindowMs })
+        return;
+    if (tag == 1 || tag == state.CardsPerPage + 2) {
+        TurnPage(tag);
+        return;
+    }
+    state.ChosenItem = (state.CurrentPage - 1) * state.CardsPerPage + tag - 1;
+    ChooseItem();
+}
+
+void CardChoice::TurnPage(int tag) const
+{
+    GameState& state = m_context.state;
+    if (tag == 1) {
+        state.CurrentPage = state.CurrentPage - 1 < 1 ? state.PageCount : state.CurrentPage - 1;
+        state.FlipForward = false;
+    } else {
+        state.CurrentPage = state.CurrentPage + 1 > state.PageCount ? 1 : state.CurrentPage + 1;
+        state.FlipForward = true;
+    }
+    state.ShownHairstyle = -1;
+    if (const Layer3DNode* arrow = m_cards.CardLayer(tag - 1))
+        m_cards.StartPageFlip(*arrow);
+}
+
+void CardChoice::ChooseItem() const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    const int code = TypeCodeOf(state.CardTypeTable, state.ChosenItem);
+    if (code == catalogue::CodeHairstyle) {
+        state.SelectedHairstyle = state.ChosenItem;
+    } else if (code == catalogue::CodeSpecialHairstyle) {
+        // The costume covers the hair: the special hairstyle cannot go under it.
+        if (DressNumber(state) == catalogue::CostumeDress)
+            return;
+        state.SelectedHairstyle = state.ChosenItem;
+        state.SelectedSpecialHairstyle = state.ChosenItem;
+    } else if (const AccessorySlot* slot = AccessoryOf(code)) {
+        state.*slot->selected = state.ChosenItem;
+    } else if (code == catalogue::CodeDress) {
+        state.SelectedDress = state.ChosenItem;
+    } else {
+        return;
+    }
+    for (Node* dialog : std::initializer_list<Node*> { ui.YesIconRectangle, ui.NoIconRectangle, ui.AboutRectangle,
+             ui.SettingsRectangle })
+        dialog->setVisible(false);
+    if (AccessoryOf(code))
+        ChooseAccessory(code);
+    else
+        ChooseHairstyleOrDress(code);
+}
+
+void CardChoice::ChooseAccessory(int code) const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    const AccessorySlot& slot = *AccessoryOf(code);
+    int& selected = state.*slot.selected;
+    Node& layer = *ItemLayer(ui, slot.category);
+    if (selected == state.*slot.previous) {
+        // The worn item's card shows the doll: choosing it takes the item off.
+        selected = -1;
+        layer.setVisible(false);
+        if (slot.category == icMakeup)
+            ui.LipsRectangle->setVisible(true);
+    } else {
+        if (state.ChosenItem < 1 || state.ChosenItem > state.ItemCount)
+            state.ChosenItem = 1;
+        LoadItemIntoLayer(m_context, layer, slot.category, state.ChosenItem - state.ItemCatalogue[slot.category].First);
+        ApplyVisibilityRules(m_context);
+    }
+    state.*slot.previous = selected;
+    m_cards.RefreshCardPictures();
+}
+
+void CardChoice::ChooseHairstyleOrDress(int code) const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    if (state.ShownHairstyle == state.SelectedHairstyle)
+        return;
+    if (code == catalogue::CodeDress) {
+        if (state.ShownDress == state.SelectedDress)
+            return;
+        LoadItemIntoLayer(
+            m_context, *ui.DressRectangle, icDress, state.ChosenItem - state.ItemCatalogue[icDress].First);
+        ApplyVisibilityRules(m_context);
+        state.DressBeforeShown = state.ShownDress;
+        state.ShownDress = state.SelectedDress;
+    } else if (code == catalogue::CodeSpecialHairstyle) {
+        m_context.LoadAsset(ui.DressRectangle->editFillBitmap(), assets::SpecialHairstyleDress);
+        m_context.LoadAsset(state.NextHairBitmap,
+            ItemPictureName(CategoryPictureStem(icHairstyle), catalogue::SpecialHairstyle,
+                QString::fromLatin1(catalogue::SuffixBig)));
+        ApplyVisibilityRules(m_context);
+        state.SelectedHairstyle = state.SelectedSpecialHairstyle;
+        state.ShownHairstyle = state.SelectedHairstyle;
+    } else {
+        if (state.ChosenItem < 1 || state.ChosenItem > state.ItemCount) {
+            state.ChosenItem = 1;
+            return;
+        }
+        const int first = state.ItemCatalogue[icHairstyle].First;
+        m_context.LoadAsset(state.NextHairBitmap,
+            ItemPictureName(CategoryPictureStem(icHairstyle), state.ChosenItem - first,
+                QString::fromLatin1(catalogue::SuffixBig)));
+        state.ShownHairstyle = state.SelectedHairstyle;
+        if (DressNumber(state) == catalogue::CostumeDress) {
+            // Hair cannot show under the costume: the dress worn before it comes back.
+            state.SelectedDress = state.DressBeforeShown;
+            const int number = DressNumber(state);
+            LoadItemIntoLayer(m_context, *ui.DressRectangle, icDress,
+                number < 1 || number > CategoryItemCount(icDress) ? 1 : number);
+            state.ShownDress = state.SelectedDress;
+        }
+        ApplyVisibilityRules(m_context);
+    }
+
+    const bool cameraActive = m_camera && m_camera->cameraActive();
+    if (!cameraActive && state.CameraMode == 0)
+        m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::Background);
+    ui.ColoredHairRectangle->setFillBitmap(Bitmap());
+    ui.ColoredHairRectangle->setVisible(false);
+    if (code != catalogue::CodeDress) {
+        PrepareColouredHairLayer(m_context);
+        StartHairTransition(m_context);
+    }
+    PlaceLips(m_context);
+    m_cards.RefreshCardPictures();
+    PlayLips(ui);
+    m_context.RequestEffect(KissEffect);
+}
+
+} // namespace velmora

@@ -1,0 +1,50 @@
+#pragma once
+
+namespace velmora {
+
+class CameraLayoutPort;
+class GameContext;
+class HandPointerHelp;
+class ItemCards;
+class Node;
+struct PointerEvent;
+
+// What the player does with the cards: press one (it grows, the tools rest), drag the whole row along one axis,
+// and release within the tap window on the card pressed: an arrow turns the page, an item card puts the item on or
+// takes it off. Holds nothing across events but the references it is given.
+class CardChoice {
+public:
+    // `camera` may be null (no camera).
+    CardChoice(const GameContext& context, const ItemCards& cards, const HandPointerHelp& help,
+        CameraLayoutPort* camera)
+        : m_context(context)
+        , m_cards(cards)
+        , m_help(help)
+        , m_camera(camera)
+    {
+    }
+
+    // A press on a card's picture: during the help it only ends the help; while a page turns or the hair changes
+    // it is ignored; otherwise the card is held.
+    void CardMouseDown(Node& sender, const PointerEvent& event) const;
+    // A move with the button held on the held card drags the whole row, once the axis is clear, within the view.
+    void CardMouseMove(Node& sender, const PointerEvent& event) const;
+    // The release: a quick tap on the held card chooses it; anything else only lets the card go.
+    void CardMouseUp(Node& sender, const PointerEvent& event) const;
+    // The pointer left a card: it is let go without a choice.
+    void CardMouseLeave(Node& sender) const;
+
+private:
+    void LetGo(int tag) const;
+    void TurnPage(int tag) const;
+    void ChooseItem() const;
+    void ChooseAccessory(int code) const;
+    void ChooseHairstyleOrDress(int code) const;
+
+    const GameContext& m_context;
+    const ItemCards& m_cards;
+    const HandPointerHelp& m_help;
+    CameraLayoutPort* m_camera;
+};
+
+} // namespace velmora

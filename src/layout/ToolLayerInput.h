@@ -1,0 +1,12 @@
+#pragma once
+
+namespace velmora {
+
+class Node;
+struct Controls;
+
+// Every rectangle directly on the tool layer (the callout included) takes presses when `value` is true, none does
+// when it is false; `keep` (may be null) takes them either way. A press switches the others off, a release back on.
+void SetToolLayerHitTest(const Controls& ui, const Node* keep, bool value);
+
+} // namespace velmora
