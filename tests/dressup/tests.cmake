@@ -5,4 +5,4 @@ list(APPEND VELMORA_TEST_SOURCES
   dressup/DollFlatteningTest.cpp
   dressup/DollRenderTest.cpp
 )
-list(APPEND VELMORA_TEST_SOURCES dressup/PlayFixture.h dressup/ItemCardsTest.cpp dressup/StartTapTest.cpp)
+list(APPEND VELMORA_TEST_SOURCES dressup/PlayFixture.h dressup/ItemCardsTest.cpp dressup/StartTapTest.cpp dressup/CardChoiceTest.cpp)

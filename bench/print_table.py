@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""Prints the benchmark table: every figure, its median, the limit it is held against, their ratio and the noise.
+
+Usage: print_table.py RESULTS_DIR
+RESULTS_DIR holds one Google Benchmark JSON file per benchmark program (pack.json, pictures.json, audio.json) and
+program.txt, the measurements of the running game written by scripts/bench.sh as "name value" lines.
+"""
+
+import json
+import statistics
+import sys
+from pathlib import Path
+
+SECONDS_PER_UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+UNIT_SECONDS = {"ns": 1e-9, "µs": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+def bench(file, name, counter=None):
+    """Every repetition of benchmark `name` in RESULTS_DIR/`file`.json: its time, or the value of `counter`."""
+    return ("bench", file, name, counter)
+
+
+def program(name):
+    """Every measurement called `name` in RESULTS_DIR/program.txt."""
+    return ("program", name)
+
+
+def target(value):
+    """A fixed limit, in the figure's own unit."""
+    return ("target", value)
+
+
+def pack(name, counter=None):
+    return bench("pack", name, counter)
+
+
+def pictures(name, counter=None):
+    return bench("pictures", name, counter)
+
+
+def audio(name, counter=None):
+    return bench("audio", name, counter)
+
+
+# One line per figure: what it is, where our value comes from, what it is held against (and what that limit is),
+# and the unit both are shown in.
+FIGURES = [
+    ("pack open, 300 entries", pack("BM_PackOpen/300"), pack("BM_PackIndexRead/300"), "index read", "µs"),
+    ("pack open, 10 000 entries", pack("BM_PackOpen/10000"), pack("BM_PackIndexRead/10000"), "index read", "µs"),
+    ("pack open, 100 000 entries", pack("BM_PackOpen/100000"), pack("BM_PackIndexRead/100000"), "index read", "µs"),
+    ("pack find first, 300", pack("BM_PackFind/first/300"), pack("BM_NameScan/first/300"), "name scan", "ns"),
+    ("pack find last, 300", pack("BM_PackFind/last/300"), pack("BM_NameScan/last/300"), "name scan", "ns"),
+    ("pack find missing, 300", pack("BM_PackFind/missing/300"), pack("BM_NameScan/missing/300"), "name scan", "ns"),
+    ("pack find first, 10 000", pack("BM_PackFind/first/10000"), pack("BM_NameScan/first/10000"), "name scan", "ns"),
+    ("pack find last, 10 000", pack("BM_PackFind/last/10000"), pack("BM_NameScan/last/10000"), "name scan", "ns"),
+    ("pack find missing, 10 000", pack("BM_PackFind/missing/10000"), pack("BM_NameScan/missing/10000"), "name scan", "ns"),
+    ("pack find first, 100 000", pack("BM_PackFind/first/100000"), pack("BM_NameScan/first/100000"), "name scan", "ns"),
+    ("pack find last, 100 000", pack("BM_PackFind/last/100000"), pack("BM_NameScan/last/100000"), "name scan", "ns"),
+    ("pack find missing, 100 000", pack("BM_PackFind/missing/100000"), pack("BM_NameScan/missing/100000"), "name scan", "ns"),
+    ("LoadAsset doll picture", pictures("BM_LoadAsset/doll"), pictures("BM_DecodePicture/doll"), "decode only", "ms"),
+    ("LoadAsset card picture", pictures("BM_LoadAsset/card"), pictures("BM_DecodePicture/card"), "decode only", "ms"),
+    ("effect latency, null output", audio("BM_EffectLatency/null_output"), target(30), "target", "ms"),
+    ("effect latency, null output, worst", audio("BM_EffectLatency/null_output", "worst_ms"), target(30), "target", "ms"),
+    ("effect latency, sound card", audio("BM_EffectLatency/sound_card"), target(30), "target", "ms"),
+    ("effect latency, sound card, worst", audio("BM_EffectLatency/sound_card", "worst_ms"), target(30), "target", "ms"),
+    ("audio CPU with music, null output", audio("BM_AudioCpu/null_output", "cpu_percent"), target(2), "target", "%"),
+    ("audio CPU with music, sound card", audio("BM_AudioCpu/sound_card", "cpu_percent"), target(2), "target", "%"),
+    ("start-up to interactive", program("startup_ms"), pictures("BM_DecodeStartupPictures"), "decode only", "ms"),
+    ("idle CPU at the start screen", program("idle_cpu_percent"), target(0), "target", "%"),
+]
+
+
+class Missing(Exception):
+    """A figure without values: not run, or skipped with a reason."""
+
+
+def load_results(folder):
+    runs = {}
+    for path in folder.glob("*.json"):
+        runs[path.stem] = json.loads(path.read_text())["benchmarks"]
+    measured = {}
+    program_file = folder / "program.txt"
+    if program_file.exists():
+        for line in program_file.read_text().splitlines():
+            name, _, value = line.partition(" ")
+            measured.setdefault(name, []).append(float(value))
+    return runs, measured
+
+
+def bench_values(runs, file, name, counter, unit):
+    # The JSON names carry suffixes such as /iterations:40/manual_time after the name the table uses.
+    entries = [
+        entry for entry in runs.get(file, [])
+        if entry.get("run_type") == "iteration" and (entry["name"] == name or entry["name"].startswith(name + "/"))
+    ]
+    if not entries:
+        raise Missing("not run")
+    failed = [entry for entry in entries if entry.get("error_occurred")]
+    if failed:
+        raise Missing("skipped: " + failed[0].get("error_message", "error"))
+    if counter:
+        return [entry[counter] for entry in entries]
+    return [entry["real_time"] * SECONDS_PER_UNIT[entry["time_unit"]] / UNIT_SECONDS[unit] for entry in entries]
+
+
+def values_of(source, unit, runs, measured):
+    kind = source[0]
+    if kind == "bench":
+        return bench_values(runs, source[1], source[2], source[3], unit)
+    if kind == "program":
+        if source[1] not in measured:
+            raise Missing("not run")
+        return measured[source[1]]
+    return [source[1]]
+
+
+def number(value):
+    if value == 0:
+        return "0"
+    if abs(value) >= 100:
+        return f"{value:.0f}"
+    if abs(value) >= 10:
+        return f"{value:.1f}"
+    if abs(value) >= 1:
+        return f"{value:.2f}"
+    return f"{value:.3f}"
+
+
+def ratio_text(ratio):
+    return "<0.01" if ratio < 0.01 else f"{ratio:.2f}"
+
+
+def row(figure, ours_source, limit_source, limit_kind, unit, runs, measured):
+    try:
+        ours = values_of(ours_source, unit, runs, measured)
+    except Missing as why:
+        return [figure, str(why), "", "", ""]
+    median = statistics.median(ours)
+    try:
+        limit = statistics.median(values_of(limit_source, unit, runs, measured))
+        limit_text = f"{number(limit)} {unit} {limit_kind}"
+        ratio = "—" if limit == 0 else ratio_text(median / limit)
+    except Missing as why:
+        limit_text, ratio = f"{limit_kind} {why}", "—"
+    low, high = min(ours), max(ours)
+    spread = (high - low) / 2 / median * 100 if median else 0.0
+    noise = f"{number(low)}–{number(high)} (±{spread:.1f}%, n={len(ours)})"
+    return [figure, f"{number(median)} {unit}", limit_text, ratio, noise]
+
+
+def main():
+    runs, measured = load_results(Path(sys.argv[1]))
+    header = ["figure", "ours (median)", "limit", "ours/limit", "noise (min–max)"]
+    rows = [header] + [row(*figure, runs, measured) for figure in FIGURES]
+    widths = [max(len(cells[i]) for cells in rows) for i in range(len(header))]
+    for index, cells in enumerate(rows):
+        print("  ".join(cell.ljust(width) for cell, width in zip(cells, widths)).rstrip())
+        if index == 0:
+            print("  ".join("-" * width for width in widths))
+
+
+if __name__ == "__main__":
+    main()

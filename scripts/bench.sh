@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the release flavour with the benchmarks, measures every figure and prints one table: each figure's median
+# beside the limit it is held against, their ratio and the spread of the repetitions. Needs no display and no sound
+# card; the game runs offscreen with its settings in a throw-away folder. Takes a few minutes.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/bench"
+results="$build/bench-results"
+
+# Runs of the program for the start-up figure, and stretches of idle play for the idle figure.
+startup_runs=10
+idle_runs=3
+idle_settle_s=2
+idle_measure_s=10
+
+say() { echo "bench: $*" >&2; }
+
+command -v python3 >/dev/null || { echo "bench.sh needs python3" >&2; exit 2; }
+
+say "building the release flavour into $build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCH=ON -DVELMORA_TESTS=OFF >/dev/null
+cmake --build "$build" -j 2 >"$build/bench-build.log" 2>&1 || { tail -n 40 "$build/bench-build.log" >&2; exit 1; }
+
+export QT_QPA_PLATFORM=offscreen
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+# The game keeps its settings under the configuration home: never the real user's.
+export XDG_CONFIG_HOME="$home"
+
+rm -rf "$results"
+mkdir -p "$results"
+
+# Runs one benchmark program, keeping its JSON as RESULTS/<name>.json.
+run_bench() {
+  local name=$1 program=$2
+  shift 2
+  say "measuring $name"
+  # A program that fails leaves its rows "not run" in the table; the others still count.
+  "$build/bench/$program" --benchmark_out="$results/$name.json" --benchmark_out_format=json "$@" \
+    >"$results/$name.log" 2>&1 || { say "$program failed, see $results/$name.log"; rm -f "$results/$name.json"; }
+}
+
+# Processor time a process has used so far, in clock ticks (utime + stime of /proc/PID/stat).
+cpu_ticks() {
+  # The fields after the program name's closing bracket start at field 3: utime is field 14, stime field 15.
+  sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+}
+
+measure_startup() {
+  say "measuring start-up to interactive ($startup_runs runs)"
+  "$build/velmora" --report-ready >/dev/null 2>&1 || true # warm-up: libraries and pictures into the page cache
+  local ms
+  for _ in $(seq "$startup_runs"); do
+    ms=$("$build/velmora" --report-ready 2>/dev/null) || { say "the game did not become ready"; return; }
+    echo "startup_ms $ms"
+  done
+}
+
+measure_idle() {
+  say "measuring idle CPU at the start screen ($idle_runs × ${idle_measure_s} s)"
+  local ticks_per_s pid before after start end
+  ticks_per_s=$(getconf CLK_TCK)
+  for _ in $(seq "$idle_runs"); do
+    "$build/velmora" >/dev/null 2>&1 &
+    pid=$!
+    sleep "$idle_settle_s"
+    [ -r "/proc/$pid/stat" ] || { say "the game ended before it could idle"; return; }
+    before=$(cpu_ticks "$pid")
+    start=$(date +%s%N)
+    sleep "$idle_measure_s"
+    after=$(cpu_ticks "$pid")
+    end=$(date +%s%N)
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "idle_cpu_percent $(awk -v t=$((after - before)) -v hz="$ticks_per_s" -v ns=$((end - start)) \
+      'BEGIN { printf "%.3f", 100 * t / hz / (ns / 1e9) }')"
+  done
+}
+
+# Repetitions of different benchmarks run interleaved in random order, so a figure and its limit meet the same load.
+run_bench pack velmora_bench_pack \
+  --benchmark_repetitions=5 --benchmark_min_time=0.2 --benchmark_min_warmup_time=0.05 --benchmark_enable_random_interleaving=true
+run_bench pictures velmora_bench_pictures \
+  --benchmark_repetitions=5 --benchmark_min_time=0.3 --benchmark_min_warmup_time=0.1 --benchmark_enable_random_interleaving=true
+# The audio benchmarks warm up themselves and fix their own iterations; the processor-time one its repetitions too.
+run_bench audio velmora_bench_audio --benchmark_repetitions=5
+{
+  measure_startup
+  measure_idle
+} >"$results/program.txt"
+
+echo
+python3 "$root/bench/print_table.py" "$results"
+echo
+echo "Raw results: $results"

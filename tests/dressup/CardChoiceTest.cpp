@@ -1,0 +1,163 @@
+#include "dressup/PlayFixture.h"
+
+#include "dressup/ItemCardState.h"
+
+namespace velmora {
+namespace {
+
+// Play has begun and the help is over; presses go straight to the card handlers, as the pointer would send them.
+class CardChoiceTest : public testing::PlayFixture {
+protected:
+    void SetUp() override
+    {
+        PlayFixture::SetUp();
+        startPlay();
+        form().help().StopHelp();
+        advance(2000); // the start's kiss and lips are over
+    }
+
+    PointerEvent at(double x, double y, bool held = true) { return { MouseButton::Left, { x, y }, held }; }
+
+    void press(int child, QPointF local = { 10, 10 }) { form().CardMouseDown(cardPicture(child), at(local.x(), local.y())); }
+    void release(int child) { form().CardMouseUp(cardPicture(child), at(10, 10, false)); }
+    void move(int child, double x, double y) { form().CardMouseMove(cardPicture(child), at(x, y)); }
+
+    // A quick tap, then time for the page turn or the hair transition to finish.
+    void tap(int child)
+    {
+        press(child);
+        release(child);
+        advance(2500);
+    }
+
+    // Goes to `page` without turning (the start page is 2).
+    void showPage(int page)
+    {
+        state().CurrentPage = page;
+        form().cards().RefreshCardPictures();
+    }
+
+    // The child index on the current page of `number` of `category`.
+    int childOf(ItemCategory category, int number)
+    {
+        const int item = state().ItemCatalogue[category].First + number;
+        showPage((item - 1) / 8 + 1);
+        return (item - 1) % 8 + 1;
+    }
+
+    int item(ItemCategory category, int number) { return state().ItemCatalogue[category].First + number; }
+};
+
+TEST_F(CardChoiceTest, OnlyAQuickReleaseOnThePressedCardChooses)
+{
+    const int hairstyle = state().SelectedHairstyle;
+    press(2);
+    EXPECT_EQ(card(2).scale(), QPointF(1.3, 1.3));
+    EXPECT_FALSE(ui().ToolsIconRectangle->hitTest()) << "no tool reacts while a card is held";
+    advance(500);
+    release(2);
+    EXPECT_EQ(card(2).scale(), QPointF(1, 1));
+    EXPECT_TRUE(ui().ToolsIconRectangle->hitTest());
+    EXPECT_EQ(state().SelectedHairstyle, hairstyle) << "a long press chooses nothing";
+
+    press(2);
+    release(3);
+    EXPECT_EQ(state().SelectedHairstyle, hairstyle) << "released on another card";
+
+    tap(2);
+    EXPECT_EQ(state().SelectedHairstyle, item(icHairstyle, 10));
+    EXPECT_EQ(ui().HairImageViewer->bitmap().image(), PackPicture(QStringLiteral("hair_010_big")));
+    EXPECT_EQ(state().CardSlotShown[2], CardSlotDoll);
+}
+
+struct PageTurnCase {
+    const char* name;
+    int fromPage;
+    int arrowChild;
+    int toPage;
+};
+
+class ArrowTest : public CardChoiceTest, public ::testing::WithParamInterface<PageTurnCase> { };
+
+TEST_P(ArrowTest, ArrowsTurnThePagesRoundTheBook)
+{
+    const PageTurnCase c = GetParam();
+    showPage(c.fromPage);
+    tap(c.arrowChild);
+    EXPECT_EQ(state().CurrentPage, c.toPage);
+    EXPECT_FALSE(ui().LoadBitmapsIntoCardsAnimationTimer->enabled());
+    EXPECT_EQ(state().CardSlotShown[1], (c.toPage - 1) * 8 + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ArrowTest,
+    ::testing::Values(PageTurnCase { "LeftFromFirst", 1, 0, 18 }, PageTurnCase { "RightFromLast", 18, 9, 1 },
+        PageTurnCase { "RightFromStart", 2, 9, 3 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CardChoiceTest, TheWornAccessorysCardTakesItOffAndPutsItBack)
+{
+    const int child = childOf(icMask, 3);
+    tap(child);
+    EXPECT_EQ(state().SelectedMask, item(icMask, 3));
+    EXPECT_TRUE(ui().MaskRectangle->visible());
+    EXPECT_EQ(state().CardSlotShown[static_cast<std::size_t>(child)], CardSlotDoll);
+    tap(child);
+    EXPECT_EQ(state().SelectedMask, -1);
+    EXPECT_FALSE(ui().MaskRectangle->visible());
+    tap(child);
+    EXPECT_EQ(state().SelectedMask, item(icMask, 3));
+    EXPECT_TRUE(ui().MaskRectangle->visible());
+}
+
+TEST_F(CardChoiceTest, AHairstyleAfterTheCostumeBringsTheDressBefore)
+{
+    tap(childOf(icDress, 5));
+    tap(childOf(icDress, catalogue::CostumeDress));
+    EXPECT_FALSE(ui().HairImageViewer->visible()) << "the costume covers the hair";
+    EXPECT_FALSE(ui().LipsRectangle->visible());
+
+    // The special hairstyle cannot go under the costume.
+    tap(childOf(icHairstyle, catalogue::SpecialHairstyle));
+    EXPECT_EQ(state().SelectedDress, item(icDress, catalogue::CostumeDress));
+
+    tap(childOf(icHairstyle, 4));
+    EXPECT_EQ(state().SelectedHairstyle, item(icHairstyle, 4));
+    EXPECT_EQ(state().SelectedDress, item(icDress, 5));
+    EXPECT_EQ(ui().DressRectangle->fill().bitmap.image(), PackPicture(QStringLiteral("dress_005_big")));
+    EXPECT_TRUE(ui().HairImageViewer->visible());
+    EXPECT_TRUE(ui().LipsRectangle->visible());
+}
+
+TEST_F(CardChoiceTest, ADragPicksItsAxisMovesTheRowAndSwitchesAxis)
+{
+    const double rowY = card(4).y();
+    const double rowX = card(4).x();
+    press(4, { 10, 10 });
+    move(4, 13, 11);
+    EXPECT_EQ(state().DragAxis, 0) << "not yet clear which way";
+    move(4, 16, 10);
+    EXPECT_EQ(state().DragAxis, 1);
+    EXPECT_DOUBLE_EQ(card(4).x(), rowX + 6);
+    EXPECT_DOUBLE_EQ(card(0).x() - card(4).x(), -4 * state().CardStep) << "the whole row moves";
+    EXPECT_DOUBLE_EQ(card(4).y(), rowY);
+
+    // The row moved with the pointer, so the next move is measured from the same press point.
+    move(4, 12, 40);
+    EXPECT_EQ(state().DragAxis, 2);
+    EXPECT_DOUBLE_EQ(card(4).x(), rowX + 8);
+    release(4);
+    EXPECT_EQ(state().DragAxis, 0);
+}
+
+TEST_F(CardChoiceTest, TheRowCannotBeDraggedOutOfTheView)
+{
+    press(4, { 10, 10 });
+    const double leftArrowX = card(0).x();
+    const double tooFar = state().ViewWidth - leftArrowX; // would leave the left arrow under 40 from the right edge
+    move(4, 10 + tooFar, 10);
+    EXPECT_EQ(state().DragAxis, 1);
+    EXPECT_DOUBLE_EQ(card(0).x(), leftArrowX);
+}
+
+} // namespace
+} // namespace velmora
