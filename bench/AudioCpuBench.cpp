@@ -1,9 +1,8 @@
 // What playing music costs: the processor time the sound path takes while the music plays, as a share of one core.
 #include "AudioRig.h"
+#include "ProcessUsage.h"
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <chrono>
 
@@ -15,14 +14,6 @@ namespace {
 constexpr int MeasureMs = 10'000;
 // The music has started and every page is in before the measured stretch.
 constexpr int SettleMs = 500;
-
-double ProcessCpuSeconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void BM_AudioCpu(benchmark::State& state, OutputKind kind)
 {

@@ -7,9 +7,6 @@
 #include "platform/Clock.h"
 #include "shell/QtAudioSinkOutput.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
 namespace velmora::bench {
 
 AudioRig::AudioRig()
@@ -41,13 +38,6 @@ AudioResult AudioRig::start(OutputKind kind)
     if (m_players.BackgroundMusicMediaPlayer.duration() <= 0 || m_players.SoundEffectsMediaPlayer.duration() <= 0)
         return AudioResult::failure(QStringLiteral("the default sounds are missing"));
     return AudioResult::success();
-}
-
-void RunEventLoopFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace velmora::bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EventLoop.h"
+
 #include "app/Controls.h"
 #include "app/GameContext.h"
 #include "app/GameState.h"
@@ -53,8 +55,5 @@ private:
     std::unique_ptr<AudioOutput> m_output;
     std::function<void()> m_afterHeartbeat;
 };
-
-// Runs the event loop for `ms` milliseconds, so that timers, the heartbeat and the output move on meanwhile.
-void RunEventLoopFor(int ms);
 
 } // namespace velmora::bench

@@ -1,11 +1,12 @@
+#include "Offscreen.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 // Pictures, fonts and the form's controls need a GUI application object; the offscreen platform needs no display.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    velmora::bench::PreferOffscreenPlatform();
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -7,9 +7,14 @@
 
 namespace velmora::bench {
 
+QString ProgramPath()
+{
+    return QStringLiteral(VELMORA_BENCH_PROGRAM_PATH);
+}
+
 FileLocations ProgramLocations(const QString& home)
 {
-    return MakeFileLocations(home, QStringLiteral(VELMORA_BENCH_PROGRAM_PATH));
+    return MakeFileLocations(home, ProgramPath());
 }
 
 QString DefaultPackPath()

@@ -9,6 +9,8 @@
 
 namespace velmora::bench {
 
+// The program of this build; the default content lies beside it.
+QString ProgramPath();
 // Where the program of this build finds its files, as it works them out itself, with the settings folder under `home`.
 FileLocations ProgramLocations(const QString& home);
 // The default picture pack the build generated beside the program.

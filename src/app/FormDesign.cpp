@@ -134,6 +134,8 @@ void BuildIconFlights(Clock& clock, Controls& ui)
 void BuildDollLayer(Node& root, Controls& ui)
 {
     Node& layer = *(ui.OutputImageLayer3D = AddPlane<Layer3DNode>(root, "OutputImageLayer3D", 0));
+    // The doll is a dozen stacked pictures that mostly stand still: one picture of them all is blitted instead.
+    layer.setComposeCached(true);
     ui.LoadingProgressPie = Add<PieNode>(layer, "LoadingProgressPie", Align::Center);
     ui.LoadingProgressPie->setVisible(false);
     ui.LoadingProgressPie->setEndAngle(PieDesignEndAngle);

@@ -168,6 +168,14 @@ void Node::setRotationAngle(qreal degrees)
     markChanged();
 }
 
+void Node::setComposeCached(bool on)
+{
+    if (on == m_composeCached)
+        return;
+    m_composeCached = on;
+    markChanged();
+}
+
 void Node::setRotationY(qreal degrees)
 {
     if (degrees == m_rotationY)
@@ -381,7 +389,7 @@ void Node::markChanged()
         top = node;
     }
     if (top->m_scene)
-        top->m_scene->nodeChanged();
+        top->m_scene->nodeChanged(this);
 }
 
 void Effect::setEnabled(bool on)

@@ -168,6 +168,10 @@ public:
     void setStroke(const Stroke& stroke);
     qreal cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(qreal radius);
+    // Paint this node and everything in it as one picture, made again only when something in it changes: for a
+    // stack of layers that mostly stands still. Children are clipped to the node's box.
+    bool composeCached() const { return m_composeCached; }
+    void setComposeCached(bool on);
     // The shape the fill and the stroke follow, in local coordinates (a rectangle with the corner radius here).
     virtual QPainterPath outline() const;
 
@@ -249,6 +253,7 @@ private:
     QMarginsF m_padding;
     qreal m_opacity = 1;
     bool m_visible = true;
+    bool m_composeCached = false;
     Fill m_fill;
     Stroke m_stroke;
     qreal m_cornerRadius = 0;

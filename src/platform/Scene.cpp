@@ -25,9 +25,10 @@ void Scene::setViewSize(qreal width, qreal height)
     m_root->setPosition({width / 2, height / 2});
 }
 
-void Scene::nodeChanged()
+void Scene::nodeChanged(const Node* node)
 {
     ++m_revision;
+    m_changed.insert(node);
     if (onChanged)
         onChanged();
 }
@@ -36,6 +37,7 @@ void Scene::nodeRemoved(Node* node)
 {
     // Listeners hold raw pointers into the subtree, so tell them about every node in it.
     std::function<void(Node*)> visit = [&](Node* n) {
+        m_changed.erase(n);
         for (const auto& listener : nodeRemovedListeners)
             listener(n);
         for (const auto& [handle, listener] : m_keyedListeners)
@@ -44,6 +46,11 @@ void Scene::nodeRemoved(Node* node)
             visit(child.get());
     };
     visit(node);
+}
+
+std::unordered_set<const Node*> Scene::takeChangedNodes()
+{
+    return std::exchange(m_changed, {});
 }
 
 int Scene::addNodeRemovedListener(std::function<void(Node*)> listener)

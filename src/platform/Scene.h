@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     quint64 revision() const { return m_revision; }
     // Called (once per change burst is fine) when something looks different; the shell schedules a repaint.
     std::function<void()> onChanged;
+    // The nodes that changed since the last call, each once; nodes that left the scene are not among them.
+    std::unordered_set<const Node*> takeChangedNodes();
     // Called before a node leaves the scene for good, so holders of raw pointers (the input router) let go.
     std::vector<std::function<void(Node*)>> nodeRemovedListeners;
     // Registers a removal listener that can be taken back (for holders that may die before the scene).
@@ -39,11 +42,12 @@ public:
 
 private:
     friend class Node;
-    void nodeChanged();
+    void nodeChanged(const Node* node);
     void nodeRemoved(Node* node);
 
     std::unique_ptr<Node> m_root;
     quint64 m_revision = 0;
+    std::unordered_set<const Node*> m_changed;
     std::vector<std::unique_ptr<Node>> m_doomed;
     std::vector<std::pair<int, std::function<void(Node*)>>> m_keyedListeners;
     int m_nextListenerHandle = 0;

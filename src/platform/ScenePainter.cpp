@@ -10,6 +10,7 @@
 #include <QPaintDevice>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace velmora {
@@ -58,11 +59,15 @@ QSize paintedPixels(const Node& node, const QTransform& world, qreal ratio)
 void ScenePainter::paint(QPainter& painter, const Scene& scene)
 {
     const Node& root = scene.root();
+    m_paintedBounds.clear();
+    m_recordingBounds = true;
     // The root is the view itself: its box is the device, so its own transform is not applied (as in
     // LocalToAbsolute).
     painter.save();
     paintContents(painter, root, std::clamp(root.opacity(), 0.0, 1.0));
     painter.restore();
+    remember(root, root.localRect());
+    m_recordingBounds = false;
     m_paintedRevision = scene.revision();
     endFrame();
 }
@@ -87,6 +92,20 @@ std::size_t ScenePainter::cachedPictureCount() const
     return m_scaledPictures.size() + m_effectResults.size() + m_generated.size();
 }
 
+std::optional<QRectF> ScenePainter::paintedBounds(const Node& node) const
+{
+    for (const Node* n = &node; n; n = n->parent())
+        if (const auto found = m_paintedBounds.find(n); found != m_paintedBounds.end())
+            return found->second;
+    return std::nullopt;
+}
+
+void ScenePainter::remember(const Node& node, const QRectF& bounds)
+{
+    if (m_recordingBounds)
+        m_paintedBounds[&node] = bounds;
+}
+
 void ScenePainter::endFrame()
 {
     m_scaledPictures.endFrame();
@@ -94,52 +113,93 @@ void ScenePainter::endFrame()
     m_generated.endFrame();
 }
 
-void ScenePainter::paintNode(QPainter& painter, const Node& node, qreal parentOpacity)
+QRectF ScenePainter::paintNode(QPainter& painter, const Node& node, qreal parentOpacity)
 {
-    if (!node.visible())
-        return;
     const qreal opacity = parentOpacity * std::clamp(node.opacity(), 0.0, 1.0);
-    if (opacity <= 0)
-        return;
-    painter.save();
-    painter.setTransform(node.toParent(), true);
-    // A plane seen exactly edge-on (a card turned by 90 degrees) has no area to show; a node placed with values that
-    // are not numbers shows nothing either.
-    if (isDrawable(painter.worldTransform()))
-        paintContents(painter, node, opacity);
-    painter.restore();
-}
-
-void ScenePainter::paintContents(QPainter& painter, const Node& node, qreal opacity)
-{
-    if (!hasEnabledEffects(node)) {
-        painter.setOpacity(opacity);
-        paintSurface(painter, node);
-        paintChildren(painter, node, opacity);
-        return;
+    QRectF painted;
+    if (node.visible() && opacity > 0) {
+        painter.save();
+        painter.setTransform(node.toParent(), true);
+        // A plane seen exactly edge-on (a card turned by 90 degrees) has no area to show; a node placed with values
+        // that are not numbers shows nothing either.
+        if (isDrawable(painter.worldTransform()))
+            painted = paintContents(painter, node, opacity);
+        painter.restore();
     }
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize pixels = paintedPixels(node, painter.worldTransform(), ratio);
-    if (pixels.isEmpty())
-        return;
-    const QImage& filtered = effectImage(node, pixels);
-    painter.setOpacity(opacity);
-    drawPicture(painter, m_scaledPictures, filtered, node.localRect());
+    remember(node, painted);
+    return painted;
 }
 
-const QImage& ScenePainter::effectImage(const Node& node, QSize pixels)
+QRectF ScenePainter::paintContents(QPainter& painter, const Node& node, qreal opacity)
+{
+    const QTransform world = painter.worldTransform();
+    const QRectF box = world.mapRect(node.localRect());
+    if (hasEnabledEffects(node)) {
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const QSize pixels = paintedPixels(node, world, ratio);
+        if (pixels.isEmpty())
+            return {};
+        const QImage& filtered = composedImage(node, pixels);
+        painter.setOpacity(opacity);
+        drawPicture(painter, m_scaledPictures, filtered, node.localRect());
+        return box;
+    }
+    if (node.composeCached() && world.type() <= QTransform::TxScale && paintComposed(painter, node, opacity, box))
+        return box;
+    painter.setOpacity(opacity);
+    paintSurface(painter, node);
+    return box | paintChildren(painter, node, opacity);
+}
+
+bool ScenePainter::paintComposed(QPainter& painter, const Node& node, qreal opacity, const QRectF& box)
+{
+    // The picture covers whole device pixels and keeps the node's fraction of a pixel inside it, so blitting it
+    // unscaled gives exactly what painting the layers one by one would have given.
+    const QRect pixels = box.toAlignedRect();
+    if (pixels.isEmpty() || std::max(pixels.width(), pixels.height()) > MaxEffectSide)
+        return false;
+    const QTransform world = painter.worldTransform();
+    const QTransform placed = world * QTransform::fromTranslate(-pixels.left(), -pixels.top());
+    const RenderKey key { node.contentStamp(), qHashMulti(0, placed.m11(), placed.m22(), placed.dx(), placed.dy()),
+        pixels.width(), pixels.height() };
+    const QImage* composed = m_effectResults.find(key);
+    if (!composed) {
+        QImage content(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        content.fill(Qt::transparent);
+        const bool recording = std::exchange(m_recordingBounds, false);
+        {
+            QPainter inner(&content);
+            inner.setTransform(placed);
+            paintSurface(inner, node);
+            paintChildren(inner, node, 1.0);
+        }
+        m_recordingBounds = recording;
+        composed = &m_effectResults.store(key, std::move(content));
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(opacity);
+    painter.drawImage(pixels.topLeft(), *composed);
+    painter.restore();
+    return true;
+}
+
+const QImage& ScenePainter::composedImage(const Node& node, QSize pixels)
 {
     const RenderKey key { node.contentStamp(), effectsKey(node), pixels.width(), pixels.height() };
     if (const QImage* cached = m_effectResults.find(key))
         return *cached;
     QImage content(pixels, QImage::Format_ARGB32_Premultiplied);
     content.fill(Qt::transparent);
+    // What is drawn into the picture is not drawn on the view: the paint remembers only the picture's place.
+    const bool recording = std::exchange(m_recordingBounds, false);
     {
         QPainter painter(&content);
         painter.scale(pixels.width() / std::max(node.width(), 1e-9), pixels.height() / std::max(node.height(), 1e-9));
         paintSurface(painter, node);
         paintChildren(painter, node, 1.0);
     }
+    m_recordingBounds = recording;
     for (const auto& effect : node.effects())
         if (effect->enabled())
             content = effect->apply(content);
@@ -180,10 +240,12 @@ void ScenePainter::paintSurface(QPainter& painter, const Node& node)
     painter.restore();
 }
 
-void ScenePainter::paintChildren(QPainter& painter, const Node& node, qreal opacity)
+QRectF ScenePainter::paintChildren(QPainter& painter, const Node& node, qreal opacity)
 {
+    QRectF painted;
     for (const Node* child : node.childrenInPaintOrder())
-        paintNode(painter, *child, opacity);
+        painted |= paintNode(painter, *child, opacity);
+    return painted;
 }
 
 Bitmap makeScreenshot(const Node& node)

@@ -4,6 +4,10 @@
 #include "platform/RenderCache.h"
 
 #include <QPainter>
+#include <QRectF>
+
+#include <optional>
+#include <unordered_map>
 
 namespace velmora {
 
@@ -28,20 +32,33 @@ public:
     // Number of pictures kept for blitting (scaled pictures, effect results, generated controls).
     std::size_t cachedPictureCount() const;
 
+    // Where the last paint drew `node` and everything in it, in device pixels; empty when it drew nothing there.
+    // A node the last paint did not reach on its own (inside a composed or filtered picture, or new) answers with
+    // its nearest ancestor that it did reach. Nothing before the first paint.
+    std::optional<QRectF> paintedBounds(const Node& node) const;
+
 private:
-    void paintNode(QPainter& painter, const Node& node, qreal parentOpacity);
+    // Each returns the device area it painted (children included), which the paint remembers per node.
+    QRectF paintNode(QPainter& painter, const Node& node, qreal parentOpacity);
     // Fill, stroke, content and children of `node` in its local coordinates, effects included.
-    void paintContents(QPainter& painter, const Node& node, qreal opacity);
+    QRectF paintContents(QPainter& painter, const Node& node, qreal opacity);
     void paintSurface(QPainter& painter, const Node& node);
-    void paintChildren(QPainter& painter, const Node& node, qreal opacity);
-    // The node's content with its enabled effects applied, rendered at `pixels`.
-    const QImage& effectImage(const Node& node, QSize pixels);
+    // A composed node as one cached picture aligned to device pixels, blitted unscaled over `box`; false when the
+    // picture would be too large, to paint the node directly instead.
+    bool paintComposed(QPainter& painter, const Node& node, qreal opacity, const QRectF& box);
+    QRectF paintChildren(QPainter& painter, const Node& node, qreal opacity);
+    // The node's content, children included, as one picture of `pixels` with its enabled effects applied.
+    const QImage& composedImage(const Node& node, QSize pixels);
+    void remember(const Node& node, const QRectF& bounds);
     void endFrame();
 
     RenderCache m_scaledPictures;
     RenderCache m_effectResults;
     RenderCache m_generated;
     quint64 m_paintedRevision = 0;
+    // Filled by paint() only: screenshots are drawn elsewhere than the view.
+    std::unordered_map<const Node*, QRectF> m_paintedBounds;
+    bool m_recordingBounds = false;
 };
 
 // A screenshot of `node` (see ScenePainter::makeScreenshot) made by a painter with its own short-lived caches.

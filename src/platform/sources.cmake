@@ -11,6 +11,8 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/Containers.h
   src/platform/ControlPainters.cpp
   src/platform/ControlPainters.h
+  src/platform/DirtyRegion.cpp
+  src/platform/DirtyRegion.h
   src/platform/Effect.h
   src/platform/GameHost.h
   src/platform/ImageNode.cpp

@@ -1,5 +1,6 @@
 #include "shell/GameWindow.h"
 
+#include "platform/DirtyRegion.h"
 #include "platform/GameHost.h"
 #include "platform/Scene.h"
 
@@ -79,16 +80,22 @@ void GameWindow::placeCentred(QSize clientSize)
 
 void GameWindow::sceneChanged()
 {
-    // Every property change lands here; one repaint per burst is enough.
+    // Every property change lands here. The area to repaint is worked out once the event that made the changes is
+    // over, so a burst of changes costs one repaint of just what changed.
     if (m_repaintPending)
         return;
     m_repaintPending = true;
-    update();
+    QMetaObject::invokeMethod(this, &GameWindow::repaintChanged, Qt::QueuedConnection);
+}
+
+void GameWindow::repaintChanged()
+{
+    m_repaintPending = false;
+    update(DirtyRegion(m_scene, m_painter, m_scene.takeChangedNodes()));
 }
 
 void GameWindow::paintEvent(QPaintEvent*)
 {
-    m_repaintPending = false;
     QPainter painter(this);
     m_painter.paint(painter, m_scene);
 }

@@ -44,6 +44,8 @@ protected:
 
 private:
     void sceneChanged();
+    // Asks for a repaint of where the changed nodes were and are.
+    void repaintChanged();
     void pointerHandled();
 
     Scene& m_scene;

@@ -5,5 +5,6 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/PointerRouterTest.cpp
   platform/ScenePainterTest.cpp
   platform/SceneTreeTest.cpp
+  platform/PartialRepaintTest.cpp
 )
 list(APPEND VELMORA_TEST_SOURCES platform/AnimationsTest.cpp platform/EffectsTest.cpp)

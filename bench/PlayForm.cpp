@@ -1,0 +1,113 @@
+#include "PlayForm.h"
+
+#include "DefaultContent.h"
+
+#include "platform/Clock.h"
+#include "platform/Nodes.h"
+
+namespace velmora::bench {
+
+// A window whose drawing area is the view, alone on a screen of its size; nothing moves or closes it.
+class PlayForm::ViewWindow final : public FormWindow {
+public:
+    explicit ViewWindow(QSize view) : m_view(view) {}
+    QSize frameSize() const override { return m_view; }
+    QSize clientSize() const override { return m_view; }
+    QSize screenSize() const override { return m_view; }
+    void moveTo(QPoint) override {}
+    void requestClose() override {}
+
+private:
+    QSize m_view;
+};
+
+// A landscape screen at one device pixel per view pixel, as a desktop window has.
+class PlayForm::ViewScreen final : public ScreenService {
+public:
+    int orientation() const override { return static_cast<int>(ScreenOrientation::Landscape); }
+    double scale() const override { return 1; }
+};
+
+PlayForm::PlayForm(Clock& clock, QSize view)
+    : m_window(std::make_unique<ViewWindow>(view))
+    , m_screen(std::make_unique<ViewScreen>())
+    , m_form(std::make_unique<TVelmoraMainForm>(clock,
+          Devices { nullptr, m_screen.get(), DeviceClass::Desktop, m_window.get() },
+          FormPaths { m_home.path(), ProgramPath() }))
+{
+}
+
+PlayForm::PlayForm(Clock& clock, const Devices& devices)
+    : m_form(std::make_unique<TVelmoraMainForm>(clock, devices, FormPaths { m_home.path(), ProgramPath() }))
+{
+}
+
+PlayForm::~PlayForm() = default;
+
+bool PlayForm::show()
+{
+    m_form->Form3DShow();
+    const QSize view = m_window ? m_window->clientSize() : QSize();
+    if (m_window)
+        m_form->Form3DResize(view.width(), view.height());
+    return state().AssetsLoaded;
+}
+
+bool PlayForm::tapStart()
+{
+    if (!state().AssetsLoaded)
+        return false;
+    m_form->StartImageClick();
+    return true;
+}
+
+bool PlayForm::beginPlay()
+{
+    if (!tapStart())
+        return false;
+    m_form->help().StopHelp();
+    return true;
+}
+
+void PlayForm::tapCard(int child)
+{
+    RectangleNode* picture = nullptr;
+    if (const Node* card = m_form->cards().CardLayer(child))
+        picture = ItemCards::CardPictureOf(*card);
+    if (!picture)
+        return;
+    const PointerEvent press { MouseButton::Left, { 10, 10 }, true };
+    const PointerEvent release { MouseButton::Left, { 10, 10 }, false };
+    m_form->CardMouseDown(*picture, press);
+    m_form->CardMouseUp(*picture, release);
+    m_form->scene().flushDeleted();
+}
+
+void PlayForm::turnPage(bool forward)
+{
+    tapCard(forward ? state().CardsPerPage + 1 : 0);
+}
+
+bool PlayForm::pageTurning() const
+{
+    return m_form->controls().LoadBitmapsIntoCardsAnimationTimer->enabled();
+}
+
+bool PlayForm::hairChanging() const
+{
+    return m_form->controls().TransitionEffectTimer->enabled();
+}
+
+int PlayForm::pageOf(ItemCategory category, int number)
+{
+    const int item = state().ItemCatalogue[category].First + number;
+    return (item - 1) / state().CardsPerPage + 1;
+}
+
+int PlayForm::childOf(ItemCategory category, int number)
+{
+    const int item = state().ItemCatalogue[category].First + number;
+    return (item - 1) % state().CardsPerPage + 1;
+}
+
+} // namespace velmora::bench

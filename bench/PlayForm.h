@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/MainForm.h"
+#include "dressup/ItemCatalogue.h"
+
+#include <QSize>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace velmora {
+class Clock;
+class Scene;
+} // namespace velmora
+
+namespace velmora::bench {
+
+// The game's main form beside the default content the build generated, with its settings in a throw-away folder, and
+// the player's taps on it: the start picture, the cards, the page arrows.
+class PlayForm {
+public:
+    // A form whose window is a stand-in of `view` size that nothing shows; show() shows and lays it out.
+    PlayForm(Clock& clock, QSize view);
+    // A form shown by the shell's own devices: the real window shows it and tells it its size.
+    PlayForm(Clock& clock, const Devices& devices);
+    ~PlayForm();
+    PlayForm(const PlayForm&) = delete;
+    PlayForm& operator=(const PlayForm&) = delete;
+
+    TVelmoraMainForm& form() { return *m_form; }
+    Scene& scene() { return m_form->scene(); }
+    GameState& state() { return m_form->state(); }
+
+    // Shows the form in its stand-in window: the start-up load, then the layout for the view. False when the
+    // default content did not load.
+    bool show();
+    // The start tap: the doll dressed, the cards in their row, the help begun. False when the content is not loaded.
+    bool tapStart();
+    // The start tap with the help ended at once, as a player who taps a card straight away.
+    bool beginPlay();
+
+    // A quick tap on the card at child `child` of the row (0 and CardsPerPage + 1 are the page arrows).
+    void tapCard(int child);
+    // Taps the arrow that turns the page forward or back.
+    void turnPage(bool forward);
+    bool pageTurning() const;
+    bool hairChanging() const;
+    // The page that holds item `number` (1-based) of `category`, and its card's child index there.
+    int pageOf(ItemCategory category, int number);
+    int childOf(ItemCategory category, int number);
+
+private:
+    class ViewWindow;
+    class ViewScreen;
+
+    QTemporaryDir m_home;
+    std::unique_ptr<ViewWindow> m_window;
+    std::unique_ptr<ViewScreen> m_screen;
+    std::unique_ptr<TVelmoraMainForm> m_form;
+};
+
+} // namespace velmora::bench

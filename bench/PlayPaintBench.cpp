@@ -1,0 +1,119 @@
+// What one frame of the play screen costs to paint at three view sizes: the still screen, a frame of a page turn and
+// a frame of the hair change. Only the painting is timed; the game's ticks between frames are not.
+#include "PlayFrames.h"
+#include "ViewSizes.h"
+
+#include <benchmark/benchmark.h>
+
+namespace velmora::bench {
+
+namespace {
+
+// Enough frames for a few page turns and two hair changes in one run.
+constexpr int FramesPerRun = 100;
+// The game's own tick intervals of the page turn and the hair change.
+constexpr int PageTurnTickMs = 40;
+constexpr int HairChangeTickMs = 20;
+// About half of a page turn, so that the first measured frame has cards edge-on and turned.
+constexpr int HalfPageTurnMs = 14 * PageTurnTickMs;
+constexpr const char* NoContent = "the default content did not load";
+
+QSize ViewOf(const benchmark::State& state)
+{
+    return { static_cast<int>(state.range(0)), static_cast<int>(state.range(1)) };
+}
+
+void BM_PaintStill(benchmark::State& state)
+{
+    PlayFrames frames(ViewOf(state));
+    if (!frames.beginStillPlay()) {
+        state.SkipWithError(NoContent);
+        return;
+    }
+    for (auto _ : state)
+        state.SetIterationTime(frames.paint());
+}
+
+// Ticks the page turn on by one tick; when a turn has ended, the next one begins. False when no page turns.
+bool NextPageTurnTick(PlayFrames& frames)
+{
+    frames.clock().advance(PageTurnTickMs);
+    if (frames.play().pageTurning())
+        return true;
+    frames.play().turnPage(true);
+    frames.clock().advance(PageTurnTickMs);
+    return frames.play().pageTurning();
+}
+
+void BM_PaintPageTurn(benchmark::State& state)
+{
+    PlayFrames frames(ViewOf(state));
+    if (!frames.beginStillPlay()) {
+        state.SkipWithError(NoContent);
+        return;
+    }
+    frames.play().turnPage(true);
+    frames.pass(HalfPageTurnMs, PageTurnTickMs);
+    for (auto _ : state) {
+        if (!NextPageTurnTick(frames)) {
+            state.SkipWithError("the page did not turn");
+            return;
+        }
+        state.SetIterationTime(frames.paint());
+        static int n = 0; ++n; if (n < 40 && n % 3 == 0) frames.frame().copy(230, 540, 830, 150).save(QString("/tmp/dflip_%1.png").arg(n, 2, 10, QChar('0')));
+    }
+}
+
+// Chooses the hairstyle after the last one chosen on the start page, whose eight cards are all hairstyles, skipping
+// any whose choice starts no change (the one worn). False when none does.
+bool ChooseNextHairstyle(PlayFrames& frames, int& lastChild)
+{
+    const int cards = frames.play().state().CardsPerPage;
+    for (int tries = 0; tries < cards && !frames.play().hairChanging(); ++tries) {
+        lastChild = lastChild % cards + 1;
+        frames.play().tapCard(lastChild);
+    }
+    return frames.play().hairChanging();
+}
+
+// Ticks the hair change on by one tick; when it has ended, the next hairstyle is chosen. False when none changes.
+bool NextHairChangeTick(PlayFrames& frames, int& lastChild)
+{
+    frames.clock().advance(HairChangeTickMs);
+    if (frames.play().hairChanging())
+        return true;
+    if (!ChooseNextHairstyle(frames, lastChild))
+        return false;
+    frames.clock().advance(HairChangeTickMs);
+    return true;
+}
+
+void BM_PaintHairChange(benchmark::State& state)
+{
+    PlayFrames frames(ViewOf(state));
+    if (!frames.beginStillPlay()) {
+        state.SkipWithError(NoContent);
+        return;
+    }
+    int lastChild = 0;
+    if (!ChooseNextHairstyle(frames, lastChild)) {
+        state.SkipWithError("no hairstyle card starts a hair change");
+        return;
+    }
+    frames.paint();
+    for (auto _ : state) {
+        if (!NextHairChangeTick(frames, lastChild)) {
+            state.SkipWithError("the hair did not change");
+            return;
+        }
+        state.SetIterationTime(frames.paint());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PaintStill)->Apply(ForEachViewSize)->UseManualTime()->Iterations(FramesPerRun)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintPageTurn)->Apply(ForEachViewSize)->UseManualTime()->Iterations(FramesPerRun)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintHairChange)->Apply(ForEachViewSize)->UseManualTime()->Iterations(FramesPerRun)->Unit(benchmark::kMicrosecond);
+
+} // namespace velmora::bench

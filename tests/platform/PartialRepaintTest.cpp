@@ -1,0 +1,141 @@
+#include "platform/DirtyRegion.h"
+#include "platform/Nodes.h"
+#include "platform/Scene.h"
+#include "platform/ScenePainter.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace velmora {
+namespace {
+
+constexpr int ViewWidth = 200;
+constexpr int ViewHeight = 100;
+
+RectangleNode* AddPicture(Node& parent, QRectF box, QColor colour)
+{
+    auto* node = parent.create<RectangleNode>(QStringLiteral("picture"));
+    node->setPosition(box.topLeft());
+    node->setSize(box.width(), box.height());
+    QImage picture(8, 8, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(colour);
+    picture.setPixelColor(0, 0, Qt::transparent);
+    node->setFillBitmap(Bitmap(picture));
+    Stroke none;
+    none.enabled = false;
+    node->setStroke(none);
+    return node;
+}
+
+// A view with a 3D layer of two overlapping pictures, as the doll is built.
+class PartialRepaintTest : public ::testing::Test {
+protected:
+    PartialRepaintTest()
+    {
+        scene.setViewSize(ViewWidth, ViewHeight);
+        scene.root().setFillColour(Qt::white);
+        layer = scene.root().create<Layer3DNode>(QStringLiteral("layer"));
+        layer->setSize(61, 41);
+        layer->setPosition({ 70.4, 40.7 });
+        back = AddPicture(*layer, { 0, 0, 61, 41 }, Qt::red);
+        front = AddPicture(*layer, { 10.5, 5, 30, 20 }, QColor(0, 0, 255, 128));
+        loose = AddPicture(scene.root(), { 150, 10, 20, 20 }, Qt::green);
+    }
+
+    QImage render(ScenePainter& with)
+    {
+        QImage image(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        with.paint(p, scene);
+        return image;
+    }
+
+    QRegion changedRegion() { return DirtyRegion(scene, painter, scene.takeChangedNodes()); }
+
+    Scene scene;
+    ScenePainter painter;
+    Layer3DNode* layer = nullptr;
+    RectangleNode* back = nullptr;
+    RectangleNode* front = nullptr;
+    RectangleNode* loose = nullptr;
+};
+
+TEST_F(PartialRepaintTest, AComposedLayerLooksExactlyLikeItsPicturesPaintedOneByOne)
+{
+    for (const QPointF place : { QPointF(70.4, 40.7), QPointF(33, 60.5), QPointF(100.25, 50.75) }) {
+        layer->setPosition(place);
+        layer->setComposeCached(false);
+        ScenePainter direct;
+        const QImage expected = render(direct);
+        layer->setComposeCached(true);
+        ScenePainter composing;
+        EXPECT_EQ(render(composing), expected) << place.x() << "," << place.y();
+    }
+}
+
+TEST_F(PartialRepaintTest, AStillComposedLayerIsComposedOnceAndAChangeInsideComposesItAgain)
+{
+    layer->setComposeCached(true);
+    render(painter);
+    const std::size_t kept = painter.cachedPictureCount();
+    render(painter);
+    EXPECT_EQ(painter.cachedPictureCount(), kept) << "a still frame only blits";
+    front->setX(20);
+    const QImage moved = render(painter);
+    layer->setComposeCached(false);
+    ScenePainter direct;
+    EXPECT_EQ(moved, render(direct));
+}
+
+TEST_F(PartialRepaintTest, OnlyWhereAChangedNodeWasAndIsNeedsPainting)
+{
+    EXPECT_EQ(changedRegion(), QRegion(0, 0, ViewWidth, ViewHeight)) << "nothing painted yet";
+    render(painter);
+
+    loose->setPosition({ 160, 60 });
+    const QRegion region = changedRegion();
+    EXPECT_TRUE(region.contains(QRect(150, 10, 20, 20))) << "where it was";
+    EXPECT_TRUE(region.contains(QRect(160, 60, 20, 20))) << "where it is";
+    EXPECT_FALSE(region.contains(QPoint(100, 50)));
+
+    // A picture inside the composed layer repaints the layer's place.
+    render(painter);
+    layer->setComposeCached(true);
+    render(painter);
+    front->setOpacity(0.5);
+    const QRegion inside = changedRegion();
+    EXPECT_TRUE(inside.contains(QRect(40, 20, 61, 41)));
+    EXPECT_FALSE(inside.contains(QPoint(160, 70)));
+
+    // Hidden now: only where it was. Shown again: where it is.
+    render(painter);
+    loose->setVisible(false);
+    EXPECT_TRUE(changedRegion().contains(QRect(160, 60, 20, 20)));
+    render(painter);
+    loose->setPosition({ 10, 70 });
+    loose->setVisible(true);
+    const QRegion shown = changedRegion();
+    EXPECT_TRUE(shown.contains(QRect(10, 70, 20, 20)));
+    EXPECT_FALSE(shown.contains(QPoint(170, 70)));
+}
+
+TEST_F(PartialRepaintTest, PaintingOnlyTheChangedRegionGivesTheWholeFrame)
+{
+    QImage frame = render(painter);
+    loose->setPosition({ 60, 30 });
+    front->setX(25);
+    const QRegion region = changedRegion();
+    {
+        QPainter p(&frame);
+        p.setClipRegion(region);
+        painter.paint(p, scene);
+    }
+    ScenePainter fresh;
+    EXPECT_EQ(frame, render(fresh));
+}
+
+} // namespace
+} // namespace velmora
