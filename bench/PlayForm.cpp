@@ -7,6 +7,13 @@
 
 namespace velmora::bench {
 
+namespace {
+
+// Where a tap lands on a card's picture: inside every card size.
+constexpr QPointF TapPoint { 10, 10 };
+
+} // namespace
+
 // A window whose drawing area is the view, alone on a screen of its size; nothing moves or closes it.
 class PlayForm::ViewWindow final : public FormWindow {
 public:
@@ -47,9 +54,8 @@ PlayForm::~PlayForm() = default;
 bool PlayForm::show()
 {
     m_form->Form3DShow();
-    const QSize view = m_window ? m_window->clientSize() : QSize();
     if (m_window)
-        m_form->Form3DResize(view.width(), view.height());
+        m_form->Form3DResize(m_window->clientSize().width(), m_window->clientSize().height());
     return state().AssetsLoaded;
 }
 
@@ -76,8 +82,8 @@ void PlayForm::tapCard(int child)
         picture = ItemCards::CardPictureOf(*card);
     if (!picture)
         return;
-    const PointerEvent press { MouseButton::Left, { 10, 10 }, true };
-    const PointerEvent release { MouseButton::Left, { 10, 10 }, false };
+    const PointerEvent press { MouseButton::Left, TapPoint, true };
+    const PointerEvent release { MouseButton::Left, TapPoint, false };
     m_form->CardMouseDown(*picture, press);
     m_form->CardMouseUp(*picture, release);
     m_form->scene().flushDeleted();

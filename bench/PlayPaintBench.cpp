@@ -60,7 +60,6 @@ void BM_PaintPageTurn(benchmark::State& state)
             return;
         }
         state.SetIterationTime(frames.paint());
-        static int n = 0; ++n; if (n < 40 && n % 3 == 0) frames.frame().copy(230, 540, 830, 150).save(QString("/tmp/dflip_%1.png").arg(n, 2, 10, QChar('0')));
     }
 }
 

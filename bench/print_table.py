@@ -2,8 +2,9 @@
 """Prints the benchmark table: every figure, its median, the limit it is held against, their ratio and the noise.
 
 Usage: print_table.py RESULTS_DIR
-RESULTS_DIR holds one Google Benchmark JSON file per benchmark program (pack.json, pictures.json, audio.json) and
-program.txt, the measurements of the running game written by scripts/bench.sh as "name value" lines.
+RESULTS_DIR holds one Google Benchmark JSON file per benchmark program (pack.json, pictures.json, audio.json,
+paint.json) and program.txt, the measurements of whole programs (the running game, the minute of play, the idle play)
+written by scripts/bench.sh as "name value" lines.
 """
 
 import json
@@ -30,6 +31,14 @@ def target(value):
     return ("target", value)
 
 
+def total(*sources):
+    """The sum of the medians of `sources`."""
+    return ("total", sources)
+
+
+NO_LIMIT = ("none",)
+
+
 def pack(name, counter=None):
     return bench("pack", name, counter)
 
@@ -40,6 +49,20 @@ def pictures(name, counter=None):
 
 def audio(name, counter=None):
     return bench("audio", name, counter)
+
+
+def paint(name):
+    return bench("paint", name)
+
+
+VIEW_SIZES = [(640, 480), (1280, 720), (1920, 1080)]
+# Painting one frame of the play screen, per kind of frame, against blitting the view's pixels once.
+PAINT_KINDS = [("still play", "BM_PaintStill"), ("page turn", "BM_PaintPageTurn"), ("hair change", "BM_PaintHairChange")]
+PAINT_FIGURES = [
+    (f"paint frame, {kind}, {width}×{height}", paint(f"{name}/{width}/{height}"),
+     paint(f"BM_BlitView/{width}/{height}"), "one view blit", "µs")
+    for kind, name in PAINT_KINDS for width, height in VIEW_SIZES
+]
 
 
 # One line per figure: what it is, where our value comes from, what it is held against (and what that limit is),
@@ -67,6 +90,12 @@ FIGURES = [
     ("audio CPU with music, sound card", audio("BM_AudioCpu/sound_card", "cpu_percent"), target(2), "target", "%"),
     ("start-up to interactive", program("startup_ms"), pictures("BM_DecodeStartupPictures"), "decode only", "ms"),
     ("idle CPU at the start screen", program("idle_cpu_percent"), target(0), "target", "%"),
+    *PAINT_FIGURES,
+    ("peak memory, a minute of play, 1280×720", program("play_peak_mib"),
+     total(program("play_pictures_mib"), program("toolkit_baseline_mib")), "pictures on screen + toolkit", "MiB"),
+    ("pictures on screen at the end of play", program("play_pictures_mib"), NO_LIMIT, "", "MiB"),
+    ("toolkit baseline, empty 1280×720 window", program("toolkit_baseline_mib"), NO_LIMIT, "", "MiB"),
+    ("idle CPU in still play", program("idle_play_cpu_percent"), target(0), "target", "%"),
 ]
 
 
@@ -111,6 +140,8 @@ def values_of(source, unit, runs, measured):
         if source[1] not in measured:
             raise Missing("not run")
         return measured[source[1]]
+    if kind == "total":
+        return [sum(statistics.median(values_of(part, unit, runs, measured)) for part in source[1])]
     return [source[1]]
 
 
@@ -130,18 +161,24 @@ def ratio_text(ratio):
     return "<0.01" if ratio < 0.01 else f"{ratio:.2f}"
 
 
+def limit_and_ratio(median, limit_source, limit_kind, unit, runs, measured):
+    try:
+        limit = statistics.median(values_of(limit_source, unit, runs, measured))
+    except Missing as why:
+        return f"{limit_kind} {why}", "—"
+    return f"{number(limit)} {unit} {limit_kind}", "—" if limit == 0 else ratio_text(median / limit)
+
+
 def row(figure, ours_source, limit_source, limit_kind, unit, runs, measured):
     try:
         ours = values_of(ours_source, unit, runs, measured)
     except Missing as why:
         return [figure, str(why), "", "", ""]
     median = statistics.median(ours)
-    try:
-        limit = statistics.median(values_of(limit_source, unit, runs, measured))
-        limit_text = f"{number(limit)} {unit} {limit_kind}"
-        ratio = "—" if limit == 0 else ratio_text(median / limit)
-    except Missing as why:
-        limit_text, ratio = f"{limit_kind} {why}", "—"
+    if limit_source == NO_LIMIT:
+        limit_text, ratio = "", ""
+    else:
+        limit_text, ratio = limit_and_ratio(median, limit_source, limit_kind, unit, runs, measured)
     low, high = min(ours), max(ours)
     spread = (high - low) / 2 / median * 100 if median else 0.0
     noise = f"{number(low)}–{number(high)} (±{spread:.1f}%, n={len(ours)})"

@@ -7,9 +7,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/bench"
 results="$build/bench-results"
 
-# Runs of the program for the start-up figure, and stretches of idle play for the idle figure.
+# Runs of the program for the start-up figure, stretches of idle for the idle figures, and minutes of play (each with
+# its toolkit baseline) for the memory figure.
 startup_runs=10
 idle_runs=3
+memory_runs=3
 idle_settle_s=2
 idle_measure_s=10
 
@@ -77,6 +79,23 @@ measure_idle() {
   done
 }
 
+# Peak memory of a minute of play beside the toolkit's own, each in a fresh process; the pictures on screen at the end.
+measure_play_memory() {
+  say "measuring peak memory over a minute of play ($memory_runs runs)"
+  for _ in $(seq "$memory_runs"); do
+    "$build/bench/velmora_bench_play_memory" 2>>"$results/play_memory.log" || say "the minute of play failed, see $results/play_memory.log"
+    "$build/bench/velmora_bench_toolkit_memory" 2>>"$results/play_memory.log" || say "the toolkit baseline failed"
+  done
+}
+
+# Idle processor time in play through the program's own window; the program settles and measures by itself.
+measure_idle_play() {
+  say "measuring idle CPU in still play ($idle_runs runs)"
+  for _ in $(seq "$idle_runs"); do
+    "$build/bench/velmora_bench_idle_play" 2>>"$results/idle_play.log" || say "idle play failed, see $results/idle_play.log"
+  done
+}
+
 # Repetitions of different benchmarks run interleaved in random order, so a figure and its limit meet the same load.
 run_bench pack velmora_bench_pack \
   --benchmark_repetitions=5 --benchmark_min_time=0.2 --benchmark_min_warmup_time=0.05 --benchmark_enable_random_interleaving=true
@@ -84,9 +103,14 @@ run_bench pictures velmora_bench_pictures \
   --benchmark_repetitions=5 --benchmark_min_time=0.3 --benchmark_min_warmup_time=0.1 --benchmark_enable_random_interleaving=true
 # The audio benchmarks warm up themselves and fix their own iterations; the processor-time one its repetitions too.
 run_bench audio velmora_bench_audio --benchmark_repetitions=5
+# The paint benchmarks fix their own frames per run and warm their caches themselves; the blit takes min_time.
+run_bench paint velmora_bench_paint \
+  --benchmark_repetitions=5 --benchmark_min_time=0.3 --benchmark_enable_random_interleaving=true
 {
   measure_startup
   measure_idle
+  measure_play_memory
+  measure_idle_play
 } >"$results/program.txt"
 
 echo

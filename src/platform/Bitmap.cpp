@@ -7,8 +7,9 @@ namespace velmora {
 namespace {
 QImage normalised(QImage image)
 {
+    // In place where the pixel size allows (decoded 32-bit pictures): no second copy of a large picture.
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
 } // namespace
