@@ -144,11 +144,23 @@ QRectF ScenePainter::paintContents(QPainter& painter, const Node& node, qreal op
         drawPicture(painter, m_scaledPictures, filtered, node.localRect());
         return box;
     }
-    if (node.composeCached() && world.type() <= QTransform::TxScale && paintComposed(painter, node, opacity, box))
+    if (node.composeCached() && world.type() <= QTransform::TxScale && stillSinceLastFrame(node)
+        && paintComposed(painter, node, opacity, box))
         return box;
     painter.setOpacity(opacity);
     paintSurface(painter, node);
     return box | paintChildren(painter, node, opacity);
+}
+
+bool ScenePainter::stillSinceLastFrame(const Node& node)
+{
+    // While something in the node changes from frame to frame, a picture of it would be made and thrown away every
+    // frame; it is painted directly until it holds still.
+    const quint64 stamp = node.contentStamp();
+    const auto [seen, first] = m_composeStamps.try_emplace(&node, stamp);
+    const bool still = !first && seen->second == stamp;
+    seen->second = stamp;
+    return still;
 }
 
 bool ScenePainter::paintComposed(QPainter& painter, const Node& node, qreal opacity, const QRectF& box)

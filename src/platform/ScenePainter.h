@@ -43,6 +43,8 @@ private:
     // Fill, stroke, content and children of `node` in its local coordinates, effects included.
     QRectF paintContents(QPainter& painter, const Node& node, qreal opacity);
     void paintSurface(QPainter& painter, const Node& node);
+    // True when nothing in `node` changed since the last frame that painted it.
+    bool stillSinceLastFrame(const Node& node);
     // A composed node as one cached picture aligned to device pixels, blitted unscaled over `box`; false when the
     // picture would be too large, to paint the node directly instead.
     bool paintComposed(QPainter& painter, const Node& node, qreal opacity, const QRectF& box);
@@ -59,6 +61,8 @@ private:
     // Filled by paint() only: screenshots are drawn elsewhere than the view.
     std::unordered_map<const Node*, QRectF> m_paintedBounds;
     bool m_recordingBounds = false;
+    // The content stamp each composed node had when last painted.
+    std::unordered_map<const Node*, quint64> m_composeStamps;
 };
 
 // A screenshot of `node` (see ScenePainter::makeScreenshot) made by a painter with its own short-lived caches.

@@ -244,15 +244,19 @@ TEST_F(DollRenderCache, AResizeScalesEachPictureOnceAndAStillFrameOnlyBlits)
     paint();
     const std::size_t pictures = painter.cachedPictureCount();
     EXPECT_GE(pictures, 9u); // background, body, eyes, lips, dress, hair and the four accessories, at least
+    // Still for a frame, the doll becomes one picture; from then on a frame only blits.
     paint();
-    EXPECT_EQ(painter.cachedPictureCount(), pictures);
+    EXPECT_EQ(painter.cachedPictureCount(), pictures + 1);
+    paint();
+    EXPECT_EQ(painter.cachedPictureCount(), pictures + 1);
 
     image = QImage(800, 600, QImage::Format_ARGB32_Premultiplied);
     resize(800, 600);
     paint();
-    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures);
+    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 1);
     paint();
-    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures);
+    paint();
+    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DollRender, ::testing::Values(QSize(640, 480), QSize(1280, 720), QSize(480, 800)),

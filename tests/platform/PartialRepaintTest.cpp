@@ -72,7 +72,8 @@ TEST_F(PartialRepaintTest, AComposedLayerLooksExactlyLikeItsPicturesPaintedOneBy
         const QImage expected = render(direct);
         layer->setComposeCached(true);
         ScenePainter composing;
-        EXPECT_EQ(render(composing), expected) << place.x() << "," << place.y();
+        EXPECT_EQ(render(composing), expected) << "first frame " << place.x() << "," << place.y();
+        EXPECT_EQ(render(composing), expected) << "still frame " << place.x() << "," << place.y();
     }
 }
 
@@ -80,14 +81,22 @@ TEST_F(PartialRepaintTest, AStillComposedLayerIsComposedOnceAndAChangeInsideComp
 {
     layer->setComposeCached(true);
     render(painter);
-    const std::size_t kept = painter.cachedPictureCount();
+    const std::size_t direct = painter.cachedPictureCount();
     render(painter);
-    EXPECT_EQ(painter.cachedPictureCount(), kept) << "a still frame only blits";
+    const std::size_t composed = painter.cachedPictureCount();
+    EXPECT_EQ(composed, direct + 1) << "still for a frame: composed";
+    render(painter);
+    EXPECT_EQ(painter.cachedPictureCount(), composed) << "a still frame only blits";
+
+    // While it changes it is painted directly; once still again it is composed anew.
     front->setX(20);
     const QImage moved = render(painter);
+    const QImage still = render(painter);
     layer->setComposeCached(false);
-    ScenePainter direct;
-    EXPECT_EQ(moved, render(direct));
+    ScenePainter fresh;
+    const QImage expected = render(fresh);
+    EXPECT_EQ(moved, expected);
+    EXPECT_EQ(still, expected);
 }
 
 TEST_F(PartialRepaintTest, OnlyWhereAChangedNodeWasAndIsNeedsPainting)
