@@ -22,6 +22,15 @@ QRect snapped(const QRectF& rect)
     return { left, top, right - left, bottom - top };
 }
 
+// Lets the painter sample the picture over the target, smoothly, without keeping anything.
+void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture);
+    painter.restore();
+}
+
 } // namespace
 
 void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, const QRectF& target)
@@ -33,10 +42,7 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
     const QRectF mapped = world.mapRect(target);
     const bool cacheable = mapped.width() <= MaxCachedSide && mapped.height() <= MaxCachedSide;
     if (!axisAligned || !cacheable) {
-        painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, picture);
-        painter.restore();
+        drawSampled(painter, picture, target);
         return;
     }
     const QRect pixels = snapped(mapped);
@@ -47,8 +53,15 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
         static_cast<int>(std::lround(pixels.width() * ratio)), static_cast<int>(std::lround(pixels.height() * ratio)));
     const QImage* blit = &picture;
     if (size != picture.size()) {
-        const RenderKey key { static_cast<quint64>(picture.cacheKey()), 0, size.width(), size.height() };
+        const auto source = static_cast<quint64>(picture.cacheKey());
+        const RenderKey key { source, 0, size.width(), size.height() };
         blit = scaled.find(key);
+        // A picture that changes size every frame (a pulse, a zoom) is sampled by the painter instead of being
+        // scaled into a picture that the next frame would not use.
+        if (!blit && scaled.sizeChanging(source, size)) {
+            drawSampled(painter, picture, target);
+            return;
+        }
         if (!blit)
             blit = &scaled.store(key, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }

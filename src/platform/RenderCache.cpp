@@ -2,6 +2,8 @@
 
 #include <QHashFunctions>
 
+#include <algorithm>
+
 namespace velmora {
 
 std::size_t RenderKeyHash::operator()(const RenderKey& key) const noexcept
@@ -26,9 +28,25 @@ const QImage& RenderCache::store(const RenderKey& key, QImage image)
     return entry.image;
 }
 
+bool RenderCache::sizeChanging(quint64 source, QSize size)
+{
+    SizeHistory& history = m_sizes[source];
+    if (history.frame != m_frame) {
+        const bool lastFrame = history.frame + 1 == m_frame;
+        history.previous = lastFrame ? std::move(history.current) : std::vector<QSize> {};
+        history.current.clear();
+        history.frame = m_frame;
+    }
+    if (std::find(history.current.begin(), history.current.end(), size) == history.current.end())
+        history.current.push_back(size);
+    return !history.previous.empty()
+        && std::find(history.previous.begin(), history.previous.end(), size) == history.previous.end();
+}
+
 void RenderCache::endFrame()
 {
     std::erase_if(m_entries, [this](const auto& item) { return m_frame - item.second.lastUsed > KeepFrames; });
+    std::erase_if(m_sizes, [this](const auto& item) { return m_frame - item.second.frame > KeepFrames; });
     ++m_frame;
 }
 

@@ -2,8 +2,11 @@
 
 #include <QImage>
 
+#include <QSize>
+
 #include <cstddef>
 #include <unordered_map>
+#include <vector>
 
 namespace velmora {
 
@@ -31,6 +34,9 @@ public:
     const QImage& store(const RenderKey& key, QImage image);
     // Closes a frame: entries unused for more than KeepFrames frames are dropped.
     void endFrame();
+    // Notes that `source` is wanted at `size` this frame; true when the frame before wanted it at other sizes only:
+    // a picture growing or shrinking from frame to frame, not worth keeping at each size.
+    bool sizeChanging(quint64 source, QSize size);
     std::size_t size() const { return m_entries.size(); }
     void clear() { m_entries.clear(); }
 
@@ -41,7 +47,14 @@ private:
         QImage image;
         quint64 lastUsed = 0;
     };
+    // The sizes a source was wanted at in its last two frames.
+    struct SizeHistory {
+        std::vector<QSize> previous;
+        std::vector<QSize> current;
+        quint64 frame = 0;
+    };
     std::unordered_map<RenderKey, Entry, RenderKeyHash> m_entries;
+    std::unordered_map<quint64, SizeHistory> m_sizes;
     quint64 m_frame = 0;
 };
 

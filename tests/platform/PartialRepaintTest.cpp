@@ -131,6 +131,22 @@ TEST_F(PartialRepaintTest, OnlyWhereAChangedNodeWasAndIsNeedsPainting)
     EXPECT_FALSE(shown.contains(QPoint(170, 70)));
 }
 
+TEST_F(PartialRepaintTest, APictureThatChangesSizeEveryFrameIsNotKeptAtEachSize)
+{
+    render(painter);
+    const std::size_t kept = painter.cachedPictureCount();
+    for (int frame = 1; frame <= 10; ++frame) {
+        loose->setSize(20 + frame, 20 + frame);
+        const QImage image = render(painter);
+        EXPECT_EQ(image.pixel(150 + 10, 10 + 10), QColor(Qt::green).rgba()) << frame;
+    }
+    EXPECT_LE(painter.cachedPictureCount(), kept + 1);
+    // Once it holds its size it is scaled once and blitted.
+    render(painter);
+    render(painter);
+    EXPECT_LE(painter.cachedPictureCount(), kept + 2);
+}
+
 TEST_F(PartialRepaintTest, PaintingOnlyTheChangedRegionGivesTheWholeFrame)
 {
     QImage frame = render(painter);
