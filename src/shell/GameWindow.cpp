@@ -59,6 +59,8 @@ GameWindow::GameWindow(Scene& scene, QWidget* parent)
     setWindowTitle(QStringLiteral("Velmora"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // The scene paints every pixel of the view itself, so Qt need not clear the area first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     m_scene.onChanged = [this] { sceneChanged(); };
 }
