@@ -107,15 +107,16 @@ PackDamage ResourcePack::readIndex()
     m_names.reserve(nameLines.size());
     m_entries.reserve(nameLines.size());
     for (qsizetype i = 0; i < nameLines.size(); ++i) {
-        const QString name = QString::fromLatin1(nameLines[i]);
-        m_names.append(name);
+        m_names.append(QString::fromLatin1(nameLines[i]));
         m_entries.append(placeEntry(parseIndexNumber(offsetLines[OffsetLinesPerEntry * i]),
                                     parseIndexNumber(offsetLines[OffsetLinesPerEntry * i + 1]), payloadStart,
                                     fileSize));
-        // A later entry with the same name is never reached: the first one listed wins.
-        if (!m_firstIndexOfName.contains(name))
-            m_firstIndexOfName.insert(name, i);
     }
+    // A later entry with the same name is never reached: filled from the last entry to the first, the first one
+    // listed is what stays.
+    m_firstIndexOfName.reserve(m_names.size());
+    for (qsizetype i = m_names.size() - 1; i >= 0; --i)
+        m_firstIndexOfName.insert(m_names.at(i), i);
     return PackDamage::None;
 }
 
