@@ -44,7 +44,8 @@ void TurnTo(PlayFrames& frames, int page)
 {
     PlayForm& play = frames.play();
     const int pages = play.state().PageCount;
-    while (play.state().CurrentPage != page) {
+    // Round the book at most once, whatever the pages do.
+    for (int turns = 0; play.state().CurrentPage != page && turns < pages; ++turns) {
         const int ahead = (page - play.state().CurrentPage + pages) % pages;
         play.turnPage(ahead <= pages / 2);
         if (!play.pageTurning())

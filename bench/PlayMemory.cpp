@@ -28,9 +28,6 @@ int main(int argc, char** argv)
         std::fputs("the default content did not load\n", stderr);
         return 1;
     }
-    std::fprintf(stderr, "after show: %ld kB\n", *PeakResidentKibibytes());
-    frames.play().tapStart(); std::fprintf(stderr, "after start tap: %ld kB\n", *PeakResidentKibibytes());
-    frames.pass(11000, 10); std::fprintf(stderr, "after help: %ld kB\n", *PeakResidentKibibytes());
     const int playedMs = PlayAMinute(frames);
     const auto peak = PeakResidentKibibytes();
     if (!peak) {
