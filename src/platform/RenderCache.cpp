@@ -3,6 +3,7 @@
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -22,6 +23,11 @@ const QImage* RenderCache::find(const RenderKey& key)
 
 const QImage& RenderCache::store(const RenderKey& key, QImage image)
 {
+    if (m_keep == Keep::LatestOnly) {
+        const auto [latest, first] = m_latest.try_emplace(key.source, key);
+        if (!first && !(latest->second == key))
+            m_entries.erase(std::exchange(latest->second, key));
+    }
     Entry& entry = m_entries[key];
     entry.image = std::move(image);
     entry.lastUsed = m_frame;
@@ -46,6 +52,7 @@ bool RenderCache::sizeChanging(quint64 source, QSize size)
 void RenderCache::endFrame()
 {
     std::erase_if(m_entries, [this](const auto& item) { return m_frame - item.second.lastUsed > KeepFrames; });
+    std::erase_if(m_latest, [this](const auto& item) { return !m_entries.contains(item.second); });
     std::erase_if(m_sizes, [this](const auto& item) { return m_frame - item.second.frame > KeepFrames; });
     ++m_frame;
 }

@@ -28,6 +28,11 @@ struct RenderKeyHash {
 // picture that left the screen does not hold memory for the rest of the run.
 class RenderCache {
 public:
+    // How many pictures one source may keep: a picture per size, or only its latest (for pictures of a node's
+    // content, which a change of the node makes useless at once).
+    enum class Keep { EverySize, LatestOnly };
+    explicit RenderCache(Keep keep = Keep::EverySize) : m_keep(keep) { }
+
     // The cached picture for `key`, or nullptr; a hit counts as a use in the current frame.
     const QImage* find(const RenderKey& key);
     // Keeps `image` under `key` and returns the kept copy.
@@ -38,7 +43,11 @@ public:
     // a picture growing or shrinking from frame to frame, not worth keeping at each size.
     bool sizeChanging(quint64 source, QSize size);
     std::size_t size() const { return m_entries.size(); }
-    void clear() { m_entries.clear(); }
+    void clear()
+    {
+        m_entries.clear();
+        m_latest.clear();
+    }
 
     static constexpr quint64 KeepFrames = 30;
 
@@ -53,7 +62,10 @@ private:
         std::vector<QSize> current;
         quint64 frame = 0;
     };
+    Keep m_keep;
     std::unordered_map<RenderKey, Entry, RenderKeyHash> m_entries;
+    // With LatestOnly: the key each source's picture is kept under.
+    std::unordered_map<quint64, RenderKey> m_latest;
     std::unordered_map<quint64, SizeHistory> m_sizes;
     quint64 m_frame = 0;
 };

@@ -10,7 +10,9 @@
 #include <QPaintDevice>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
+#include <vector>
 #include <cmath>
 
 namespace velmora {
@@ -39,6 +41,12 @@ bool isDrawable(const QTransform& t)
     const qreal entries[] = { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33() };
     return std::all_of(std::begin(entries), std::end(entries), [](qreal v) { return std::isfinite(v); })
         && t.isInvertible();
+}
+
+// Pictures made of a node's content are kept per node.
+quint64 NodeIdentity(const Node& node)
+{
+    return static_cast<quint64>(reinterpret_cast<quintptr>(&node));
 }
 
 int pixelSide(qreal side)
@@ -144,12 +152,60 @@ QRectF ScenePainter::paintContents(QPainter& painter, const Node& node, qreal op
         drawPicture(painter, m_scaledPictures, filtered, node.localRect());
         return box;
     }
-    if (node.composeCached() && world.type() <= QTransform::TxScale && stillSinceLastFrame(node)
-        && paintComposed(painter, node, opacity, box))
-        return box;
+    if (node.composeCached() && world.type() <= QTransform::TxScale) {
+        if (stillSinceLastFrame(node) && paintComposed(painter, node, opacity, box))
+            return box;
+        return paintInRuns(painter, node, opacity, box);
+    }
     painter.setOpacity(opacity);
     paintSurface(painter, node);
     return box | paintChildren(painter, node, opacity);
+}
+
+QRectF ScenePainter::paintInRuns(QPainter& painter, const Node& node, qreal opacity, const QRectF& box)
+{
+    // Something inside is changing: only what changes is painted picture by picture; the still children between
+    // the changing ones are blitted as one cached picture per run.
+    painter.setOpacity(opacity);
+    paintSurface(painter, node);
+    QRectF painted = box;
+    std::vector<const Node*> run;
+    int runStart = 0;
+    int index = 0;
+    const auto flush = [&] {
+        if (run.size() == 1)
+            painted |= paintNode(painter, *run.front(), opacity);
+        else if (!run.empty() && !paintRun(painter, node, run, runStart, opacity, box))
+            for (const Node* child : run)
+                painted |= paintNode(painter, *child, opacity);
+        run.clear();
+    };
+    for (const Node* child : node.childrenInPaintOrder()) {
+        if (stillSinceLastFrame(*child)) {
+            if (run.empty())
+                runStart = index;
+            run.push_back(child);
+        } else {
+            flush();
+            painted |= paintNode(painter, *child, opacity);
+        }
+        ++index;
+    }
+    flush();
+    return painted;
+}
+
+bool ScenePainter::paintRun(QPainter& painter, const Node& node, const std::vector<const Node*>& run, int runStart,
+    qreal opacity, const QRectF& box)
+{
+    size_t contents = 0;
+    for (const Node* child : run)
+        contents = qHashMulti(contents, child, child->contentStamp());
+    return blitAligned(painter, box, qHashMulti(NodeIdentity(node), runStart), contents, opacity,
+        [&](QPainter& inner) {
+            for (const Node* child : run)
+                paintNode(inner, *child, 1.0);
+        });
 }
 
 bool ScenePainter::stillSinceLastFrame(const Node& node)
@@ -165,40 +221,49 @@ bool ScenePainter::stillSinceLastFrame(const Node& node)
 
 bool ScenePainter::paintComposed(QPainter& painter, const Node& node, qreal opacity, const QRectF& box)
 {
-    // The picture covers whole device pixels and keeps the node's fraction of a pixel inside it, so blitting it
-    // unscaled gives exactly what painting the layers one by one would have given.
+    return blitAligned(painter, box, NodeIdentity(node), node.contentStamp(), opacity, [&](QPainter& inner) {
+        paintSurface(inner, node);
+        paintChildren(inner, node, 1.0);
+    });
+}
+
+bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 source, size_t contents, qreal opacity,
+    const std::function<void(QPainter&)>& draw)
+{
+    // The picture covers whole device pixels and keeps the box's fraction of a pixel inside it, so blitting it
+    // unscaled gives exactly what drawing straight onto the view would have given.
     const QRect pixels = box.toAlignedRect();
     if (pixels.isEmpty() || std::max(pixels.width(), pixels.height()) > MaxEffectSide)
         return false;
-    const QTransform world = painter.worldTransform();
-    const QTransform placed = world * QTransform::fromTranslate(-pixels.left(), -pixels.top());
-    const RenderKey key { node.contentStamp(), qHashMulti(0, placed.m11(), placed.m22(), placed.dx(), placed.dy()),
+    const QTransform placed = painter.worldTransform() * QTransform::fromTranslate(-pixels.left(), -pixels.top());
+    const RenderKey key { source, qHashMulti(contents, placed.m11(), placed.m22(), placed.dx(), placed.dy()),
         pixels.width(), pixels.height() };
-    const QImage* composed = m_effectResults.find(key);
-    if (!composed) {
+    const QImage* picture = m_effectResults.find(key);
+    if (!picture) {
         QImage content(pixels.size(), QImage::Format_ARGB32_Premultiplied);
         content.fill(Qt::transparent);
+        // What is drawn into the picture is not drawn on the view: the paint remembers only the picture's place.
         const bool recording = std::exchange(m_recordingBounds, false);
         {
             QPainter inner(&content);
             inner.setTransform(placed);
-            paintSurface(inner, node);
-            paintChildren(inner, node, 1.0);
+            draw(inner);
         }
         m_recordingBounds = recording;
-        composed = &m_effectResults.store(key, std::move(content));
+        picture = &m_effectResults.store(key, std::move(content));
     }
     painter.save();
     painter.resetTransform();
     painter.setOpacity(opacity);
-    painter.drawImage(pixels.topLeft(), *composed);
+    painter.drawImage(pixels.topLeft(), *picture);
     painter.restore();
     return true;
 }
 
 const QImage& ScenePainter::composedImage(const Node& node, QSize pixels)
 {
-    const RenderKey key { node.contentStamp(), effectsKey(node), pixels.width(), pixels.height() };
+    const RenderKey key { NodeIdentity(node), qHashMulti(0, node.contentStamp(), effectsKey(node)), pixels.width(),
+        pixels.height() };
     if (const QImage* cached = m_effectResults.find(key))
         return *cached;
     QImage content(pixels, QImage::Format_ARGB32_Premultiplied);

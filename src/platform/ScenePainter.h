@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace velmora {
 
@@ -43,6 +45,16 @@ private:
     // Fill, stroke, content and children of `node` in its local coordinates, effects included.
     QRectF paintContents(QPainter& painter, const Node& node, qreal opacity);
     void paintSurface(QPainter& painter, const Node& node);
+    // A composed node while something in it changes: the changing children one by one, the still ones between them
+    // as cached pictures, one per run.
+    QRectF paintInRuns(QPainter& painter, const Node& node, qreal opacity, const QRectF& box);
+    // One run of still children as a cached picture aligned to device pixels; false when it would be too large.
+    bool paintRun(QPainter& painter, const Node& node, const std::vector<const Node*>& run, int runStart,
+        qreal opacity, const QRectF& box);
+    // Draws what `draw` draws, in the painter's coordinates, as a picture of `box` aligned to device pixels, made
+    // once per `source` and `contents` and then blitted; false when it would be too large.
+    bool blitAligned(QPainter& painter, const QRectF& box, quint64 source, size_t contents, qreal opacity,
+        const std::function<void(QPainter&)>& draw);
     // True when nothing in `node` changed since the last frame that painted it.
     bool stillSinceLastFrame(const Node& node);
     // A composed node as one cached picture aligned to device pixels, blitted unscaled over `box`; false when the
@@ -55,7 +67,8 @@ private:
     void endFrame();
 
     RenderCache m_scaledPictures;
-    RenderCache m_effectResults;
+    // Pictures of a node's content (filtered or composed), keyed by the node: only its latest is worth keeping.
+    RenderCache m_effectResults { RenderCache::Keep::LatestOnly };
     RenderCache m_generated;
     quint64 m_paintedRevision = 0;
     // Filled by paint() only: screenshots are drawn elsewhere than the view.

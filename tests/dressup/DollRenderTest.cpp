@@ -256,7 +256,7 @@ TEST_F(DollRenderCache, AResizeScalesEachPictureOnceAndAStillFrameOnlyBlits)
     EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 1);
     paint();
     paint();
-    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 2);
+    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 1) << "the doll's new picture replaces the old one";
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DollRender, ::testing::Values(QSize(640, 480), QSize(1280, 720), QSize(480, 800)),

@@ -99,6 +99,28 @@ TEST_F(PartialRepaintTest, AStillComposedLayerIsComposedOnceAndAChangeInsideComp
     EXPECT_EQ(still, expected);
 }
 
+TEST_F(PartialRepaintTest, WhileOnePictureMovesTheStillOnesAroundItKeepTheirLookAndNoPictureIsHoarded)
+{
+    AddPicture(*layer, { 30, 20, 25, 15 }, QColor(0, 200, 0, 200)); // above the moving one
+    layer->setComposeCached(true);
+    render(painter);
+    render(painter);
+    std::size_t kept = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        front->setX(10 + 3 * frame);
+        const QImage image = render(painter);
+        layer->setComposeCached(false);
+        ScenePainter direct;
+        EXPECT_EQ(image, render(direct)) << "frame " << frame;
+        layer->setComposeCached(true);
+        if (frame == 2)
+            kept = painter.cachedPictureCount();
+        if (frame > 2) {
+            EXPECT_EQ(painter.cachedPictureCount(), kept) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(PartialRepaintTest, OnlyWhereAChangedNodeWasAndIsNeedsPainting)
 {
     EXPECT_EQ(changedRegion(), QRegion(0, 0, ViewWidth, ViewHeight)) << "nothing painted yet";
