@@ -9,6 +9,7 @@
 #include "VisiblePictures.h"
 
 #include "audio/NullAudioOutput.h"
+#include "shell/LargeAllocations.h"
 
 #include <QApplication>
 
@@ -18,7 +19,9 @@ int main(int argc, char** argv)
 {
     using namespace velmora::bench;
     PreferOffscreenPlatform();
-    // The program's own application object, so that the toolkit's share matches the baseline's.
+    // The program's own set-up of the allocator and application object, so that the toolkit's share matches the
+    // baseline's.
+    velmora::ReturnLargeBlocksToTheSystem();
     QApplication app(argc, argv);
     PlayFrames frames(MemoryView);
     // The music plays and the effects sound as in the game, at the pace of the game clock.

@@ -6,6 +6,8 @@
 #include "Offscreen.h"
 #include "ProcessUsage.h"
 
+#include "shell/LargeAllocations.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
 {
     using namespace velmora::bench;
     PreferOffscreenPlatform();
+    velmora::ReturnLargeBlocksToTheSystem();
     QApplication app(argc, argv);
     QWidget window;
     window.resize(MemoryView);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/PictureShare.h"
 #include "assets/StartupLoadState.h"
 #include "audio/EffectSegmentTable.h"
 #include "audio/MediaTime.h"
@@ -69,6 +70,8 @@ struct GameState : LayoutModelState,
     int WarningDurationTicks = 0;
     // The open picture pack (its stream, names and entries); empty until the start-up load opens it.
     std::shared_ptr<ResourcePack> Pack;
+    // Pictures of the pack that are decoded and still held somewhere, shared by name.
+    PictureShare LoadedPictures;
     QString IniPath;
     QString SettingsFolder;
     QString ProgramFolder;

@@ -19,6 +19,11 @@ QString AssetUnreadableText(const QString& name)
 
 void LoadAsset(const GameContext& context, Bitmap& target, const QString& name)
 {
+    // A picture that is already decoded somewhere is shared, not decoded again: no time and no second copy.
+    if (const Bitmap shared = context.state.LoadedPictures.find(name); !shared.isEmpty()) {
+        target.assign(shared);
+        return;
+    }
     ResourcePack* pack = context.state.Pack.get();
     const PackRead read = pack ? pack->readEntry(name) : PackRead {};
     switch (read.status) {
@@ -29,8 +34,11 @@ void LoadAsset(const GameContext& context, Bitmap& target, const QString& name)
         context.ShowWarning(AssetUnreadableText(name), WarningTicksStandard);
         return;
     case PackReadStatus::Read:
-        if (!target.loadFromStream(read.bytes))
+        if (!target.loadFromStream(read.bytes)) {
             context.ShowWarning(AssetUnreadableText(name), WarningTicksStandard);
+            return;
+        }
+        context.state.LoadedPictures.keep(name, target);
         return;
     }
 }

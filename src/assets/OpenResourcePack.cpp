@@ -26,6 +26,8 @@ bool OpenResourcePack(const GameContext& context)
         return false;
     case PackOpenStatus::Opened:
         context.state.Pack = std::move(pack);
+        // Pictures of an earlier pack are not this pack's.
+        context.state.LoadedPictures.clear();
         return true;
     }
     return false;

@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 #include "app/SystemMemoryQuery.h"
 #include "shell/GameWindow.h"
+#include "shell/LargeAllocations.h"
 #include "shell/QtAudioSinkOutput.h"
 #include "shell/QtScreenService.h"
 #include "shell/RealClock.h"
@@ -67,6 +68,7 @@ void ReportWhenReady(QApplication& app, const velmora::GameState& state)
 
 int main(int argc, char** argv)
 {
+    velmora::ReturnLargeBlocksToTheSystem();
     QApplication app(argc, argv);
     velmora::RealClock clock;
     velmora::SystemMemoryQuery memory;

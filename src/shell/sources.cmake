@@ -2,6 +2,8 @@
 set(VELMORA_SHELL_SOURCES
   src/shell/GameWindow.cpp
   src/shell/GameWindow.h
+  src/shell/LargeAllocations.cpp
+  src/shell/LargeAllocations.h
   src/shell/QtScreenService.cpp
   src/shell/QtScreenService.h
   src/shell/RealClock.cpp

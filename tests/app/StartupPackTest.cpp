@@ -133,6 +133,31 @@ TEST_F(StartupPackTest, GoodPackOpensAndTheFirstOfTwoNamesWins)
     EXPECT_FALSE(calloutShown());
 }
 
+// A picture still held somewhere is shared, not decoded again; one that nobody holds any more is decoded anew.
+TEST_F(StartupPackTest, ADecodedPictureIsSharedWhileHeldAndDrawingIntoOneCopyLeavesTheOther)
+{
+    startWithPack(GoodPack());
+    const GameContext& context = form().context();
+    Bitmap first;
+    Bitmap second;
+    context.LoadAsset(first, QStringLiteral("background_001"));
+    context.LoadAsset(second, QStringLiteral("background_001"));
+    EXPECT_EQ(first.cacheKey(), second.cacheKey());
+
+    ASSERT_TRUE(first.beginScene());
+    first.clear(Qt::blue);
+    first.endScene();
+    EXPECT_EQ(second.image().pixelColor(0, 0), QColor(Qt::red)) << "the other copy keeps its pixels";
+
+    const qint64 shared = second.cacheKey();
+    first = Bitmap();
+    second = Bitmap();
+    Bitmap third;
+    context.LoadAsset(third, QStringLiteral("background_001"));
+    EXPECT_NE(third.cacheKey(), shared);
+    EXPECT_EQ(third.image().pixelColor(0, 0), QColor(Qt::red));
+}
+
 // Showing the window again neither reopens the pack nor reloads anything, even if the file has gone meanwhile.
 TEST_F(StartupPackTest, SecondShowDoesNotLoadAgain)
 {
