@@ -93,7 +93,7 @@ void boxBlur(QImage& image, int radius)
 
 } // namespace
 
-QImage blurred(const QImage& source, double radius)
+QImage blurredReduced(const QImage& source, double radius)
 {
     if (!(radius >= 0.5) || source.isNull())
         return source;
@@ -104,8 +104,14 @@ QImage blurred(const QImage& source, double radius)
     QImage work = reducedSize == full ? source.copy()
                                       : source.scaled(reducedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     boxBlur(work, std::clamp(int(std::lround(radius / reduction)), 1, MaxBoxRadius));
-    if (work.size() != full)
-        work = work.scaled(full, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return work;
+}
+
+QImage blurred(const QImage& source, double radius)
+{
+    QImage work = blurredReduced(source, radius);
+    if (work.size() != source.size())
+        work = work.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return work;
 }
 

@@ -9,4 +9,8 @@ namespace velmora {
 // under half a pixel gives the source back.
 QImage blurred(const QImage& source, double radius);
 
+// The same blur, left at the reduced size it was worked out at (the source's size for small radii): for a caller
+// that scales it up while drawing it anyway.
+QImage blurredReduced(const QImage& source, double radius);
+
 } // namespace velmora

@@ -54,13 +54,15 @@ QImage BlurTransitionEffect::render(const QImage& source) const
     if (mix >= 1)
         return arrival;
     const double radius = mix * MaxBlurFraction * std::max(source.width(), source.height());
-    QImage result = blurred(source, radius);
-    if (result.cacheKey() == source.cacheKey())
-        result = source.copy();
-    // Source composition with an opacity is a straight blend: result = old × (1 − mix) + target × mix, so the old
-    // picture also fades where the target is transparent.
+    const QImage blur = blurredReduced(source, radius);
+    // Every pixel of the result is written by the first drawing, which also scales the blur back up.
+    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&result);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), source.size()), blur);
+    // Source composition with an opacity is a straight blend: result = old × (1 − mix) + target × mix, so the old
+    // picture also fades where the target is transparent.
     painter.setOpacity(mix);
     painter.drawImage(0, 0, arrival);
     return result;
