@@ -19,6 +19,13 @@ public:
     virtual QImage apply(const QImage& source) const = 0;
     // A key that changes whenever the effect's output for the same source would change (for render caches).
     virtual qint64 cacheKey() const = 0;
+    // How much smaller than `pixels` the source may be worked out at, 0 … 1: a soft result looks the same from a
+    // smaller picture drawn larger. 1 by default.
+    virtual double workScale(QSize pixels) const
+    {
+        Q_UNUSED(pixels);
+        return 1;
+    }
 
     Node* owner() const { return m_owner; }
 

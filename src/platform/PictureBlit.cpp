@@ -22,7 +22,8 @@ QRect snapped(const QRectF& rect)
     return { left, top, right - left, bottom - top };
 }
 
-// Lets the painter sample the picture over the target, smoothly, without keeping anything.
+} // namespace
+
 void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target)
 {
     painter.save();
@@ -30,8 +31,6 @@ void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target)
     painter.drawImage(target, picture);
     painter.restore();
 }
-
-} // namespace
 
 void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, const QRectF& target)
 {

@@ -13,4 +13,7 @@ namespace velmora {
 // every later frame; under rotation or perspective it is drawn with smooth sampling.
 void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, const QRectF& target);
 
+// Draws `picture` over `target` sampled smoothly by the painter, keeping nothing: for a picture drawn only once.
+void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target);
+
 } // namespace velmora

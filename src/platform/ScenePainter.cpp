@@ -27,6 +27,16 @@ bool hasEnabledEffects(const Node& node)
     return std::any_of(node.effects().begin(), node.effects().end(), [](const auto& e) { return e->enabled(); });
 }
 
+// The smallest share of its painted size that any of the node's effects may be worked out at.
+double workScale(const Node& node, QSize pixels)
+{
+    double scale = 1;
+    for (const auto& effect : node.effects())
+        if (effect->enabled())
+            scale = std::min(scale, std::clamp(effect->workScale(pixels), 0.0, 1.0));
+    return scale;
+}
+
 quint64 effectsKey(const Node& node)
 {
     size_t seed = 0;
@@ -144,12 +154,18 @@ QRectF ScenePainter::paintContents(QPainter& painter, const Node& node, qreal op
     const QRectF box = world.mapRect(node.localRect());
     if (hasEnabledEffects(node)) {
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-        const QSize pixels = paintedPixels(node, world, ratio);
+        const QSize painted = paintedPixels(node, world, ratio);
+        const double scale = workScale(node, painted);
+        const QSize pixels = scale < 1 ? (QSizeF(painted) * scale).toSize() : painted;
         if (pixels.isEmpty())
             return {};
         const QImage& filtered = composedImage(node, pixels);
         painter.setOpacity(opacity);
-        drawPicture(painter, m_scaledPictures, filtered, node.localRect());
+        // A result worked out smaller changes with the effect; drawn larger once, it is not worth keeping.
+        if (pixels != painted)
+            drawSampled(painter, filtered, node.localRect());
+        else
+            drawPicture(painter, m_scaledPictures, filtered, node.localRect());
         return box;
     }
     if (node.composeCached() && world.type() <= QTransform::TxScale) {

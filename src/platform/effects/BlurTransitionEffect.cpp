@@ -26,6 +26,12 @@ void BlurTransitionEffect::setTarget(const Bitmap& target)
     parametersChanged();
 }
 
+double BlurTransitionEffect::workScale(QSize pixels) const
+{
+    const int longer = std::max(pixels.width(), pixels.height());
+    return longer > MaxWorkSide ? double(MaxWorkSide) / longer : 1.0;
+}
+
 const QImage& BlurTransitionEffect::scaledTarget(QSize size) const
 {
     if (m_target.isEmpty()) {

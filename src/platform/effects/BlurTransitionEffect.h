@@ -19,6 +19,10 @@ public:
     const Bitmap& target() const { return m_target; }
     // The picture to arrive at (a copy sharing the pixels); an empty target fades the picture out.
     void setTarget(const Bitmap& target);
+    // A blurring, cross-fading picture is worked out at most MaxWorkSide pixels on its longer side.
+    double workScale(QSize pixels) const override;
+
+    static constexpr int MaxWorkSide = 800;
 
 protected:
     QImage render(const QImage& source) const override;
