@@ -2,6 +2,7 @@
 #include "platform/Nodes.h"
 #include "platform/Scene.h"
 #include "platform/ScenePainter.h"
+#include "platform/effects/BlurTransitionEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,38 @@ TEST_F(PartialRepaintTest, PaintingOnlyTheChangedRegionGivesTheWholeFrame)
     }
     ScenePainter fresh;
     EXPECT_EQ(frame, render(fresh));
+}
+
+// A blur transition on a picture larger than it is worked out at still fills the node's place, from the old
+// picture at the start to the target at the end.
+TEST(LargeEffect, IsWorkedOutSmallerAndDrawnOverTheWholeNode)
+{
+    Scene scene;
+    scene.setViewSize(1200, 1000);
+    scene.root().setFillColour(Qt::white);
+    RectangleNode* picture = AddPicture(scene.root(), { 100, 50, 1000, 900 }, Qt::red);
+    auto* blur = picture->addEffect(std::make_unique<BlurTransitionEffect>());
+    QImage target(10, 10, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::blue);
+    blur->setTarget(Bitmap(target));
+    ASSERT_LT(blur->workScale({ 1000, 900 }), 1.0);
+
+    ScenePainter painter;
+    const auto paint = [&] {
+        QImage image(1200, 1000, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        painter.paint(p, scene);
+        return image;
+    };
+    blur->setProgress(0);
+    QImage image = paint();
+    EXPECT_EQ(image.pixelColor(600, 500), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(1095, 945), QColor(Qt::red)) << "reaches the far corner";
+    EXPECT_EQ(image.pixelColor(1105, 955), QColor(Qt::white));
+    blur->setProgress(100);
+    image = paint();
+    EXPECT_EQ(image.pixelColor(600, 500), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(1095, 945), QColor(Qt::blue));
 }
 
 } // namespace
