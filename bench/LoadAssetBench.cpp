@@ -43,8 +43,13 @@ void BM_LoadAsset(benchmark::State& state, const char* picture)
     game.Pack = std::make_shared<ResourcePack>();
     game.Pack->open(DefaultPackPath());
     Bitmap target;
-    for (auto _ : state)
+    for (auto _ : state) {
+        // Nobody holds the picture any more, so the load reads and decodes it rather than sharing it.
+        state.PauseTiming();
+        target = Bitmap();
+        state.ResumeTiming();
         LoadAsset(context, target, name);
+    }
 }
 
 // The floor: the same bytes, already in memory, decoded by Qt in a bare loop.
