@@ -228,6 +228,8 @@ void CardChoice::ChooseAccessory(int code) const
         // The worn item's card shows the doll: choosing it takes the item off.
         selected = -1;
         layer.setVisible(false);
+        // Its picture is not needed until another item of the category is chosen, which loads its own.
+        layer.setFillBitmap(Bitmap());
         if (slot.category == icMakeup)
             ui.LipsRectangle->setVisible(true);
     } else {

@@ -76,7 +76,10 @@ void ApplyVisibilityRules(const GameContext& context)
     const std::initializer_list<Node*> coveredByCostume { ui.ColoredHairRectangle, ui.EarringsRectangle,
         ui.HairImageViewer, ui.NecklaceRectangle };
     if (!costume) {
-        SetVisible(coveredByCostume, true);
+        SetVisible({ ui.ColoredHairRectangle, ui.HairImageViewer }, true);
+        // Earrings and a necklace come out from under the costume only when they are worn: taken off, they stay off.
+        ui.EarringsRectangle->setVisible(state.SelectedEarrings != -1);
+        ui.NecklaceRectangle->setVisible(state.SelectedNecklace != -1);
         return;
     }
     // The costume covers the hair, so there is no hair to colour; the colour controls keep their settings.

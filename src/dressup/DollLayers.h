@@ -15,7 +15,8 @@ void ArrangeDollLayers(const Controls& ui);
 
 // Shows or hides the layers that depend on the dress and the make-up: lips under a lip-painting make-up or the
 // costume dress are hidden; the costume dress also hides hair, coloured hair, earrings and necklace and switches
-// coloured hair off, loading the plain hairstyle into the (hidden) viewer.
+// coloured hair off, loading the plain hairstyle into the (hidden) viewer. Without the costume, hair shows, and the
+// earrings and the necklace show when they are worn.
 void ApplyVisibilityRules(const GameContext& context);
 
 // Scales the hairstyle picture as large as fits the viewer; an empty picture leaves the scale as it was.

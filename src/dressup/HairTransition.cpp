@@ -46,8 +46,11 @@ void TransitionEffectTimerTimer(const GameContext& context)
     ui.TransitionEffectTimer->setEnabled(false);
     ui.ColoredHairRectangle->setVisible(true);
     ui.HairImageViewer->setBitmap(state.ColouredHairBitmap);
-    if (blur)
+    if (blur) {
         blur->setEnabled(false);
+        // The new hairstyle is on show now; the effect need not hold on to it.
+        blur->setTarget(Bitmap());
+    }
     ApplyVisibilityRules(context);
 }
 

@@ -88,6 +88,8 @@ void StartScreen::StartImageClick() const
     RestoreAccessories();
     ui.HairImageViewer->setBitmap(state.StartHairBitmap);
     ui.ColoredHairRectangle->setFillBitmap(state.StartHairBitmap);
+    // Both layers share its pixels now; the work bitmap itself is not read again.
+    state.StartHairBitmap = Bitmap();
     ui.FaceRectangle->setFillBitmap(state.BodyBitmap);
     m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::Background);
     m_context.LoadAsset(state.BodyWhiteBitmap, assets::BodyWhite);

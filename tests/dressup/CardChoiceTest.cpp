@@ -109,6 +109,18 @@ TEST_F(CardChoiceTest, TheWornAccessorysCardTakesItOffAndPutsItBack)
     EXPECT_TRUE(ui().MaskRectangle->visible());
 }
 
+TEST_F(CardChoiceTest, EarringsTakenOffStayOffWhenTheDressChanges)
+{
+    const int earrings = childOf(icEarrings, 2);
+    tap(earrings);
+    ASSERT_TRUE(ui().EarringsRectangle->visible());
+    tap(earrings);
+    ASSERT_FALSE(ui().EarringsRectangle->visible());
+    tap(childOf(icDress, 7));
+    EXPECT_FALSE(ui().EarringsRectangle->visible());
+    EXPECT_TRUE(ui().EarringsRectangle->fill().bitmap.isEmpty()) << "a taken-off item keeps no picture";
+}
+
 TEST_F(CardChoiceTest, AHairstyleAfterTheCostumeBringsTheDressBefore)
 {
     tap(childOf(icDress, 5));

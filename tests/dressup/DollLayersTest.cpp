@@ -48,6 +48,8 @@ TEST_P(VisibilityRules, DressAndMakeupDecideWhatShows)
         { QStringLiteral("colored_hair_off_icon_001"), FilledImage({ 100, 128 }, Qt::gray) } });
     wear(icDress, c.dress);
     wear(icMakeup, c.makeup);
+    wear(icEarrings, 1);
+    wear(icNecklace, 1);
     state().ColouredHairOn = true;
     ui().HairImageViewer->setBitmap(Bitmap());
     const std::initializer_list<Node*> covered { ui().ColoredHairRectangle, ui().EarringsRectangle,

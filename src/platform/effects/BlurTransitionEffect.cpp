@@ -23,6 +23,8 @@ void BlurTransitionEffect::setProgress(double progress)
 void BlurTransitionEffect::setTarget(const Bitmap& target)
 {
     m_target.assign(target);
+    m_scaledTarget = QImage();
+    m_scaledTargetKey = 0;
     parametersChanged();
 }
 
