@@ -17,7 +17,8 @@ idle_measure_s=10
 
 say() { echo "bench: $*" >&2; }
 
-command -v python3 >/dev/null || { echo "bench.sh needs python3" >&2; exit 2; }
+# Everything the benchmarks need (Google Benchmark, python3 for the table) comes with the project's packages.
+"$root/scripts/setup.sh"
 
 say "building the release flavour into $build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCH=ON -DVELMORA_TESTS=OFF >/dev/null

@@ -10,7 +10,7 @@ packages=(
   libsndfile1-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick xauth libx11-dev
-  fonts-dejavu-core
+  fonts-dejavu-core python3
 )
 
 missing=()
