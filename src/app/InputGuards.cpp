@@ -10,10 +10,8 @@ bool PressGuard(GameState& state)
 {
     if (state.PressStopwatch.elapsedMilliseconds() < std::int64_t { state.TapWindowMs })
         return false;
-    state.PressStopwatch.reset();
-    state.PressStopwatch.start();
-    state.TapStopwatch.reset();
-    state.TapStopwatch.start();
+    state.PressStopwatch.restart();
+    state.TapStopwatch.restart();
     return true;
 }
 

@@ -148,8 +148,7 @@ void GameAudio::StartPendingEffect() const
     effects.play();
     effects.setVolume(static_cast<float>(state.EffectsVolume));
     state.PendingEffect = -1;
-    state.EffectStopwatch.reset();
-    state.EffectStopwatch.start();
+    state.EffectStopwatch.restart();
 }
 
 void GameAudio::EffectEndCheck() const

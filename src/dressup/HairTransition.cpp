@@ -27,8 +27,7 @@ void StartHairTransition(const GameContext& context)
         blur->setProgress(0);
         blur->setEnabled(true);
     }
-    state.TransitionStopwatch.reset();
-    state.TransitionStopwatch.start();
+    state.TransitionStopwatch.restart();
     ui.TransitionEffectTimer->setEnabled(true);
 }
 

@@ -72,8 +72,7 @@ void HandPointerHelp::StartHelp() const
 
     ui.HandPointHelpTimer->setInterval(HandPointHelpTimerMs);
     state.DragAxis = DragUpAndDown;
-    state.HelpStopwatch.reset();
-    state.HelpStopwatch.start();
+    state.HelpStopwatch.restart();
     ui.HandPointHelpTimer->setEnabled(true);
     state.HelpShown = true;
 }

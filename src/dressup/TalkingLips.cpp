@@ -13,8 +13,7 @@ void PlayLips(const Controls& ui)
 
 void LipsRectangleClick(const GameContext& context)
 {
-    context.state.PressStopwatch.reset();
-    context.state.PressStopwatch.start();
+    context.state.PressStopwatch.restart();
     PlayLips(context.controls);
     context.RequestEffect(KissEffect);
 }

@@ -130,6 +130,12 @@ void Stopwatch::start()
     m_running = true;
 }
 
+void Stopwatch::restart()
+{
+    reset();
+    start();
+}
+
 void Stopwatch::stop()
 {
     if (!m_running)

@@ -91,6 +91,8 @@ public:
 
     void reset();
     void start();
+    // Measures afresh from now: reset, then start.
+    void restart();
     void stop();
     bool isRunning() const { return m_running; }
     // Whole milliseconds measured so far, including the running stretch.
