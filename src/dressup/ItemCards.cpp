@@ -6,6 +6,7 @@
 #include "audio/MediaPlayer.h"
 #include "dressup/ItemCardState.h"
 #include "layout/CameraLayoutPort.h"
+#include "layout/CardRow.h"
 #include "layout/LayoutConstants.h"
 #include "platform/Nodes.h"
 #include "platform/animations/FloatAnimation.h"
@@ -37,10 +38,7 @@ constexpr int TurnDone = 2;
 const QString PositionX = QStringLiteral("Position.X");
 const QString PositionY = QStringLiteral("Position.Y");
 
-int LeftArrowIndex()
-{
-    return 0;
-}
+constexpr int LeftArrowIndex = 0;
 
 int RightArrowIndex(const GameState& state)
 {
@@ -66,7 +64,7 @@ RepairableSelections RepairableOf(GameState& state)
 
 CardPicture CardPictureFor(const GameState& state, int childIndex)
 {
-    if (childIndex == LeftArrowIndex())
+    if (childIndex == LeftArrowIndex)
         return { childIndex, assets::ArrowPrevious };
     if (childIndex == RightArrowIndex(state))
         return { childIndex, assets::ArrowNext };
@@ -198,8 +196,7 @@ void ItemCards::StartPageFlip(const Node& pressedCard) const
     }
 
     m_context.RequestEffect(PageTurnEffect);
-    state.PageFlipStopwatch.reset();
-    state.PageFlipStopwatch.start();
+    state.PageFlipStopwatch.restart();
     state.FlipFinishTicks = 0;
     ui.LoadBitmapsIntoCardsAnimationTimer->setEnabled(true);
 }
@@ -348,16 +345,7 @@ void ItemCards::SaveCardHomePositions() const
 {
     GameState& state = m_context.state;
     ForEachCard([&state](Layer3DNode& card, int index) {
-        const auto home = static_cast<std::size_t>(index);
-        if (home >= state.CardHomeX.size())
-            state.CardHomeX.resize(home + 1);
-        if (home >= state.CardHomeY.size())
-            state.CardHomeY.resize(home + 1);
-        if (home >= state.CardHomeZ.size())
-            state.CardHomeZ.resize(home + 1);
-        state.CardHomeX[home] = card.x();
-        state.CardHomeY[home] = card.y();
-        state.CardHomeZ[home] = card.z();
+        StoreCardHome(state, static_cast<std::size_t>(index), card.x(), card.y(), card.z());
     });
 }
 

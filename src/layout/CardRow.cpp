@@ -23,6 +23,13 @@ void StoreHome(std::vector<double>& homes, std::size_t index, double value)
 
 } // namespace
 
+void StoreCardHome(GameState& state, std::size_t index, double x, double y, double z)
+{
+    StoreHome(state.CardHomeX, index, x);
+    StoreHome(state.CardHomeY, index, y);
+    StoreHome(state.CardHomeZ, index, z);
+}
+
 void PlaceCardRow(const GameContext& context)
 {
     GameState& state = context.state;
@@ -44,9 +51,7 @@ void PlaceCardRow(const GameContext& context)
         Node& card = *cards[i];
         card.setSize(state.CardWidth, state.CardHeight);
         const double homeX = static_cast<double>(i) * state.CardStep + state.CardRowLeft;
-        StoreHome(state.CardHomeX, i, homeX);
-        StoreHome(state.CardHomeY, i, state.CardRowY);
-        StoreHome(state.CardHomeZ, i, layout::CardZ);
+        StoreCardHome(state, i, homeX, state.CardRowY, layout::CardZ);
         card.setPosition({ homeX, state.CardRowY });
         card.setZ(layout::CardZ);
     }
