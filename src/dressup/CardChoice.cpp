@@ -59,12 +59,6 @@ int DressNumber(const GameState& state)
     return state.SelectedDress - state.ItemCatalogue[icDress].First;
 }
 
-void RestartStopwatch(Stopwatch& stopwatch)
-{
-    stopwatch.reset();
-    stopwatch.start();
-}
-
 } // namespace
 
 void CardChoice::CardMouseDown(Node& sender, const PointerEvent& event) const
@@ -84,7 +78,6 @@ void CardChoice::CardMouseDown(Node& sender, const PointerEvent& event) const
         ui.SettingsRectangle->setVisible(false);
     }
     SetToolLayerHitTest(ui, nullptr, false);
-    RestartStopwatch(state.TapStopwatch);
     const int tag = sender.tag();
     state.PressedCardTag = tag;
     state.ChosenItem = (state.CurrentPage - 1) * state.CardsPerPage + tag - 1;
@@ -93,7 +86,7 @@ void CardChoice::CardMouseDown(Node& sender, const PointerEvent& event) const
     state.DragAxis = NoDragAxis;
     state.PressX = static_cast<float>(event.local.x());
     state.PressY = static_cast<float>(event.local.y());
-    RestartStopwatch(state.TapStopwatch);
+    state.TapStopwatch.restart();
 }
 
 void CardChoice::CardMouseMove(Node& sender, const PointerEvent& event) const
@@ -277,9 +270,8 @@ void CardChoice::ChooseHairstyleOrDress(int code) const
         if (DressNumber(state) == catalogue::CostumeDress) {
             // Hair cannot show under the costume: the dress worn before it comes back.
             state.SelectedDress = state.DressBeforeShown;
-            const int number = DressNumber(state);
             LoadItemIntoLayer(m_context, *ui.DressRectangle, icDress,
-                number < 1 || number > CategoryItemCount(icDress) ? 1 : number);
+                CategoryNumberOrFirst(state.ItemCatalogue, icDress, state.SelectedDress));
             state.ShownDress = state.SelectedDress;
         }
         ApplyVisibilityRules(m_context);

@@ -16,8 +16,7 @@ namespace {
 // The hairstyle's category number for its picture name; a selection outside the hairstyles shows the first one.
 int HairstyleNumber(const GameState& state)
 {
-    const int number = state.SelectedHairstyle - state.ItemCatalogue[icHairstyle].First;
-    return number >= 1 && number <= CategoryItemCount(icHairstyle) ? number : 1;
+    return CategoryNumberOrFirst(state.ItemCatalogue, icHairstyle, state.SelectedHairstyle);
 }
 
 // True when the worn hairstyle has a hairstyle picture (a plain or the special hairstyle).

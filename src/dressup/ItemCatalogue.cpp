@@ -134,6 +134,12 @@ int TypeCodeOf(const CardTypeTable& table, int item)
     return table[static_cast<std::size_t>(item)];
 }
 
+int CategoryNumberOrFirst(const ItemCatalogue& catalogue, ItemCategory category, int item)
+{
+    const int number = item - catalogue[category].First;
+    return number >= 1 && number <= CategoryItemCount(category) ? number : 1;
+}
+
 int FirstItemOfPage(int page, int cardsPerPage)
 {
     return (page - 1) * cardsPerPage + 1;

@@ -95,6 +95,10 @@ std::optional<ItemCategory> CategoryOfItem(const ItemCatalogue& catalogue, int i
 // Type code of `item`, or -1 when the table has no entry for it.
 int TypeCodeOf(const CardTypeTable& table, int item);
 
+// The category number of item `item` of `category`; an item outside the category (from a damaged settings file,
+// say) gives the category's first item, 1.
+int CategoryNumberOrFirst(const ItemCatalogue& catalogue, ItemCategory category, int item);
+
 // First item number shown on 1-based page `page`.
 int FirstItemOfPage(int page, int cardsPerPage);
 

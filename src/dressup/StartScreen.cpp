@@ -17,19 +17,12 @@ namespace {
 constexpr double PulseGrowth = 1.05;
 constexpr double PulseShrink = 0.95;
 
-// The category number of a worn selection; one outside the category (a damaged settings file) shows its first item.
-int CategoryNumberOf(const GameState& state, ItemCategory category, int selection)
-{
-    const int number = selection - state.ItemCatalogue[category].First;
-    return number >= 1 && number <= CategoryItemCount(category) ? number : 1;
-}
-
 // A selection that is remembered but does not come back at the start is replaced by the category's default.
 int RestoredNumber(GameState& state, ItemCategory category, int& selection, int notRestored, int fallback)
 {
     if (selection - state.ItemCatalogue[category].First == notRestored)
         selection = state.ItemCatalogue[category].First + fallback;
-    return CategoryNumberOf(state, category, selection);
+    return CategoryNumberOrFirst(state.ItemCatalogue, category, selection);
 }
 
 } // namespace
@@ -66,8 +59,7 @@ void StartScreen::StartImageMouseDown() const
     GameState& state = m_context.state;
     if (state.PressStopwatch.elapsedMilliseconds() < std::int64_t { state.TapWindowMs })
         return;
-    state.PressStopwatch.reset();
-    state.PressStopwatch.start();
+    state.PressStopwatch.restart();
 }
 
 void StartScreen::StartImageClick() const
@@ -125,7 +117,7 @@ void StartScreen::RestoreAccessories() const
     for (const auto& [category, selection] : worn)
         if (selection != -1)
             LoadItemIntoLayer(m_context, *ItemLayer(m_context.controls, category), category,
-                CategoryNumberOf(state, category, selection));
+                CategoryNumberOrFirst(state.ItemCatalogue, category, selection));
 }
 
 void StartScreen::RestoreDress() const
