@@ -255,19 +255,8 @@ bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 sou
     const RenderKey key { source, qHashMulti(contents, placed.m11(), placed.m22(), placed.dx(), placed.dy()),
         pixels.width(), pixels.height() };
     const QImage* picture = m_effectResults.find(key);
-    if (!picture) {
-        QImage content(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-        content.fill(Qt::transparent);
-        // What is drawn into the picture is not drawn on the view: the paint remembers only the picture's place.
-        const bool recording = std::exchange(m_recordingBounds, false);
-        {
-            QPainter inner(&content);
-            inner.setTransform(placed);
-            draw(inner);
-        }
-        m_recordingBounds = recording;
-        picture = &m_effectResults.store(key, std::move(content));
-    }
+    if (!picture)
+        picture = &m_effectResults.store(key, renderOffscreen(pixels.size(), placed, draw));
     painter.save();
     painter.resetTransform();
     painter.setOpacity(opacity);
@@ -276,23 +265,34 @@ bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 sou
     return true;
 }
 
+QImage ScenePainter::renderOffscreen(
+    QSize size, const QTransform& transform, const std::function<void(QPainter&)>& draw)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    // What is drawn into the picture is not drawn on the view: the paint remembers only the picture's place.
+    const bool recording = std::exchange(m_recordingBounds, false);
+    {
+        QPainter painter(&picture);
+        painter.setTransform(transform);
+        draw(painter);
+    }
+    m_recordingBounds = recording;
+    return picture;
+}
+
 const QImage& ScenePainter::composedImage(const Node& node, QSize pixels)
 {
     const RenderKey key { NodeIdentity(node), qHashMulti(0, node.contentStamp(), effectsKey(node)), pixels.width(),
         pixels.height() };
     if (const QImage* cached = m_effectResults.find(key))
         return *cached;
-    QImage content(pixels, QImage::Format_ARGB32_Premultiplied);
-    content.fill(Qt::transparent);
-    // What is drawn into the picture is not drawn on the view: the paint remembers only the picture's place.
-    const bool recording = std::exchange(m_recordingBounds, false);
-    {
-        QPainter painter(&content);
-        painter.scale(pixels.width() / std::max(node.width(), 1e-9), pixels.height() / std::max(node.height(), 1e-9));
-        paintSurface(painter, node);
-        paintChildren(painter, node, 1.0);
-    }
-    m_recordingBounds = recording;
+    const QTransform toPixels = QTransform::fromScale(
+        pixels.width() / std::max(node.width(), 1e-9), pixels.height() / std::max(node.height(), 1e-9));
+    QImage content = renderOffscreen(pixels, toPixels, [&](QPainter& inner) {
+        paintSurface(inner, node);
+        paintChildren(inner, node, 1.0);
+    });
     for (const auto& effect : node.effects())
         if (effect->enabled())
             content = effect->apply(content);

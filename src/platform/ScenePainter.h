@@ -55,6 +55,9 @@ private:
     // once per `source` and `contents` and then blitted; false when it would be too large.
     bool blitAligned(QPainter& painter, const QRectF& box, quint64 source, size_t contents, qreal opacity,
         const std::function<void(QPainter&)>& draw);
+    // A transparent picture of `size` holding what `draw` draws through `transform`; where things land in it is not
+    // remembered as painted on the view.
+    QImage renderOffscreen(QSize size, const QTransform& transform, const std::function<void(QPainter&)>& draw);
     // True when nothing in `node` changed since the last frame that painted it.
     bool stillSinceLastFrame(const Node& node);
     // A composed node as one cached picture aligned to device pixels, blitted unscaled over `box`; false when the
