@@ -69,10 +69,19 @@ session_expect_running() { session_running || fail "the program is no longer run
 find_window() { WINDOW=$(xdotool search --name '^Velmora$' 2>/dev/null | head -n 1) && [ -n "$WINDOW" ]; }
 
 # Waits for the window titled "Velmora" to be mapped; sets WINDOW.
+# True once the window's area shows more than one colour: its first paint has reached the screen.
+window_painted()
+{
+    session_geometry
+    [ "$(import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage png:- | convert - -format '%k' info:)" -gt 1 ]
+}
+
+# Waits until the game's window is up and has painted, so that what a test looks at is the game's own picture.
 session_find_window()
 {
     wait_for 30 find_window || fail "no window titled Velmora appeared"
     wait_for 10 xdotool search --onlyvisible --name '^Velmora$' >/dev/null || fail "the window never became visible"
+    wait_for 10 window_painted || fail "the window was never painted"
 }
 
 # Sets X, Y, WIDTH and HEIGHT to the window's place and size on the screen.
