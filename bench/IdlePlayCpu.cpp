@@ -10,6 +10,7 @@
 #include "app/FormDesign.h"
 #include "app/SystemMemoryQuery.h"
 #include "shell/GameWindow.h"
+#include "shell/LargeAllocations.h"
 #include "shell/QtAudioSinkOutput.h"
 #include "shell/QtScreenService.h"
 #include "shell/RealClock.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     using namespace velmora;
     using namespace velmora::bench;
     PreferOffscreenPlatform();
+    ReturnLargeBlocksToTheSystem();
     QApplication app(argc, argv);
     // Wired as the program wires them: the form first, the sound output after its players, the window last.
     RealClock clock;

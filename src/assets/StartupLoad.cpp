@@ -3,6 +3,7 @@
 #include "app/GameContext.h"
 #include "app/SavedSettings.h"
 #include "assets/AssetNames.h"
+#include "assets/DecodeAhead.h"
 #include "assets/OpenResourcePack.h"
 #include "layout/LayoutConstants.h"
 #include "layout/StartFrames.h"
@@ -13,6 +14,7 @@
 #include "platform/Scene.h"
 
 #include <array>
+#include <vector>
 
 namespace velmora {
 
@@ -172,6 +174,16 @@ void makeStartImageClickable(const Controls& ui, const StartupLoadSteps& steps)
     start.setHitTest(true);
 }
 
+// Every pack picture the load below asks for, so that they can all be decoded at once first.
+std::vector<QString> startupPictureNames()
+{
+    std::vector<QString> names { assets::BackgroundStart, assets::BodyWhite };
+    for (const ControlPicture& entry : ControlPictures)
+        if (!entry.asset.isEmpty())
+            names.push_back(entry.asset);
+    return names;
+}
+
 void run(const std::function<void()>& step)
 {
     if (step)
@@ -210,6 +222,8 @@ bool LoadStartupAssets(const GameContext& context, const StartupLoadSteps& steps
     // Measured again now that the device is known: a desktop measures its outer window size.
     UpdateViewMetrics(context);
 
+    // Held until the loads below have shared them.
+    const std::vector<Bitmap> decodedAhead = DecodeAhead(context, startupPictureNames());
     loadStartBackground(context);
     PlaceStartBackground(context);
     PlaceStartDollFrame(context);

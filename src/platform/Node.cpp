@@ -36,7 +36,11 @@ QTransform turnAboutVerticalAxis(qreal degrees, qreal distance)
 
 } // namespace
 
-Node::Node(NodeKind kind, QString name) : m_kind(kind), m_name(std::move(name)), m_contentStamp(nextContentStamp())
+Node::Node(NodeKind kind, QString name)
+    : m_kind(kind)
+    , m_name(std::move(name))
+    , m_contentStamp(nextContentStamp())
+    , m_drawnStamp(m_contentStamp)
 {
 }
 
@@ -380,12 +384,18 @@ void Node::attachEffect(std::unique_ptr<Effect> effect)
     markChanged();
 }
 
-void Node::markChanged()
+void Node::markChanged() { stampChange(false); }
+
+void Node::markEffectChanged() { stampChange(true); }
+
+void Node::stampChange(bool ownEffectOnly)
 {
     const quint64 stamp = nextContentStamp();
     Node* top = this;
     for (Node* node = this; node; node = node->m_parent) {
         node->m_contentStamp = stamp;
+        if (node != this || !ownEffectOnly)
+            node->m_drawnStamp = stamp;
         top = node;
     }
     if (top->m_scene)
@@ -403,7 +413,7 @@ void Effect::setEnabled(bool on)
 void Effect::changed()
 {
     if (m_owner)
-        m_owner->markChanged();
+        m_owner->markEffectChanged();
 }
 
 } // namespace velmora

@@ -224,10 +224,21 @@ public:
 
     // Tells the scene that this node looks different now (repaint needed).
     void markChanged();
+    // Tells the scene that one of this node's own effects changed: the node looks different, but what it draws
+    // before its effects does not.
+    void markEffectChanged();
     // Changes whenever this node or anything below it changed; unique across nodes, so render caches key on it.
     quint64 contentStamp() const { return m_contentStamp; }
+    // Like contentStamp, but kept when only the node's own effects change: a picture of what the node draws, made
+    // before its effects, stays good across the frames of an effect's animation.
+    quint64 drawnStamp() const { return m_drawnStamp; }
     // Places this node in its parent by its Align, and its children in it.
     void realign();
+
+private:
+    // Gives this node and its ancestors a new content stamp, and a new drawn stamp to all of them but this node when
+    // `ownEffectOnly` (an effect's change is a change of what its ancestors draw).
+    void stampChange(bool ownEffectOnly);
 
 protected:
     // Called after the size changed, before children realign.
@@ -264,6 +275,7 @@ private:
     std::vector<std::unique_ptr<Effect>> m_effects;
     std::vector<std::unique_ptr<Animation>> m_animations;
     quint64 m_contentStamp;
+    quint64 m_drawnStamp;
 
     friend class Scene;
     Scene* m_scene = nullptr; // set on the root only

@@ -9,11 +9,22 @@
 namespace velmora {
 
 // Draws `picture` over `target` (local coordinates of the painter). Where the painter only moves and scales, the
-// picture is scaled once, smoothly, into `scaled` (keyed by its cache key and pixel size) and blitted unscaled on
-// every later frame; under rotation or perspective it is drawn with smooth sampling.
+// picture is scaled once, smoothly, into `scaled` (keyed by its cache key and pixel size, kept trimmed by
+// trimmedToVisible where that changes nothing) and blitted unscaled on every later frame; under rotation or
+// perspective it is drawn with smooth sampling.
 void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, const QRectF& target);
 
 // Draws `picture` over `target` sampled smoothly by the painter, keeping nothing: for a picture drawn only once.
 void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target);
+
+// `picture` cut down to the smallest rectangle that holds every pixel that is not fully transparent, for keeping: over
+// the painter's default composition such pixels change nothing, and most pictures of the doll are mostly clear. The
+// result's offset() is where the cut begins in `picture`. A picture without an alpha channel, or with nothing to cut,
+// comes back whole; one that is clear all over comes back null.
+QImage trimmedToVisible(QImage picture);
+
+// Where a picture made for `target` lands once trimmed by trimmedToVisible: `target` less the cut margins, at
+// `pixelRatio` picture pixels per unit of `target`.
+QRectF trimmedTarget(const QRectF& target, const QImage& trimmed, qreal pixelRatio);
 
 } // namespace velmora

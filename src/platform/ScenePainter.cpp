@@ -53,6 +53,9 @@ bool isDrawable(const QTransform& t)
         && t.isInvertible();
 }
 
+// Tells a node's picture before its effects from the picture after them, which is kept under the node's identity.
+constexpr quint64 DrawnPictureTag = 1;
+
 // Pictures made of a node's content are kept per node.
 quint64 NodeIdentity(const Node& node)
 {
@@ -287,16 +290,26 @@ const QImage& ScenePainter::composedImage(const Node& node, QSize pixels)
         pixels.height() };
     if (const QImage* cached = m_effectResults.find(key))
         return *cached;
-    const QTransform toPixels = QTransform::fromScale(
-        pixels.width() / std::max(node.width(), 1e-9), pixels.height() / std::max(node.height(), 1e-9));
-    QImage content = renderOffscreen(pixels, toPixels, [&](QPainter& inner) {
-        paintSurface(inner, node);
-        paintChildren(inner, node, 1.0);
-    });
+    QImage filtered = drawnImage(node, pixels);
     for (const auto& effect : node.effects())
         if (effect->enabled())
-            content = effect->apply(content);
-    return m_effectResults.store(key, std::move(content));
+            filtered = effect->apply(filtered);
+    return m_effectResults.store(key, std::move(filtered));
+}
+
+const QImage& ScenePainter::drawnImage(const Node& node, QSize pixels)
+{
+    // While an effect animates, what the node draws under it stays the same: it is drawn once, not every frame.
+    const RenderKey key { qHashMulti(NodeIdentity(node), DrawnPictureTag), node.drawnStamp(), pixels.width(),
+        pixels.height() };
+    if (const QImage* cached = m_effectResults.find(key))
+        return *cached;
+    const QTransform toPixels = QTransform::fromScale(
+        pixels.width() / std::max(node.width(), 1e-9), pixels.height() / std::max(node.height(), 1e-9));
+    return m_effectResults.store(key, renderOffscreen(pixels, toPixels, [&](QPainter& inner) {
+        paintSurface(inner, node);
+        paintChildren(inner, node, 1.0);
+    }));
 }
 
 void ScenePainter::paintSurface(QPainter& painter, const Node& node)

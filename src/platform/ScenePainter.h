@@ -66,6 +66,8 @@ private:
     QRectF paintChildren(QPainter& painter, const Node& node, qreal opacity);
     // The node's content, children included, as one picture of `pixels` with its enabled effects applied.
     const QImage& composedImage(const Node& node, QSize pixels);
+    // The node's content, children included, as one picture of `pixels` before its effects.
+    const QImage& drawnImage(const Node& node, QSize pixels);
     void remember(const Node& node, const QRectF& bounds);
     void endFrame();
 

@@ -2,6 +2,8 @@
 list(APPEND VELMORA_CORE_SOURCES
   src/platform/Animation.h
   src/platform/Bitmap.cpp
+  src/platform/DecodePictures.cpp
+  src/platform/DecodePictures.h
   src/platform/Bitmap.h
   src/platform/Clock.cpp
   src/platform/Clock.h

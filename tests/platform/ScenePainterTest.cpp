@@ -10,6 +10,7 @@
 #include <QtNumeric>
 
 #include <limits>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -170,6 +171,49 @@ TEST_F(ScenePainterTest, EffectsRunOnTheRenderedContentOfTheirNodeAndChildren)
     EXPECT_EQ(at(render(), 25, 25), 0x00FFFFu);
     effect->setEnabled(false);
     EXPECT_EQ(at(render(), 25, 25), 0xFF0000u);
+}
+
+// Tints the picture by a strength that animates, and notes which picture of the node it was given.
+class AnimatedTintEffect final : public Effect {
+public:
+    QImage apply(const QImage& source) const override
+    {
+        sources.push_back(source.cacheKey());
+        QImage out = source;
+        QPainter(&out).fillRect(out.rect(), QColor(0, 0, 255, strength));
+        return out;
+    }
+    qint64 cacheKey() const override { return strength; }
+    void setStrength(int value)
+    {
+        strength = value;
+        changed();
+    }
+
+    int strength = 0;
+    mutable std::vector<qint64> sources;
+};
+
+TEST_F(ScenePainterTest, AnAnimatingEffectWorksOnTheSamePictureOfItsNodeUntilTheNodeChanges)
+{
+    auto* layer = scene.root().create<LayoutNode>(QStringLiteral("layer"));
+    layer->setSize(100, 100);
+    RectangleNode* content = rect(*layer, { 0, 0, 50, 50 }, Qt::red);
+    auto* tint = layer->addEffect(std::make_unique<AnimatedTintEffect>());
+
+    for (const int strength : { 0, 100, 200 }) {
+        tint->setStrength(strength);
+        EXPECT_NEAR(qBlue(render().pixel(25, 25)), strength, 1) << strength;
+    }
+    ASSERT_EQ(tint->sources.size(), 3u);
+    EXPECT_EQ(tint->sources[1], tint->sources[0]);
+    EXPECT_EQ(tint->sources[2], tint->sources[0]);
+
+    content->setFillColour(Qt::green);
+    const QImage changed = render();
+    EXPECT_NEAR(qGreen(changed.pixel(25, 25)), 255 - 200, 1);
+    EXPECT_EQ(qRed(changed.pixel(25, 25)), 0);
+    EXPECT_NE(tint->sources.back(), tint->sources[0]);
 }
 
 TEST_F(ScenePainterTest, AScreenshotRendersTheSubtreeAtTheNodesOwnSizeIgnoringItsPlacement)

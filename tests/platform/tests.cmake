@@ -8,3 +8,4 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/PartialRepaintTest.cpp
 )
 list(APPEND VELMORA_TEST_SOURCES platform/AnimationsTest.cpp platform/EffectsTest.cpp)
+list(APPEND VELMORA_TEST_SOURCES platform/DecodePicturesTest.cpp)

@@ -11,83 +11,62 @@ namespace {
 
 // Box passes in each direction; three boxes in a row are close to a Gaussian.
 constexpr int BoxPasses = 3;
-// Above this radius the picture is reduced until the remaining blur is this many pixels of the reduced copy.
-constexpr double ReducedRadius = 2.0;
-// The box radius never exceeds the reduced radius rounded; the packed sums below rely on a small window.
-constexpr int MaxBoxRadius = 2;
+// Every box is three pixels wide: a larger blur is worked out on a copy reduced until the blur left to do is this
+// one pixel, which keeps the cost down however far the picture blurs.
+constexpr int BoxRadius = 1;
+constexpr int BoxWidth = 2 * BoxRadius + 1;
+constexpr double ReducedRadius = BoxRadius;
+constexpr int Channels = 4;
+static_assert(BoxWidth * 255 + BoxWidth / 2 <= 0xFFFF, "a window's channel sum fits 16 bits");
 
-// The four channels of a pixel in 16-bit lanes of one 64-bit word, so one addition sums all four. A window of up
-// to 257 pixels cannot overflow a lane.
-using Lanes = std::uint64_t;
-static_assert((2 * MaxBoxRadius + 1) * 255 < 0x10000);
-
-Lanes spread(QRgb pixel)
+// The rounded mean of a window's channel sum. Sixteen bits are enough, which lets the compiler handle many channels
+// in one instruction.
+inline std::uint8_t mean(std::uint16_t sum)
 {
-    const Lanes p = pixel;
-    return ((p & 0xFF000000u) << 24) | ((p & 0x00FF0000u) << 16) | ((p & 0x0000FF00u) << 8) | (p & 0x000000FFu);
+    return static_cast<std::uint8_t>(static_cast<std::uint16_t>(sum + BoxWidth / 2) / BoxWidth);
 }
 
-// The mean of a window's lanes; `reciprocal` is 65536 / window, rounded.
-QRgb mean(Lanes sum, std::uint32_t reciprocal)
+// One box pass along the rows of `from` into `to`; edges extended. Each channel of each pixel is summed over the
+// window directly, which lets the compiler work on many channels at once.
+void boxRows(const QImage& from, QImage& to)
 {
-    const auto lane
-        = [&](int shift) { return ((std::uint32_t((sum >> shift) & 0xFFFFu) * reciprocal) + 0x8000u) >> 16; };
-    return (lane(48) << 24) | (lane(32) << 16) | (lane(16) << 8) | lane(0);
-}
-
-// One box pass along the rows of `from` into `to`; edges extended.
-void boxRows(const QImage& from, QImage& to, int radius, std::uint32_t reciprocal)
-{
-    const int width = from.width();
-    const std::size_t window = 2 * static_cast<std::size_t>(radius) + 1;
-    std::vector<Lanes> padded(static_cast<std::size_t>(width) + window);
+    const std::size_t rowBytes = static_cast<std::size_t>(from.width()) * Channels;
+    constexpr std::size_t EdgeBytes = BoxRadius * Channels;
+    std::vector<std::uint8_t> padded(rowBytes + 2 * EdgeBytes);
     for (int y = 0; y < from.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
-        for (std::size_t i = 0; i < padded.size(); ++i)
-            padded[i] = spread(in[std::clamp(int(i) - radius, 0, width - 1)]);
-        Lanes sum = 0;
-        for (std::size_t i = 0; i < window; ++i)
-            sum += padded[i];
-        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
-            out[x] = mean(sum, reciprocal);
-            sum = sum + padded[x + window] - padded[x];
-        }
+        const std::uint8_t* in = from.constScanLine(y);
+        std::copy_n(in, Channels, padded.data());
+        std::copy_n(in, rowBytes, padded.data() + EdgeBytes);
+        std::copy_n(in + rowBytes - Channels, Channels, padded.data() + EdgeBytes + rowBytes);
+        const std::uint8_t* window = padded.data();
+        std::uint8_t* out = to.scanLine(y);
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            out[i] = mean(static_cast<std::uint16_t>(window[i] + window[i + Channels] + window[i + 2 * Channels]));
     }
 }
 
-// One box pass along the columns of `from` into `to`, row by row so memory is read in order; edges extended.
-void boxColumns(const QImage& from, QImage& to, int radius, std::uint32_t reciprocal)
+// One box pass along the columns of `from` into `to`, a whole row at a time so memory is read in order; edges
+// extended.
+void boxColumns(const QImage& from, QImage& to)
 {
-    const int width = from.width();
     const int height = from.height();
-    const auto row
-        = [&](int y) { return reinterpret_cast<const QRgb*>(from.constScanLine(std::clamp(y, 0, height - 1))); };
-    std::vector<Lanes> sums(static_cast<std::size_t>(width), 0);
-    for (int y = -radius; y <= radius; ++y) {
-        const QRgb* in = row(y);
-        for (int x = 0; x < width; ++x)
-            sums[static_cast<std::size_t>(x)] += spread(in[x]);
-    }
+    const std::size_t rowBytes = static_cast<std::size_t>(from.width()) * Channels;
     for (int y = 0; y < height; ++y) {
-        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
-        const QRgb* entering = row(y + radius + 1);
-        const QRgb* leaving = row(y - radius);
-        for (int x = 0; x < width; ++x) {
-            Lanes& sum = sums[static_cast<std::size_t>(x)];
-            out[x] = mean(sum, reciprocal);
-            sum = sum + spread(entering[x]) - spread(leaving[x]);
-        }
+        const std::uint8_t* above = from.constScanLine(std::max(y - 1, 0));
+        const std::uint8_t* row = from.constScanLine(y);
+        const std::uint8_t* below = from.constScanLine(std::min(y + 1, height - 1));
+        std::uint8_t* out = to.scanLine(y);
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            out[i] = mean(static_cast<std::uint16_t>(above[i] + row[i] + below[i]));
     }
 }
 
-void boxBlur(QImage& image, int radius)
+void boxBlur(QImage& image)
 {
-    const auto reciprocal = static_cast<std::uint32_t>(std::lround(65536.0 / (2 * radius + 1)));
     QImage scratch(image.size(), QImage::Format_ARGB32_Premultiplied);
     for (int pass = 0; pass < BoxPasses; ++pass) {
-        boxRows(image, scratch, radius, reciprocal);
-        boxColumns(scratch, image, radius, reciprocal);
+        boxRows(image, scratch);
+        boxColumns(scratch, image);
     }
 }
 
@@ -103,7 +82,7 @@ QImage blurredReduced(const QImage& source, double radius)
         std::max(1, int(std::lround(full.height() / reduction))));
     QImage work = reducedSize == full ? source.copy()
                                       : source.scaled(reducedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    boxBlur(work, std::clamp(int(std::lround(radius / reduction)), 1, MaxBoxRadius));
+    boxBlur(work);
     return work;
 }
 
