@@ -56,6 +56,8 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/animations/PathAnimation.h
   src/platform/animations/TimedAnimation.cpp
   src/platform/animations/TimedAnimation.h
+  src/platform/VisibleBounds.cpp
+  src/platform/VisibleBounds.h
   src/platform/effects/Blur.cpp
   src/platform/effects/Blur.h
   src/platform/effects/BlurTransitionEffect.cpp

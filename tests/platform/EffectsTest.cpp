@@ -169,6 +169,27 @@ TEST_F(BlurTransitionTest, EmptyTargetFadesTheOldPictureOut)
     EXPECT_TRUE(nearPixel(effect.apply(old).pixel(39, 0), 0x80808080));
 }
 
+// A small picture in a large clear one, as a hairstyle in its viewer: only the part around it is worked out, and the
+// blur still bleeds out of it as it would over the whole picture.
+TEST(BlurTransitionCropTest, ASmallPictureInALargeClearOneBlursAsOverTheWholePicture)
+{
+    QImage old = filled({ 400, 300 }, 0x00000000);
+    QPainter(&old).fillRect(180, 120, 40, 60, QColor(0xFF, 0xFF, 0xFF));
+    BlurTransitionEffect effect;
+    effect.setTarget(Bitmap(filled({ 400, 300 }, 0x00000000)));
+    effect.setProgress(50);
+    const QImage mixed = effect.apply(old);
+
+    const QImage wholeBlur = blurred(old, 0.5 * BlurTransitionEffect::MaxBlurFraction * 400);
+    for (int x = 150; x < 250; x += 5) {
+        const int expected = qAlpha(wholeBlur.pixel(x, 150)) / 2;
+        EXPECT_NEAR(qAlpha(mixed.pixel(x, 150)), expected, 8) << x;
+    }
+    EXPECT_GT(qAlpha(mixed.pixel(176, 150)), 0);
+    EXPECT_EQ(qAlpha(mixed.pixel(10, 10)), 0);
+    EXPECT_EQ(qAlpha(mixed.pixel(390, 290)), 0);
+}
+
 TEST(BlurTest, KeepsFlatColourFlatAtAnyRadius)
 {
     const QImage flat = filled({ 50, 70 }, 0xC0405060);

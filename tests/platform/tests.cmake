@@ -8,4 +8,5 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/PartialRepaintTest.cpp
 )
 list(APPEND VELMORA_TEST_SOURCES platform/AnimationsTest.cpp platform/EffectsTest.cpp)
-list(APPEND VELMORA_TEST_SOURCES platform/DecodePicturesTest.cpp)
+list(APPEND VELMORA_TEST_SOURCES platform/DecodePicturesTest.cpp platform/VisibleBoundsTest.cpp)
+list(APPEND VELMORA_TEST_SOURCES platform/TrimmedPicturesTest.cpp)

@@ -86,6 +86,16 @@ QImage blurredReduced(const QImage& source, double radius)
     return work;
 }
 
+int blurReach(double radius)
+{
+    if (!(radius >= 0.5))
+        return 0;
+    // Each box pass carries a pixel one box radius further on the reduced copy; reducing and scaling back up each
+    // smear it by up to one more reduced pixel.
+    constexpr int ReducedReach = BoxPasses * BoxRadius + 2;
+    return static_cast<int>(std::ceil(ReducedReach * std::max(1.0, radius / ReducedRadius)));
+}
+
 QImage blurred(const QImage& source, double radius)
 {
     QImage work = blurredReduced(source, radius);

@@ -13,4 +13,8 @@ QImage blurred(const QImage& source, double radius);
 // that scales it up while drawing it anyway.
 QImage blurredReduced(const QImage& source, double radius);
 
+// How many pixels from a pixel the blur by `radius` can still carry some of it, scaling back up included: a picture
+// clear that far around its visible part blurs the same when cut down to it.
+int blurReach(double radius);
+
 } // namespace velmora

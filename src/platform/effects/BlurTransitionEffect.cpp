@@ -1,5 +1,6 @@
 #include "platform/effects/BlurTransitionEffect.h"
 
+#include "platform/VisibleBounds.h"
 #include "platform/effects/Blur.h"
 
 #include <QPainter>
@@ -53,6 +54,18 @@ const QImage& BlurTransitionEffect::scaledTarget(QSize size) const
     return m_scaledTarget;
 }
 
+QRect BlurTransitionEffect::visiblePart(const QImage& source) const
+{
+    // The picture under a transition stays the same from frame to frame, and so does the target stretched over it.
+    const QImage& arrival = scaledTarget(source.size());
+    const std::pair<qint64, qint64> keys { source.cacheKey(), arrival.cacheKey() };
+    if (keys != m_visiblePartKeys) {
+        m_visiblePart = VisibleBounds(source) | VisibleBounds(arrival);
+        m_visiblePartKeys = keys;
+    }
+    return m_visiblePart;
+}
+
 QImage BlurTransitionEffect::render(const QImage& source) const
 {
     const double mix = m_progress / FullProgress;
@@ -62,17 +75,24 @@ QImage BlurTransitionEffect::render(const QImage& source) const
     if (mix >= 1)
         return arrival;
     const double radius = mix * MaxBlurFraction * std::max(source.width(), source.height());
-    const QImage blur = blurredReduced(source, radius);
-    // Every pixel of the result is written by the first drawing, which also scales the blur back up.
+    // Where neither picture shows anything, and the blur cannot reach, the result stays clear: only the rest is
+    // worked out (a hairstyle fills much less than its viewer).
+    const int reach = blurReach(radius);
+    const QRect work = visiblePart(source).adjusted(-reach, -reach, reach, reach) & source.rect();
     QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
+    if (work != source.rect())
+        result.fill(Qt::transparent);
+    if (work.isEmpty())
+        return result;
+    const QImage blur = blurredReduced(work == source.rect() ? source : source.copy(work), radius);
     QPainter painter(&result);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), source.size()), blur);
+    painter.drawImage(work, blur);
     // Source composition with an opacity is a straight blend: result = old × (1 − mix) + target × mix, so the old
     // picture also fades where the target is transparent.
     painter.setOpacity(mix);
-    painter.drawImage(0, 0, arrival);
+    painter.drawImage(work.topLeft(), arrival, work);
     return result;
 }
 

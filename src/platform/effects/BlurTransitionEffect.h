@@ -3,6 +3,10 @@
 #include "platform/Bitmap.h"
 #include "platform/effects/CachedEffect.h"
 
+#include <QRect>
+
+#include <utility>
+
 namespace velmora {
 
 // A transition from the picture to a Target picture (TBlurTransitionEffect): as Progress runs from 0 to 100 the
@@ -30,11 +34,15 @@ protected:
 private:
     // The target stretched to `size`, kept while target and size stay the same.
     const QImage& scaledTarget(QSize size) const;
+    // Where `source` or the target stretched over it is not clear; kept while both stay the same.
+    QRect visiblePart(const QImage& source) const;
 
     double m_progress = 0;
     Bitmap m_target;
     mutable QImage m_scaledTarget;
     mutable qint64 m_scaledTargetKey = 0;
+    mutable QRect m_visiblePart;
+    mutable std::pair<qint64, qint64> m_visiblePartKeys { 0, 0 };
 };
 
 } // namespace velmora
