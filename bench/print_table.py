@@ -89,6 +89,7 @@ FIGURES = [
     ("audio CPU with music, null output", audio("BM_AudioCpu/null_output", "cpu_percent"), target(2), "target", "%"),
     ("audio CPU with music, sound card", audio("BM_AudioCpu/sound_card", "cpu_percent"), target(2), "target", "%"),
     ("start-up to interactive", program("startup_ms"), pictures("BM_DecodeStartupPictures"), "decode only", "ms"),
+    ("start-up of an empty window, linked alike", program("toolkit_startup_ms"), NO_LIMIT, "", "ms"),
     ("idle CPU at the start screen", program("idle_cpu_percent"), target(0), "target", "%"),
     *PAINT_FIGURES,
     ("peak memory, a minute of play, 1280×720", program("play_peak_mib"),

@@ -56,6 +56,7 @@ measure_startup() {
   for _ in $(seq "$startup_runs"); do
     ms=$("$build/velmora" --report-ready 2>/dev/null) || { say "the game did not become ready"; return; }
     echo "startup_ms $ms"
+    "$build/bench/velmora_bench_toolkit_startup" 2>/dev/null || say "the toolkit's start-up could not be timed"
   done
 }
 

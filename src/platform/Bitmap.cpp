@@ -31,8 +31,11 @@ Bitmap::~Bitmap() = default;
 
 bool Bitmap::loadFromStream(const QByteArray& bytes)
 {
+    // Named, a PNG is decoded by the built-in reader at once; left unnamed, the first picture would load every
+    // picture-format plugin to ask which of them reads it.
+    static const QByteArray PngSignature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
     QImage decoded;
-    if (!decoded.loadFromData(bytes) || decoded.isNull())
+    if (!decoded.loadFromData(bytes, bytes.startsWith(PngSignature) ? "PNG" : nullptr) || decoded.isNull())
         return false;
     m_painter.reset();
     m_sceneDepth = 0;

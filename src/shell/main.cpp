@@ -3,19 +3,17 @@
 #include "app/SystemMemoryQuery.h"
 #include "shell/GameWindow.h"
 #include "shell/LargeAllocations.h"
+#include "shell/ProcessStartTime.h"
 #include "shell/QtAudioSinkOutput.h"
 #include "shell/QtScreenService.h"
 #include "shell/RealClock.h"
 #include "shell/WidgetFormWindow.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 
-#include <time.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -23,35 +21,12 @@ namespace {
 // Asks the program to print how long it took until the start picture takes taps, then to quit.
 const QString ReportReadyOption = QStringLiteral("--report-ready");
 
-// Milliseconds since the kernel started this process: its start time from /proc/self/stat (clock ticks since boot)
-// against the boot-time clock now.
-std::optional<qint64> MillisecondsSinceProcessStart()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray line = stat.readAll();
-    // The program name (field 2) may hold spaces and brackets; the fields after its last ')' are plain numbers.
-    const qsizetype nameEnd = line.lastIndexOf(')');
-    if (nameEnd < 0)
-        return std::nullopt;
-    constexpr qsizetype StartTimeAfterName = 22 - 3; // field 22, counting field 3 as the first after the name
-    const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
-    bool ok = false;
-    const qint64 startTicks = fields.value(StartTimeAfterName).toLongLong(&ok);
-    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    timespec now {};
-    if (!ok || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
-        return std::nullopt;
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000 - startTicks * 1000 / ticksPerSecond;
-}
-
 // Once the event loop runs with the start-up load done, prints the milliseconds since the process started and quits;
 // quits with a failure when the load did not finish (a missing or damaged pack).
 void ReportWhenReady(QApplication& app, const velmora::GameState& state)
 {
     QTimer::singleShot(0, &app, [&app, &state] {
-        const std::optional<qint64> ms = MillisecondsSinceProcessStart();
+        const std::optional<qint64> ms = velmora::MillisecondsSinceProcessStart();
         if (!state.AssetsLoaded || !ms) {
             std::fputs(state.AssetsLoaded ? "process start time unknown\n" : "start-up load did not finish\n", stderr);
             app.exit(1);
@@ -79,12 +54,15 @@ int main(int argc, char** argv)
     // The form owns the scene; the window that shows it goes first at the end.
     velmora::TVelmoraMainForm form(clock, devices, velmora::ProgramFormPaths());
     // Made after the form's players and, declared later, dropped before them.
-    const auto audioOutput = velmora::StartAudioOutput(form.audioPlayers().Mixer, clock);
+    std::unique_ptr<velmora::AudioOutput> audioOutput;
     velmora::GameWindow window(form.scene());
     formWindow.attach(&window);
     window.setHost(&form);
     window.placeCentred(velmora::FormDesignClientSize);
     window.show();
+    // Nothing sounds before the start picture is tapped: the start picture goes up first, and the sound device is
+    // opened while it waits.
+    QTimer::singleShot(0, &app, [&] { audioOutput = velmora::StartAudioOutput(form.audioPlayers().Mixer, clock); });
     if (app.arguments().contains(ReportReadyOption))
         ReportWhenReady(app, form.state());
     return app.exec();

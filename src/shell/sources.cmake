@@ -4,6 +4,8 @@ set(VELMORA_SHELL_SOURCES
   src/shell/GameWindow.h
   src/shell/LargeAllocations.cpp
   src/shell/LargeAllocations.h
+  src/shell/ProcessStartTime.cpp
+  src/shell/ProcessStartTime.h
   src/shell/QtScreenService.cpp
   src/shell/QtScreenService.h
   src/shell/RealClock.cpp
