@@ -57,7 +57,6 @@ GameWindow::GameWindow(Scene& scene, QWidget* parent)
     , m_router(scene)
 {
     setWindowTitle(QStringLiteral("Velmora"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     // The scene paints every pixel of the view itself, so Qt need not clear the area first.
     setAttribute(Qt::WA_OpaquePaintEvent);
