@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace velmora {
 
@@ -23,6 +24,16 @@ LinearResampler::LinearResampler(int sourceRate, int targetRate, std::int64_t ma
     , m_targetRate(std::max(targetRate, 1))
     , m_maxFrames(maxFrames)
 {
+}
+
+void LinearResampler::restartAt(std::int64_t frame)
+{
+    m_emitted = frame;
+    m_sourceFrames = sourceFrameOf(frame);
+    m_chunk = {};
+    m_chunkStart = m_sourceFrames;
+    std::fill(std::begin(m_previous), std::end(m_previous), 0.0f);
+    m_output.clear();
 }
 
 bool LinearResampler::push(std::span<const float> stereoFrames)

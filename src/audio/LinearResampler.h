@@ -13,13 +13,26 @@ public:
     // `maxFrames` bounds the output, so a hostile file cannot make us allocate without end.
     LinearResampler(int sourceRate, int targetRate, std::int64_t maxFrames);
 
+    // Starts over at output frame `frame` with no output kept: the next source frame pushed must be the one
+    // sourceFrameOf(frame) names. The frames made from there on are those a run from the start makes there.
+    void restartAt(std::int64_t frame);
+    // The source frame that output frame `frame` is made from (with the one after it).
+    std::int64_t sourceFrameOf(std::int64_t frame) const { return frame * m_sourceRate / m_targetRate; }
+    // Output frames made since the start.
+    std::int64_t emittedFrames() const { return m_emitted; }
+
     // Takes the next source frames; false once the output would grow past `maxFrames`.
     bool push(std::span<const float> stereoFrames);
     // Emits the frames that fall after the last source frame; false past `maxFrames`.
     bool finish();
 
-    // The output so far, interleaved stereo; leaves the resampler empty.
-    std::vector<std::int16_t> take() { return std::move(m_output); }
+    // Replaces `out` with the output so far, interleaved stereo, and leaves the resampler's output empty; the two
+    // swap their memory, so a stream read piece by piece allocates nothing once under way.
+    void takeInto(std::vector<std::int16_t>& out)
+    {
+        out.clear();
+        out.swap(m_output);
+    }
 
 private:
     // Emits output frames while the source frame each one starts in is below `limit`.

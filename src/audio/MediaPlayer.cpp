@@ -1,6 +1,5 @@
 #include "audio/MediaPlayer.h"
 
-#include "audio/AudioFileDecoder.h"
 #include "audio/AudioFormat.h"
 #include "audio/AudioMixer.h"
 
@@ -30,9 +29,15 @@ AudioResult MediaPlayer::setFileName(const QString& path)
     m_fileName = path;
     m_playing = false;
     m_position = 0;
-    DecodedClip decoded = decodeAudioFile(path);
-    m_clip = std::move(decoded.clip);
-    return decoded.result;
+    m_sound.reset();
+    AudioResult result;
+    m_sound = AudioFileDecoder::open(path, result);
+    return result;
+}
+
+std::int64_t MediaPlayer::frameCount() const
+{
+    return m_sound ? m_sound->frameCount() : 0;
 }
 
 MediaTime MediaPlayer::currentTime() const
@@ -44,12 +49,12 @@ MediaTime MediaPlayer::currentTime() const
 void MediaPlayer::setCurrentTime(MediaTime time)
 {
     m_mixer.catchUp();
-    m_position = std::min(frameAtMediaTime(time, kOutputSampleRate), m_clip.frameCount());
+    m_position = std::min(frameAtMediaTime(time, kOutputSampleRate), frameCount());
 }
 
 MediaTime MediaPlayer::duration() const
 {
-    return mediaTimeOfFrame(m_clip.frameCount(), kOutputSampleRate);
+    return mediaTimeOfFrame(frameCount(), kOutputSampleRate);
 }
 
 void MediaPlayer::setVolume(float volume)
@@ -61,7 +66,7 @@ void MediaPlayer::setVolume(float volume)
 void MediaPlayer::play()
 {
     m_mixer.catchUp();
-    m_playing = m_position < m_clip.frameCount();
+    m_playing = m_position < frameCount();
 }
 
 void MediaPlayer::stop()
@@ -78,16 +83,18 @@ bool MediaPlayer::isPlaying() const
 
 void MediaPlayer::mixInto(std::span<float> out)
 {
-    if (!m_playing)
+    if (!m_playing || !m_sound)
         return;
     const std::int64_t wanted = static_cast<std::int64_t>(out.size()) / kOutputChannels;
-    const std::int64_t frames = std::min(wanted, m_clip.frameCount() - m_position);
-    const std::int16_t* source = m_clip.samples.data() + m_position * kOutputChannels;
-    const std::size_t count = static_cast<std::size_t>(frames) * kOutputChannels;
+    const std::int64_t frames = std::min(wanted, frameCount() - m_position);
+    m_read.resize(static_cast<std::size_t>(frames) * kOutputChannels);
+    // A file that can no longer be read as it was is heard as silence; the position moves on all the same.
+    const std::int64_t read = m_sound->read(m_position, m_read);
+    const std::size_t count = static_cast<std::size_t>(read) * kOutputChannels;
     for (std::size_t i = 0; i < count; ++i)
-        out[i] += source[i] * kPcm16ToFloat * m_volume;
+        out[i] += m_read[i] * kPcm16ToFloat * m_volume;
     m_position += frames;
-    if (m_position >= m_clip.frameCount())
+    if (m_position >= frameCount())
         m_playing = false;
 }
 

@@ -1,21 +1,23 @@
 #pragma once
 
+#include "audio/AudioFileDecoder.h"
 #include "audio/AudioResult.h"
 #include "audio/MediaTime.h"
-#include "audio/PcmClip.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace velmora {
 
 class AudioMixer;
 
-// A player of one sound held in memory, heard through the mixer it belongs to. Positions are exact to the frame:
-// it moves on only by the frames the mixer renders for it. A player with no sound loaded reports 0 for both times
-// and ignores position writes.
+// A player of one sound file, heard through the mixer it belongs to; the sound is read from the file as it plays, not
+// held in memory. Positions are exact to the frame: it moves on only by the frames the mixer renders for it. A player
+// with no sound loaded reports 0 for both times and ignores position writes.
 class MediaPlayer {
 public:
     explicit MediaPlayer(AudioMixer& mixer);
@@ -23,8 +25,8 @@ public:
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-    // Loads the whole file and sets the position to 0, stopped. On failure the player is left empty and the
-    // result says why; the volume is kept either way.
+    // Opens the file, reading it through once to check it, and sets the position to 0, stopped. On failure the
+    // player is left empty and the result says why; the volume is kept either way.
     AudioResult setFileName(const QString& path);
     // The path last given to setFileName.
     QString fileName() const { return m_fileName; }
@@ -50,10 +52,13 @@ private:
     friend class AudioMixer;
     // Adds this player's next frames, at its volume, to `out` (interleaved stereo) and moves on by what it played.
     void mixInto(std::span<float> out);
+    // The length of the loaded sound in frames, 0 while empty.
+    std::int64_t frameCount() const;
 
     AudioMixer& m_mixer;
     QString m_fileName;
-    PcmClip m_clip;
+    std::unique_ptr<AudioFileDecoder> m_sound;
+    std::vector<std::int16_t> m_read; // the frames read for one mix
     std::int64_t m_position = 0; // in frames of the output rate
     float m_volume = 1.0f;
     bool m_playing = false;

@@ -19,5 +19,4 @@ list(APPEND VELMORA_CORE_SOURCES
   src/audio/MediaTime.h
   src/audio/NullAudioOutput.cpp
   src/audio/NullAudioOutput.h
-  src/audio/PcmClip.h
 )

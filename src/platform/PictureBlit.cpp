@@ -1,8 +1,9 @@
 #include "platform/PictureBlit.h"
 
+#include "platform/VisibleBounds.h"
+
 #include <QPaintDevice>
 
-#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -23,51 +24,6 @@ QRect snapped(const QRectF& rect)
     return { left, top, right - left, bottom - top };
 }
 
-bool isClear(QRgb pixel)
-{
-    return qAlpha(pixel) == 0;
-}
-
-const QRgb* rowOf(const QImage& picture, int y)
-{
-    return reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-}
-
-bool rowIsClear(const QImage& picture, int y)
-{
-    const QRgb* row = rowOf(picture, y);
-    return std::all_of(row, row + picture.width(), isClear);
-}
-
-// The smallest rectangle holding every pixel of a 32-bit picture with alpha that is not fully transparent; empty
-// when there is none.
-QRect visibleBounds(const QImage& picture)
-{
-    int top = 0;
-    while (top < picture.height() && rowIsClear(picture, top))
-        ++top;
-    if (top == picture.height())
-        return {};
-    int bottom = picture.height() - 1;
-    while (rowIsClear(picture, bottom))
-        --bottom;
-    int left = picture.width() - 1;
-    int right = 0;
-    for (int y = top; y <= bottom; ++y) {
-        const QRgb* row = rowOf(picture, y);
-        left = static_cast<int>(std::find_if_not(row, row + left, isClear) - row);
-        const auto* lastVisible = std::find_if_not(std::make_reverse_iterator(row + picture.width()),
-            std::make_reverse_iterator(row + right + 1), isClear);
-        right = std::max(right, static_cast<int>(lastVisible.base() - row) - 1);
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-bool trimmable(const QImage& picture)
-{
-    return picture.format() == QImage::Format_ARGB32_Premultiplied || picture.format() == QImage::Format_ARGB32;
-}
-
 // The variants of a scaled copy: whole, or with its clear edges cut.
 constexpr quint64 WholeVariant = 0;
 constexpr quint64 TrimmedVariant = 1;
@@ -85,9 +41,9 @@ void blitOver(QPainter& painter, const QRectF& target, const QImage& picture)
 
 QImage trimmedToVisible(QImage picture)
 {
-    if (picture.isNull() || !trimmable(picture))
+    if (picture.isNull())
         return picture;
-    const QRect bounds = visibleBounds(picture);
+    const QRect bounds = VisibleBounds(picture);
     if (bounds.isEmpty())
         return {};
     if (bounds == picture.rect()) {
@@ -99,6 +55,13 @@ QImage trimmedToVisible(QImage picture)
     QImage trimmed = picture.copy(bounds);
     trimmed.setOffset(bounds.topLeft());
     return trimmed;
+}
+
+bool trimsExactly(const QPainter& painter, qreal pictureRatio)
+{
+    const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    return painter.compositionMode() == QPainter::CompositionMode_SourceOver && deviceRatio == pictureRatio
+        && pictureRatio == std::floor(pictureRatio);
 }
 
 QRectF trimmedTarget(const QRectF& target, const QImage& trimmed, qreal pixelRatio)
@@ -136,9 +99,7 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
         blitOver(painter, QRectF(pixels), picture);
         return;
     }
-    // Clear edges are cut from the kept copy only where leaving them out changes nothing: over the default
-    // composition, blitted unscaled onto whole device pixels.
-    const bool trim = painter.compositionMode() == QPainter::CompositionMode_SourceOver && ratio == std::floor(ratio);
+    const bool trim = trimsExactly(painter, ratio);
     const auto source = static_cast<quint64>(picture.cacheKey());
     const RenderKey key { source, trim ? TrimmedVariant : WholeVariant, size.width(), size.height() };
     const QImage* kept = scaled.find(key);

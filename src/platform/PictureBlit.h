@@ -23,6 +23,11 @@ void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target)
 // comes back whole; one that is clear all over comes back null.
 QImage trimmedToVisible(QImage picture);
 
+// True when a picture made at `pictureRatio` pixels per unit and blitted unscaled by `painter` may be kept trimmed by
+// trimmedToVisible without changing a pixel: the painter composes by default and the picture's pixels fall on whole
+// device pixels.
+bool trimsExactly(const QPainter& painter, qreal pictureRatio);
+
 // Where a picture made for `target` lands once trimmed by trimmedToVisible: `target` less the cut margins, at
 // `pixelRatio` picture pixels per unit of `target`.
 QRectF trimmedTarget(const QRectF& target, const QImage& trimmed, qreal pixelRatio);

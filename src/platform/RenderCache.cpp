@@ -34,6 +34,14 @@ const QImage& RenderCache::store(const RenderKey& key, QImage image)
     return entry.image;
 }
 
+qsizetype RenderCache::pictureBytes() const
+{
+    qsizetype bytes = 0;
+    for (const auto& [key, entry] : m_entries)
+        bytes += entry.image.sizeInBytes();
+    return bytes;
+}
+
 bool RenderCache::sizeChanging(quint64 source, QSize size)
 {
     SizeHistory& history = m_sizes[source];

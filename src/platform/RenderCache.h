@@ -43,6 +43,8 @@ public:
     // a picture growing or shrinking from frame to frame, not worth keeping at each size.
     bool sizeChanging(quint64 source, QSize size);
     std::size_t size() const { return m_entries.size(); }
+    // The bytes of pixels held by the kept pictures.
+    qsizetype pictureBytes() const;
     void clear()
     {
         m_entries.clear();

@@ -113,6 +113,11 @@ std::size_t ScenePainter::cachedPictureCount() const
     return m_scaledPictures.size() + m_effectResults.size() + m_generated.size();
 }
 
+qsizetype ScenePainter::cachedPictureBytes() const
+{
+    return m_scaledPictures.pictureBytes() + m_effectResults.pictureBytes() + m_generated.pictureBytes();
+}
+
 std::optional<QRectF> ScenePainter::paintedBounds(const Node& node) const
 {
     for (const Node* n = &node; n; n = n->parent())
@@ -255,15 +260,19 @@ bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 sou
     if (pixels.isEmpty() || std::max(pixels.width(), pixels.height()) > MaxEffectSide)
         return false;
     const QTransform placed = painter.worldTransform() * QTransform::fromTranslate(-pixels.left(), -pixels.top());
-    const RenderKey key { source, qHashMulti(contents, placed.m11(), placed.m22(), placed.dx(), placed.dy()),
+    // Most of a picture of the doll is clear: where that changes nothing, only the rest is kept.
+    const bool trim = trimsExactly(painter, 1);
+    const RenderKey key { source, qHashMulti(contents, placed.m11(), placed.m22(), placed.dx(), placed.dy(), trim),
         pixels.width(), pixels.height() };
     const QImage* picture = m_effectResults.find(key);
-    if (!picture)
-        picture = &m_effectResults.store(key, renderOffscreen(pixels.size(), placed, draw));
+    if (!picture) {
+        QImage drawn = renderOffscreen(pixels.size(), placed, draw);
+        picture = &m_effectResults.store(key, trim ? trimmedToVisible(std::move(drawn)) : std::move(drawn));
+    }
     painter.save();
     painter.resetTransform();
     painter.setOpacity(opacity);
-    painter.drawImage(pixels.topLeft(), *picture);
+    painter.drawImage(trimmedTarget(QRectF(pixels), *picture, 1).topLeft(), *picture);
     painter.restore();
     return true;
 }

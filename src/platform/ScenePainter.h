@@ -33,6 +33,8 @@ public:
 
     // Number of pictures kept for blitting (scaled pictures, effect results, generated controls).
     std::size_t cachedPictureCount() const;
+    // Bytes of pixels held by those pictures.
+    qsizetype cachedPictureBytes() const;
 
     // Where the last paint drew `node` and everything in it, in device pixels; empty when it drew nothing there.
     // A node the last paint did not reach on its own (inside a composed or filtered picture, or new) answers with

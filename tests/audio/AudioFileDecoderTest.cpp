@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,25 @@ namespace {
 
 using test::writeWav16;
 using test::writeWavFloat;
+
+// A whole sound as the decoder reads it from its start to its end.
+struct WholeSound {
+    std::vector<std::int16_t> samples;
+    AudioResult result;
+
+    std::int64_t frameCount() const { return static_cast<std::int64_t>(samples.size()) / 2; }
+};
+
+WholeSound readWhole(const QString& path)
+{
+    WholeSound whole;
+    const auto decoder = AudioFileDecoder::open(path, whole.result);
+    if (!decoder)
+        return whole;
+    whole.samples.resize(static_cast<std::size_t>(decoder->frameCount()) * 2);
+    whole.samples.resize(static_cast<std::size_t>(decoder->read(0, whole.samples)) * 2);
+    return whole;
+}
 
 class AudioFileDecoderTest : public ::testing::Test {
 protected:
@@ -35,23 +55,23 @@ TEST_F(AudioFileDecoderTest, StereoAtOutputRateIsKeptSampleForSample)
 {
     const std::vector<std::int16_t> samples{0, 1, -32768, 32767, 1234, -1234};
     ASSERT_TRUE(writeWav16(path("a.wav"), 48000, 2, samples));
-    const DecodedClip decoded = decodeAudioFile(path("a.wav"));
+    const WholeSound decoded = readWhole(path("a.wav"));
     ASSERT_TRUE(decoded.result.ok()) << decoded.result.reason.toStdString();
-    EXPECT_EQ(decoded.clip.samples, samples);
+    EXPECT_EQ(decoded.samples, samples);
 }
 
 TEST_F(AudioFileDecoderTest, MonoPlaysOnBothSidesAndExtraChannelsAreDropped)
 {
     ASSERT_TRUE(writeWav16(path("mono.wav"), 48000, 1, {5, -7}));
     ASSERT_TRUE(writeWav16(path("three.wav"), 48000, 3, {1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(decodeAudioFile(path("mono.wav")).clip.samples, (std::vector<std::int16_t>{5, 5, -7, -7}));
-    EXPECT_EQ(decodeAudioFile(path("three.wav")).clip.samples, (std::vector<std::int16_t>{1, 2, 4, 5}));
+    EXPECT_EQ(readWhole(path("mono.wav")).samples, (std::vector<std::int16_t>{5, 5, -7, -7}));
+    EXPECT_EQ(readWhole(path("three.wav")).samples, (std::vector<std::int16_t>{1, 2, 4, 5}));
 }
 
 TEST_F(AudioFileDecoderTest, HalfRateIsDoubledWithMidpoints)
 {
     ASSERT_TRUE(writeWav16(path("half.wav"), 24000, 1, {0, 1000, 3000}));
-    EXPECT_EQ(decodeAudioFile(path("half.wav")).clip.samples,
+    EXPECT_EQ(readWhole(path("half.wav")).samples,
               (std::vector<std::int16_t>{0, 0, 500, 500, 1000, 1000, 2000, 2000, 3000, 3000, 3000, 3000}));
 }
 
@@ -59,9 +79,9 @@ TEST_F(AudioFileDecoderTest, FloatSamplesOutOfRangeAreClippedAndNanIsSilence)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     ASSERT_TRUE(writeWavFloat(path("f.wav"), 48000, 2, {2.0f, -7.5f, nan, 0.5f}));
-    const DecodedClip decoded = decodeAudioFile(path("f.wav"));
+    const WholeSound decoded = readWhole(path("f.wav"));
     ASSERT_TRUE(decoded.result.ok()) << decoded.result.reason.toStdString();
-    EXPECT_EQ(decoded.clip.samples, (std::vector<std::int16_t>{32767, -32768, 0, 16384}));
+    EXPECT_EQ(decoded.samples, (std::vector<std::int16_t>{32767, -32768, 0, 16384}));
 }
 
 struct BadFileCase {
@@ -77,10 +97,10 @@ TEST_P(AudioFileDecoderBadFileTest, FailsWithAReasonAndNoSound)
     const BadFileCase& c = GetParam();
     if (QByteArray(c.label) != "missing")
         writeBytes("bad.wav", c.contents);
-    const DecodedClip decoded = decodeAudioFile(path("bad.wav"));
+    const WholeSound decoded = readWhole(path("bad.wav"));
     EXPECT_FALSE(decoded.result.ok());
     EXPECT_TRUE(decoded.result.reason.contains(QLatin1String(c.reasonPart))) << decoded.result.reason.toStdString();
-    EXPECT_EQ(decoded.clip.frameCount(), 0);
+    EXPECT_EQ(decoded.frameCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AudioFileDecoderBadFileTest,
@@ -94,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioFileDecoderBadFileTest,
 TEST_F(AudioFileDecoderTest, AFolderIsNotASoundFile)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("sounds.wav"));
-    EXPECT_EQ(decodeAudioFile(path("sounds.wav")).result.reason, QStringLiteral("file not found"));
+    EXPECT_EQ(readWhole(path("sounds.wav")).result.reason, QStringLiteral("file not found"));
 }
 
 TEST_F(AudioFileDecoderTest, TruncatedDataGivesTheFramesThatArePresent)
@@ -103,9 +123,57 @@ TEST_F(AudioFileDecoderTest, TruncatedDataGivesTheFramesThatArePresent)
     QFile file(path("t.wav"));
     const qint64 header = file.size() - 1000 * 4;
     ASSERT_TRUE(file.resize(header + 400 * 4 + 2)); // half a frame more than 400 frames
-    const DecodedClip decoded = decodeAudioFile(path("t.wav"));
+    const WholeSound decoded = readWhole(path("t.wav"));
     ASSERT_TRUE(decoded.result.ok()) << decoded.result.reason.toStdString();
-    EXPECT_EQ(decoded.clip.frameCount(), 400);
+    EXPECT_EQ(decoded.frameCount(), 400);
+}
+
+// A sound is read from its file as it plays, from wherever the player is: every stretch, read in any order, holds
+// exactly what a reading from the start holds there, across the file's chunks and at its end.
+TEST_F(AudioFileDecoderTest, AnyStretchReadsAsInAReadingFromTheStart)
+{
+    for (const auto& [rate, channels] : {std::pair{48000, 2}, std::pair{44100, 2}, std::pair{22050, 1},
+             std::pair{8000, 2}}) {
+        std::vector<std::int16_t> source;
+        for (int s = 0; s < 20'000 * channels; ++s)
+            source.push_back(static_cast<std::int16_t>(std::lround(20'000 * std::sin(s * 0.001 + s % 7))));
+        const QString name = QStringLiteral("s%1.wav").arg(rate);
+        ASSERT_TRUE(writeWav16(path(name), rate, channels, source));
+        const WholeSound whole = readWhole(path(name));
+        ASSERT_TRUE(whole.result.ok()) << whole.result.reason.toStdString();
+        const std::int64_t frames = whole.frameCount();
+        ASSERT_EQ(frames, (20'000LL * 48000 + rate - 1) / rate) << rate;
+
+        AudioResult result;
+        const auto decoder = AudioFileDecoder::open(path(name), result);
+        ASSERT_TRUE(decoder);
+        const std::pair<std::int64_t, std::int64_t> stretches[] = {{12'345, 480}, {12'825, 5'000}, {0, 1},
+            {4'095, 4'200}, {frames - 3, 480}, {1, 480}, {frames / 2, frames}};
+        for (const auto& [first, count] : stretches) {
+            std::vector<std::int16_t> stretch(static_cast<std::size_t>(count) * 2);
+            const std::int64_t read = decoder->read(first, stretch);
+            ASSERT_EQ(read, std::min(count, frames - first)) << rate << " at " << first;
+            stretch.resize(static_cast<std::size_t>(read) * 2);
+            const auto from = whole.samples.begin() + static_cast<std::ptrdiff_t>(first * 2);
+            EXPECT_TRUE(std::equal(stretch.begin(), stretch.end(), from)) << rate << " at " << first;
+        }
+        std::vector<std::int16_t> past(2);
+        EXPECT_EQ(decoder->read(frames, past), 0);
+    }
+}
+
+// The file is read again while it plays; one cut short since it was opened ends early, without harm.
+TEST_F(AudioFileDecoderTest, AFileCutShortWhilePlayingEndsEarly)
+{
+    ASSERT_TRUE(writeWav16(path("cut.wav"), 44100, 2, test::frameNumberRamp(30'000)));
+    AudioResult result;
+    const auto decoder = AudioFileDecoder::open(path("cut.wav"), result);
+    ASSERT_TRUE(decoder);
+    QFile file(path("cut.wav"));
+    ASSERT_TRUE(file.resize(file.size() - 20'000 * 4));
+    std::vector<std::int16_t> out(2 * 48'000);
+    EXPECT_LT(decoder->read(0, out), decoder->frameCount());
+    EXPECT_EQ(decoder->read(decoder->frameCount() - 10, out), 0);
 }
 
 // The resampler takes a file in chunks of whatever size libsndfile returns; the chunking must not show.
@@ -124,9 +192,12 @@ TEST(LinearResamplerTest, ChunkBoundariesDoNotChangeTheResult)
         for (std::size_t at = 0; at < source.size(); at += 6)
             pieces.push(std::span<const float>(source).subspan(at, std::min<std::size_t>(6, source.size() - at)));
         pieces.finish();
-        const auto expected = whole.take();
+        std::vector<std::int16_t> expected;
+        whole.takeInto(expected);
+        std::vector<std::int16_t> inPieces;
+        pieces.takeInto(inPieces);
         EXPECT_EQ(static_cast<std::int64_t>(expected.size()) / 2, (50LL * to + from - 1) / from) << from << "->" << to;
-        EXPECT_EQ(pieces.take(), expected) << from << "->" << to;
+        EXPECT_EQ(inPieces, expected) << from << "->" << to;
     }
 }
 
@@ -135,7 +206,9 @@ TEST(LinearResamplerTest, StopsAtTheFrameLimit)
     const std::vector<float> second(2 * 100, 0.25f);
     LinearResampler resampler(100, 48000, 47999);
     EXPECT_FALSE(resampler.push(second) && resampler.finish());
-    EXPECT_LE(resampler.take().size(), 2u * 47999);
+    std::vector<std::int16_t> output;
+    resampler.takeInto(output);
+    EXPECT_LE(output.size(), 2u * 47999);
 }
 
 } // namespace
