@@ -43,6 +43,8 @@ double PlayFrames::paint()
     const double seconds = SecondsSince(start);
     m_paintedRevision = m_play.scene().revision();
     ++m_framesPainted;
+    if (afterPaint)
+        afterPaint();
     return seconds;
 }
 

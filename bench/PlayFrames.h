@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 namespace velmora::bench {
 
 // The form in play on a manual clock, painted whole into a picture of the view's size in the pixel format of a
@@ -28,6 +30,9 @@ public:
     // Moves the clock on by `ms` in steps of `stepMs`, painting after every step that changed the scene, as the
     // window repaints after the events that changed something.
     void pass(int ms, int stepMs);
+
+    // Called after every painted frame, outside the timed part.
+    std::function<void()> afterPaint;
 
 private:
     ManualClock m_clock;

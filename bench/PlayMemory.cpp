@@ -1,5 +1,5 @@
 // The most memory the game holds during a minute of play in a 1280 × 720 view, painting every frame, beside the
-// decoded size of the pictures on screen at the end. Prints "play_peak_mib" and "play_pictures_mib" lines for the
+// most decoded picture memory on screen at any one time. Prints "play_peak_mib" and "play_pictures_mib" lines for the
 // benchmark table, and what was played on the error stream.
 #include "MemoryView.h"
 #include "MinuteOfPlay.h"
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -31,6 +32,9 @@ int main(int argc, char** argv)
         std::fputs("the default content did not load\n", stderr);
         return 1;
     }
+    // The peak is held against the most picture memory on screen at any one time, which need not be at the end.
+    qint64 mostPictureBytes = 0;
+    frames.afterPaint = [&] { mostPictureBytes = std::max(mostPictureBytes, VisiblePictureBytes(frames.play().scene())); };
     const int playedMs = PlayAMinute(frames);
     const auto peak = PeakResidentKibibytes();
     if (!peak) {
@@ -39,6 +43,6 @@ int main(int argc, char** argv)
     }
     std::fprintf(stderr, "played %d ms, painted %d frames\n", playedMs, frames.framesPainted());
     std::printf("play_peak_mib %.2f\n", double(*peak) * 1024 / BytesPerMebibyte);
-    std::printf("play_pictures_mib %.2f\n", double(VisiblePictureBytes(frames.play().scene())) / BytesPerMebibyte);
+    std::printf("play_pictures_mib %.2f\n", double(mostPictureBytes) / BytesPerMebibyte);
     return 0;
 }

@@ -94,7 +94,7 @@ FIGURES = [
     *PAINT_FIGURES,
     ("peak memory, a minute of play, 1280×720", program("play_peak_mib"),
      total(program("play_pictures_mib"), program("toolkit_baseline_mib")), "pictures on screen + toolkit", "MiB"),
-    ("pictures on screen at the end of play", program("play_pictures_mib"), NO_LIMIT, "", "MiB"),
+    ("pictures on screen, the most at once", program("play_pictures_mib"), NO_LIMIT, "", "MiB"),
     ("toolkit baseline, empty 1280×720 window", program("toolkit_baseline_mib"), NO_LIMIT, "", "MiB"),
     ("idle CPU in still play", program("idle_play_cpu_percent"), target(0), "target", "%"),
 ]
