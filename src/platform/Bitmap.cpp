@@ -37,6 +37,8 @@ bool Bitmap::loadFromStream(const QByteArray& bytes)
     QImage decoded;
     if (!decoded.loadFromData(bytes, bytes.startsWith(PngSignature) ? "PNG" : nullptr) || decoded.isNull())
         return false;
+    // Pictures are placed by the game alone; a placement a file may carry is not ours.
+    decoded.setOffset({});
     m_painter.reset();
     m_sceneDepth = 0;
     m_image = normalised(std::move(decoded));

@@ -15,7 +15,8 @@ public:
     bool enabled() const { return m_enabled; }
     // Switches the effect on or off; the owner repaints.
     void setEnabled(bool on);
-    // The filtered picture; `source` is the node's content at its painted size.
+    // The filtered picture; `source` is the node's content at its painted size. The result may cover only the part
+    // of that size where anything shows, placed at its offset(); the rest is clear.
     virtual QImage apply(const QImage& source) const = 0;
     // A key that changes whenever the effect's output for the same source would change (for render caches).
     virtual qint64 cacheKey() const = 0;

@@ -37,6 +37,18 @@ void blitOver(QPainter& painter, const QRectF& target, const QImage& picture)
     painter.restore();
 }
 
+// How a scaled copy is kept: an opaque one as an opaque picture, which blits as a plain copy instead of a blend (the
+// pixels of a premultiplied picture that is opaque all over are the same bytes); others without their clear edges
+// where that changes nothing.
+QImage keptCopy(QImage copy, bool trim)
+{
+    if (IsOpaque(copy)) {
+        copy.reinterpretAsFormat(QImage::Format_RGB32);
+        return copy;
+    }
+    return trim ? trimmedToVisible(std::move(copy)) : copy;
+}
+
 } // namespace
 
 QImage trimmedToVisible(QImage picture)
@@ -109,10 +121,8 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
         drawSampled(painter, picture, target);
         return;
     }
-    if (!kept) {
-        QImage copy = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        kept = &scaled.store(key, trim ? trimmedToVisible(std::move(copy)) : std::move(copy));
-    }
+    if (!kept)
+        kept = &scaled.store(key, keptCopy(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), trim));
     blitOver(painter, trim ? trimmedTarget(QRectF(pixels), *kept, ratio) : QRectF(pixels), *kept);
 }
 

@@ -3,8 +3,10 @@
 #include "platform/ControlPainters.h"
 #include "platform/Effect.h"
 #include "platform/Node.h"
+#include "platform/ImageNode.h"
 #include "platform/PictureBlit.h"
 #include "platform/Scene.h"
+#include "platform/VisibleBounds.h"
 
 #include <QHashFunctions>
 #include <QPaintDevice>
@@ -75,6 +77,27 @@ QSize paintedPixels(const Node& node, const QTransform& world, qreal ratio)
     return { pixelSide(node.width() * scaleX), pixelSide(node.height() * scaleY) };
 }
 
+// Where the part of a `pixels`-sized picture that `part` holds (placed at its offset) lands in `box`.
+QRectF placedTarget(const QRectF& box, QSize pixels, const QImage& part)
+{
+    const qreal unitsPerPixelX = box.width() / pixels.width();
+    const qreal unitsPerPixelY = box.height() / pixels.height();
+    return { box.left() + part.offset().x() * unitsPerPixelX, box.top() + part.offset().y() * unitsPerPixelY,
+        part.width() * unitsPerPixelX, part.height() * unitsPerPixelY };
+}
+
+// `part` back on a clear picture of `pixels`, for an effect that wants the whole picture.
+QImage onClear(const QImage& part, QSize pixels)
+{
+    if (part.size() == pixels && part.offset().isNull())
+        return part;
+    QImage whole(pixels, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    if (!part.isNull())
+        QPainter(&whole).drawImage(part.offset(), part);
+    return whole;
+}
+
 } // namespace
 
 void ScenePainter::paint(QPainter& painter, const Scene& scene)
@@ -85,12 +108,56 @@ void ScenePainter::paint(QPainter& painter, const Scene& scene)
     // The root is the view itself: its box is the device, so its own transform is not applied (as in
     // LocalToAbsolute).
     painter.save();
-    paintContents(painter, root, std::clamp(root.opacity(), 0.0, 1.0));
+    const qreal opacity = std::clamp(root.opacity(), 0.0, 1.0);
+    const QRect hidden = opacity == 1 && !hasEnabledEffects(root) ? opaquePictureOverView(painter, root) : QRect();
+    if (hidden.isEmpty()) {
+        paintContents(painter, root, opacity);
+    } else {
+        // The view's own background is painted only where the picture over it leaves it showing.
+        painter.save();
+        painter.setClipRegion(QRegion(0, 0, painter.device()->width(), painter.device()->height()) - hidden,
+            Qt::IntersectClip);
+        paintSurface(painter, root);
+        painter.restore();
+        paintChildren(painter, root, opacity);
+    }
     painter.restore();
     remember(root, root.localRect());
     m_recordingBounds = false;
     m_paintedRevision = scene.revision();
     endFrame();
+}
+
+QRect ScenePainter::opaquePictureOverView(const QPainter& painter, const Node& root)
+{
+    if (!painter.device())
+        return {};
+    QRect largest;
+    for (const Node* child : root.childrenInPaintOrder()) {
+        const auto* image = dynamic_cast<const ImageNode*>(child);
+        if (!image || !child->visible() || child->opacity() < 1 || hasEnabledEffects(*child) || image->bitmap().isEmpty())
+            continue;
+        const QTransform world = child->toParent() * painter.worldTransform();
+        if (world.type() > QTransform::TxScale)
+            continue;
+        // Only the device pixels the picture covers whole.
+        const QRectF covered = world.mapRect(image->localRect() & image->pictureRect());
+        const QRect whole(QPoint(int(std::ceil(covered.left())), int(std::ceil(covered.top()))),
+            QPoint(int(std::floor(covered.right())) - 1, int(std::floor(covered.bottom())) - 1));
+        if (qint64(whole.width()) * whole.height() > qint64(largest.width()) * largest.height()
+            && isOpaque(image->bitmap().image()))
+            largest = whole;
+    }
+    return largest;
+}
+
+bool ScenePainter::isOpaque(const QImage& picture)
+{
+    if (picture.cacheKey() != m_opaqueKey) {
+        m_opaqueKey = picture.cacheKey();
+        m_opaque = IsOpaque(picture);
+    }
+    return m_opaque;
 }
 
 Bitmap ScenePainter::makeScreenshot(const Node& node)
@@ -168,12 +235,15 @@ QRectF ScenePainter::paintContents(QPainter& painter, const Node& node, qreal op
         if (pixels.isEmpty())
             return {};
         const QImage& filtered = composedImage(node, pixels);
+        if (filtered.isNull())
+            return box;
         painter.setOpacity(opacity);
+        const QRectF target = placedTarget(node.localRect(), pixels, filtered);
         // A result worked out smaller changes with the effect; drawn larger once, it is not worth keeping.
         if (pixels != painted)
-            drawSampled(painter, filtered, node.localRect());
+            drawSampled(painter, filtered, target);
         else
-            drawPicture(painter, m_scaledPictures, filtered, node.localRect());
+            drawPicture(painter, m_scaledPictures, filtered, target);
         return box;
     }
     if (node.composeCached() && world.type() <= QTransform::TxScale) {
@@ -302,7 +372,7 @@ const QImage& ScenePainter::composedImage(const Node& node, QSize pixels)
     QImage filtered = drawnImage(node, pixels);
     for (const auto& effect : node.effects())
         if (effect->enabled())
-            filtered = effect->apply(filtered);
+            filtered = effect->apply(onClear(filtered, pixels));
     return m_effectResults.store(key, std::move(filtered));
 }
 

@@ -70,6 +70,11 @@ private:
     const QImage& composedImage(const Node& node, QSize pixels);
     // The node's content, children included, as one picture of `pixels` before its effects.
     const QImage& drawnImage(const Node& node, QSize pixels);
+    // The largest block of device pixels that one of the root's own children covers whole with an opaque picture:
+    // the root's own background would only be painted over there. Empty when there is none.
+    QRect opaquePictureOverView(const QPainter& painter, const Node& root);
+    // Whether `picture` is opaque all over, worked out once per picture.
+    bool isOpaque(const QImage& picture);
     void remember(const Node& node, const QRectF& bounds);
     void endFrame();
 
@@ -83,6 +88,9 @@ private:
     bool m_recordingBounds = false;
     // The content stamp each composed node had when last painted.
     std::unordered_map<const Node*, quint64> m_composeStamps;
+    // The last picture asked about by isOpaque, and the answer.
+    qint64 m_opaqueKey = 0;
+    bool m_opaque = false;
 };
 
 // A screenshot of `node` (see ScenePainter::makeScreenshot) made by a painter with its own short-lived caches.

@@ -50,4 +50,18 @@ QRect VisibleBounds(const QImage& picture)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+bool IsOpaque(const QImage& picture)
+{
+    if (picture.isNull())
+        return false;
+    if (!hasAlphaIn32Bits(picture))
+        return !picture.hasAlphaChannel() || IsOpaque(picture.convertToFormat(QImage::Format_ARGB32));
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb* row = rowOf(picture, y);
+        if (!std::all_of(row, row + picture.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
 } // namespace velmora

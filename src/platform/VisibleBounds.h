@@ -9,4 +9,7 @@ namespace velmora {
 // A picture without an alpha channel is visible all over.
 QRect VisibleBounds(const QImage& picture);
 
+// True when every pixel of `picture` is fully opaque (a picture without an alpha channel always is).
+bool IsOpaque(const QImage& picture);
+
 } // namespace velmora

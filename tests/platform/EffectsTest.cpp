@@ -169,8 +169,8 @@ TEST_F(BlurTransitionTest, EmptyTargetFadesTheOldPictureOut)
     EXPECT_TRUE(nearPixel(effect.apply(old).pixel(39, 0), 0x80808080));
 }
 
-// A small picture in a large clear one, as a hairstyle in its viewer: only the part around it is worked out, and the
-// blur still bleeds out of it as it would over the whole picture.
+// A small picture in a large clear one, as a hairstyle in its viewer: only the part around it is worked out and given
+// back, placed at its offset, and the blur still bleeds out of it as it would over the whole picture.
 TEST(BlurTransitionCropTest, ASmallPictureInALargeClearOneBlursAsOverTheWholePicture)
 {
     QImage old = filled({ 400, 300 }, 0x00000000);
@@ -178,7 +178,10 @@ TEST(BlurTransitionCropTest, ASmallPictureInALargeClearOneBlursAsOverTheWholePic
     BlurTransitionEffect effect;
     effect.setTarget(Bitmap(filled({ 400, 300 }, 0x00000000)));
     effect.setProgress(50);
-    const QImage mixed = effect.apply(old);
+    const QImage part = effect.apply(old);
+    ASSERT_LT(part.width(), old.width());
+    QImage mixed = filled(old.size(), 0x00000000);
+    QPainter(&mixed).drawImage(part.offset(), part);
 
     const QImage wholeBlur = blurred(old, 0.5 * BlurTransitionEffect::MaxBlurFraction * 400);
     for (int x = 150; x < 250; x += 5) {

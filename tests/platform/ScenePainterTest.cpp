@@ -216,6 +216,33 @@ TEST_F(ScenePainterTest, AnAnimatingEffectWorksOnTheSamePictureOfItsNodeUntilThe
     EXPECT_NE(tint->sources.back(), tint->sources[0]);
 }
 
+// Gives back only a red square of its source, placed at an offset, as an effect does when the rest is clear.
+class RedSquareEffect final : public Effect {
+public:
+    QImage apply(const QImage& source) const override
+    {
+        QImage part(source.width() / 10, source.height() / 10, QImage::Format_ARGB32_Premultiplied);
+        part.fill(Qt::red);
+        part.setOffset(QPoint(source.width() / 5, source.height() * 3 / 10));
+        return part;
+    }
+    qint64 cacheKey() const override { return 1; }
+};
+
+TEST_F(ScenePainterTest, AnEffectResultCoveringPartOfItsNodeIsDrawnWhereItBelongs)
+{
+    auto* layer = scene.root().create<LayoutNode>(QStringLiteral("layer"));
+    layer->setPosition({ 100, 0 });
+    layer->setSize(100, 100);
+    rect(*layer, { 0, 0, 100, 100 }, Qt::blue);
+    layer->addEffect(std::make_unique<RedSquareEffect>());
+
+    const QImage image = render();
+    EXPECT_EQ(at(image, 125, 35), 0xFF0000u);
+    for (const QPoint clear : { QPoint(115, 35), QPoint(135, 35), QPoint(125, 25), QPoint(125, 45), QPoint(150, 80) })
+        EXPECT_EQ(at(image, clear.x(), clear.y()), 0xFFFFFFu) << clear.x() << "," << clear.y();
+}
+
 TEST_F(ScenePainterTest, AScreenshotRendersTheSubtreeAtTheNodesOwnSizeIgnoringItsPlacement)
 {
     RectangleNode* node = rect(scene.root(), { 120, 30, 40, 20 }, Qt::blue);

@@ -79,20 +79,20 @@ QImage BlurTransitionEffect::render(const QImage& source) const
     // worked out (a hairstyle fills much less than its viewer).
     const int reach = blurReach(radius);
     const QRect work = visiblePart(source).adjusted(-reach, -reach, reach, reach) & source.rect();
-    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
-    if (work != source.rect())
-        result.fill(Qt::transparent);
     if (work.isEmpty())
-        return result;
+        return {};
+    // The result covers the work area only, placed where it belongs in the source.
+    QImage result(work.size(), QImage::Format_ARGB32_Premultiplied);
+    result.setOffset(work.topLeft());
     const QImage blur = blurredReduced(work == source.rect() ? source : source.copy(work), radius);
     QPainter painter(&result);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(work, blur);
+    painter.drawImage(result.rect(), blur);
     // Source composition with an opacity is a straight blend: result = old × (1 − mix) + target × mix, so the old
     // picture also fades where the target is transparent.
     painter.setOpacity(mix);
-    painter.drawImage(work.topLeft(), arrival, work);
+    painter.drawImage(QPoint(0, 0), arrival, work);
     return result;
 }
 
