@@ -153,11 +153,14 @@ QRect ScenePainter::opaquePictureOverView(const QPainter& painter, const Node& r
 
 bool ScenePainter::isOpaque(const QImage& picture)
 {
-    if (picture.cacheKey() != m_opaqueKey) {
-        m_opaqueKey = picture.cacheKey();
-        m_opaque = IsOpaque(picture);
-    }
-    return m_opaque;
+    // Pictures that were replaced leave their answers behind; a few are harmless, more are started afresh.
+    constexpr std::size_t MaxRemembered = 16;
+    if (m_opaquePictures.size() > MaxRemembered)
+        m_opaquePictures.clear();
+    const auto [found, added] = m_opaquePictures.try_emplace(picture.cacheKey(), false);
+    if (added)
+        found->second = IsOpaque(picture);
+    return found->second;
 }
 
 Bitmap ScenePainter::makeScreenshot(const Node& node)

@@ -88,9 +88,8 @@ private:
     bool m_recordingBounds = false;
     // The content stamp each composed node had when last painted.
     std::unordered_map<const Node*, quint64> m_composeStamps;
-    // The last picture asked about by isOpaque, and the answer.
-    qint64 m_opaqueKey = 0;
-    bool m_opaque = false;
+    // What isOpaque found, by picture: a handful of the view's own pictures, asked about every frame.
+    std::unordered_map<qint64, bool> m_opaquePictures;
 };
 
 // A screenshot of `node` (see ScenePainter::makeScreenshot) made by a painter with its own short-lived caches.
