@@ -91,12 +91,14 @@ FIGURES = [
     ("start-up to interactive", program("startup_ms"), pictures("BM_DecodeStartupPictures"), "decode only", "ms"),
     ("start-up of an empty window, linked alike", program("toolkit_startup_ms"), NO_LIMIT, "", "ms"),
     ("idle CPU at the start screen", program("idle_cpu_percent"), target(0), "target", "%"),
+    ("idle CPU, empty window, 30 ms timer", program("toolkit_idle_30ms_cpu_percent"), NO_LIMIT, "", "%"),
     *PAINT_FIGURES,
     ("peak memory, a minute of play, 1280×720", program("play_peak_mib"),
      total(program("play_pictures_mib"), program("toolkit_baseline_mib")), "pictures on screen + toolkit", "MiB"),
     ("pictures on screen, the most at once", program("play_pictures_mib"), NO_LIMIT, "", "MiB"),
     ("toolkit baseline, empty 1280×720 window", program("toolkit_baseline_mib"), NO_LIMIT, "", "MiB"),
     ("idle CPU in still play", program("idle_play_cpu_percent"), target(0), "target", "%"),
+    ("idle CPU, empty window, 10 ms timer", program("toolkit_idle_10ms_cpu_percent"), NO_LIMIT, "", "%"),
 ]
 
 

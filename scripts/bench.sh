@@ -90,11 +90,13 @@ measure_play_memory() {
   done
 }
 
-# Idle processor time in play through the program's own window; the program settles and measures by itself.
+# Idle processor time in play through the program's own window, and an empty window's with a timer at the game's
+# intervals beside it; both programs settle and measure by themselves.
 measure_idle_play() {
-  say "measuring idle CPU in still play ($idle_runs runs)"
+  say "measuring idle CPU in still play and the toolkit's own ($idle_runs runs)"
   for _ in $(seq "$idle_runs"); do
     "$build/bench/velmora_bench_idle_play" 2>>"$results/idle_play.log" || say "idle play failed, see $results/idle_play.log"
+    "$build/bench/velmora_bench_toolkit_idle" 2>>"$results/idle_play.log" || say "the toolkit's idle could not be measured"
   done
 }
 

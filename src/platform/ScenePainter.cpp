@@ -10,6 +10,7 @@
 
 #include <QHashFunctions>
 #include <QPaintDevice>
+#include <QPaintEngine>
 
 #include <algorithm>
 #include <functional>
@@ -113,12 +114,21 @@ void ScenePainter::paint(QPainter& painter, const Scene& scene)
     if (hidden.isEmpty()) {
         paintContents(painter, root, opacity);
     } else {
-        // The view's own background is painted only where the picture over it leaves it showing.
-        painter.save();
-        painter.setClipRegion(QRegion(0, 0, painter.device()->width(), painter.device()->height()) - hidden,
-            Qt::IntersectClip);
-        paintSurface(painter, root);
-        painter.restore();
+        // The view's own background is painted only where the picture over it leaves it showing: not at all when
+        // only a part under the picture is repainted.
+        // The repainted area comes in device pixels, the picture's place in view units.
+        const QRegion repainted = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion();
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        const QRectF repaintedBox(QRectF(repainted.boundingRect()).topLeft() / ratio,
+            QRectF(repainted.boundingRect()).size() / ratio);
+        const bool repaintUnderPicture = !repainted.isEmpty() && hidden.contains(repaintedBox.toAlignedRect());
+        if (!repaintUnderPicture) {
+            painter.save();
+            painter.setClipRegion(QRegion(0, 0, painter.device()->width(), painter.device()->height()) - hidden,
+                Qt::IntersectClip);
+            paintSurface(painter, root);
+            painter.restore();
+        }
         paintChildren(painter, root, opacity);
     }
     painter.restore();

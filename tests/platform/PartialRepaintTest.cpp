@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace velmora {
@@ -215,6 +216,49 @@ TEST(LargeEffect, IsWorkedOutSmallerAndDrawnOverTheWholeNode)
     image = paint();
     EXPECT_EQ(image.pixelColor(600, 500), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(1095, 945), QColor(Qt::blue));
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A room picture over most of the view, with the view's own colour showing round it: painted whole, or repainted
+// only in a part under the picture or across its edge, as a window repaints, the view looks the same.
+TEST(OpaqueBackgroundTest, TheViewsColourShowsOnlyWhereNoOpaquePictureCoversIt)
+{
+    Scene scene;
+    scene.setViewSize(ViewWidth, ViewHeight);
+    scene.root().setFillColour(Qt::yellow);
+    auto* room = scene.root().create<ImageNode>(QStringLiteral("room"));
+    room->setPosition({ 20.5, 10 });
+    room->setSize(160, 80);
+    room->setWrapMode(ImageWrapMode::Stretch);
+    QImage picture(16, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    room->setBitmap(Bitmap(picture));
+    const auto render = [&](ScenePainter& painter, const QRegion& repaint) {
+        QImage image(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        if (!repaint.isEmpty())
+            image.paintEngine()->setSystemClip(repaint);
+        QPainter p(&image);
+        painter.paint(p, scene);
+        return image;
+    };
+
+    ScenePainter painter;
+    const QImage whole = render(painter, {});
+    EXPECT_EQ(whole.pixelColor(5, 5), QColor(Qt::yellow));
+    EXPECT_EQ(whole.pixelColor(100, 50), QColor(Qt::darkCyan));
+    EXPECT_EQ(whole.pixelColor(185, 95), QColor(Qt::yellow));
+    // The pixel column the picture's edge cuts through half shows the view's colour too.
+    EXPECT_GT(whole.pixelColor(20, 50).red(), 100);
+    for (const QRect part : { QRect(60, 30, 20, 20), QRect(10, 5, 30, 30), QRect(170, 80, 30, 20) }) {
+        const QImage repainted = render(painter, QRegion(part));
+        EXPECT_EQ(repainted.copy(part), whole.copy(part)) << part.x() << "," << part.y();
+    }
 }
 
 } // namespace
