@@ -1,17 +1,14 @@
 // The floor under the idle figures that is not the game's: an empty window of the form's size whose only work is a
 // timer that does nothing, at the interval of the game's audio heartbeat (10 ms) and of the start picture's pulse
 // (30 ms). Prints "toolkit_idle_10ms_cpu_percent" and "toolkit_idle_30ms_cpu_percent" lines for the benchmark table.
+#include "EmptyWindowProcess.h"
 #include "EventLoop.h"
-#include "Offscreen.h"
 #include "ProcessUsage.h"
 #include "SecondsSince.h"
 
 #include "app/FormDesign.h"
-#include "shell/LargeAllocations.h"
 
-#include <QApplication>
 #include <QTimer>
-#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -28,12 +25,7 @@ constexpr int TimerIntervalsMs[] = { 10, 30 };
 int main(int argc, char** argv)
 {
     using namespace velmora::bench;
-    PreferOffscreenPlatform();
-    velmora::ReturnLargeBlocksToTheSystem();
-    QApplication app(argc, argv);
-    QWidget window;
-    window.resize(velmora::FormDesignClientSize);
-    window.show();
+    EmptyWindowProcess process(argc, argv, velmora::FormDesignClientSize);
     for (const int intervalMs : TimerIntervalsMs) {
         // Precise, as the game's clock wakes.
         QTimer tick;

@@ -1,15 +1,12 @@
 // The toolkit's own share of the game's memory: the most memory a process holds that only makes the application
 // object and shows an empty window of the memory figures' view. Prints a "toolkit_baseline_mib" line for the
 // benchmark table.
+#include "EmptyWindowProcess.h"
 #include "EventLoop.h"
 #include "MemoryView.h"
-#include "Offscreen.h"
 #include "ProcessUsage.h"
 
-#include "shell/LargeAllocations.h"
 
-#include <QApplication>
-#include <QWidget>
 
 #include <cstdio>
 
@@ -23,12 +20,7 @@ constexpr int ShownMs = 500;
 int main(int argc, char** argv)
 {
     using namespace velmora::bench;
-    PreferOffscreenPlatform();
-    velmora::ReturnLargeBlocksToTheSystem();
-    QApplication app(argc, argv);
-    QWidget window;
-    window.resize(MemoryView);
-    window.show();
+    EmptyWindowProcess process(argc, argv, MemoryView);
     RunEventLoopFor(ShownMs);
     const auto peak = PeakResidentKibibytes();
     if (!peak) {

@@ -2,28 +2,21 @@
 // multimedia module and the sound-file libraries) that shows an empty window of the form's size and looks up the
 // sound device, as the game does, then prints the milliseconds from its start to its event loop running as a
 // "toolkit_startup_ms" line for the benchmark table.
-#include "Offscreen.h"
+#include "EmptyWindowProcess.h"
 
 #include "app/FormDesign.h"
-#include "shell/LargeAllocations.h"
 #include "shell/ProcessStartTime.h"
 
-#include <QApplication>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    velmora::bench::PreferOffscreenPlatform();
-    velmora::ReturnLargeBlocksToTheSystem();
-    QApplication app(argc, argv);
-    QWidget window;
-    window.resize(velmora::FormDesignClientSize);
-    window.show();
+    velmora::bench::EmptyWindowProcess process(argc, argv, velmora::FormDesignClientSize);
+    QApplication& app = process.app();
     QTimer::singleShot(0, &app, [&app] {
         (void)QMediaDevices::defaultAudioOutput();
         const std::optional<qint64> ms = velmora::MillisecondsSinceProcessStart();
