@@ -6,24 +6,13 @@
 #include "audio/GameAudio.h"
 #include "layout/LayoutConstants.h"
 #include "platform/Nodes.h"
+#include "support/TestPictures.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
 namespace velmora {
 namespace {
-
-QByteArray SolidPng(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // Every picture the start-up load asks for. Each gets a width of its own, so a control that received another
 // control's picture shows.

@@ -1,23 +1,12 @@
 #include "platform/DecodePictures.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 
 namespace velmora {
 namespace {
-
-QByteArray encodedPng(QSize size, QRgb colour)
-{
-    QImage picture(size, QImage::Format_ARGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
 
 // More pictures than cores, of mixed sizes and with broken ones among them: each result is in its own place,
 // decoded and premultiplied, and a broken one is an empty bitmap.
@@ -26,7 +15,7 @@ TEST(DecodePicturesTest, EveryPictureLandsInItsOwnPlaceAndBrokenOnesComeBackEmpt
     std::vector<QByteArray> encoded;
     for (int i = 0; i < 12; ++i)
         encoded.push_back(
-            i % 4 == 3 ? QByteArray("not a picture") : encodedPng({ 10 + i * 7, 5 + i }, qRgba(i * 20, 0, 0, 128)));
+            i % 4 == 3 ? QByteArray("not a picture") : SolidPng({ 10 + i * 7, 5 + i }, QColor(i * 20, 0, 0, 128)));
     encoded.emplace_back();
 
     const std::vector<Bitmap> decoded = DecodePictures(encoded);

@@ -3,11 +3,11 @@
 #include "platform/Scene.h"
 #include "platform/ScenePainter.h"
 #include "platform/effects/BlurTransitionEffect.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 
 namespace velmora {
@@ -46,14 +46,7 @@ protected:
         loose = AddPicture(scene.root(), { 150, 10, 20, 20 }, Qt::green);
     }
 
-    QImage render(ScenePainter& with)
-    {
-        QImage image(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter p(&image);
-        with.paint(p, scene);
-        return image;
-    }
+    QImage render(ScenePainter& with) { return RenderScene(with, scene, { ViewWidth, ViewHeight }); }
 
     QRegion changedRegion() { return DirtyRegion(scene, painter, scene.takeChangedNodes()); }
 
@@ -239,13 +232,7 @@ TEST(OpaqueBackgroundTest, TheViewsColourShowsOnlyWhereNoOpaquePictureCoversIt)
     picture.fill(Qt::darkCyan);
     room->setBitmap(Bitmap(picture));
     const auto render = [&](ScenePainter& painter, const QRegion& repaint) {
-        QImage image(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        if (!repaint.isEmpty())
-            image.paintEngine()->setSystemClip(repaint);
-        QPainter p(&image);
-        painter.paint(p, scene);
-        return image;
+        return RenderScene(painter, scene, { ViewWidth, ViewHeight }, repaint);
     };
 
     ScenePainter painter;

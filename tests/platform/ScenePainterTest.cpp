@@ -2,6 +2,7 @@
 #include "platform/Effect.h"
 #include "platform/Nodes.h"
 #include "platform/Scene.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +40,7 @@ protected:
         return node;
     }
 
-    QImage render()
-    {
-        QImage image(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter p(&image);
-        painter.paint(p, scene);
-        return image;
-    }
+    QImage render() { return RenderScene(painter, scene, { ViewWidth, ViewHeight }); }
 
     Scene scene;
     ScenePainter painter;

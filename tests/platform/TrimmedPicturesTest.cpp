@@ -4,6 +4,7 @@
 #include "platform/RenderCache.h"
 #include "platform/Scene.h"
 #include "platform/ScenePainter.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -181,11 +182,7 @@ protected:
 
     static QImage render(ScenePainter& painter, const Scene& scene)
     {
-        QImage image(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter p(&image);
-        painter.paint(p, scene);
-        return image;
+        return RenderScene(painter, scene, { ViewWidth, ViewHeight });
     }
 
     Scene direct;

@@ -1,0 +1,34 @@
+#include "support/TestPictures.h"
+
+#include "platform/ScenePainter.h"
+
+#include <QBuffer>
+#include <QPaintEngine>
+#include <QPainter>
+
+namespace velmora {
+
+QByteArray SolidPng(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage RenderScene(ScenePainter& painter, const Scene& scene, QSize view, const QRegion& repaint)
+{
+    QImage image(view, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    // The region a window repaints reaches the painter as the paint engine's system clip.
+    if (!repaint.isEmpty())
+        image.paintEngine()->setSystemClip(repaint);
+    QPainter p(&image);
+    painter.paint(p, scene);
+    return image;
+}
+
+} // namespace velmora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QRegion>
+#include <QSize>
+
+namespace velmora {
+
+class Scene;
+class ScenePainter;
+
+// A PNG file's bytes: a picture of `size` filled with `colour` (alpha kept as given).
+QByteArray SolidPng(QSize size, QColor colour);
+
+// What `painter` paints of `scene` into a black premultiplied picture of `view`; with a `repaint` region, only that
+// region is repainted, as a window repaints part of itself.
+QImage RenderScene(ScenePainter& painter, const Scene& scene, QSize view, const QRegion& repaint = {});
+
+} // namespace velmora
