@@ -76,9 +76,12 @@ bool trimsExactly(const QPainter& painter, qreal pictureRatio)
         && pictureRatio == std::floor(pictureRatio);
 }
 
-QRectF trimmedTarget(const QRectF& target, const QImage& trimmed, qreal pixelRatio)
+QRectF placedPart(const QRectF& whole, QSizeF wholePixels, const QImage& part)
 {
-    return { target.topLeft() + QPointF(trimmed.offset()) / pixelRatio, QSizeF(trimmed.size()) / pixelRatio };
+    const qreal unitsPerPixelX = whole.width() / wholePixels.width();
+    const qreal unitsPerPixelY = whole.height() / wholePixels.height();
+    return { whole.left() + part.offset().x() * unitsPerPixelX, whole.top() + part.offset().y() * unitsPerPixelY,
+        part.width() * unitsPerPixelX, part.height() * unitsPerPixelY };
 }
 
 void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target)
@@ -123,7 +126,7 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
     }
     if (!kept)
         kept = &scaled.store(key, keptCopy(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), trim));
-    blitOver(painter, trim ? trimmedTarget(QRectF(pixels), *kept, ratio) : QRectF(pixels), *kept);
+    blitOver(painter, trim ? placedPart(QRectF(pixels), QSizeF(size), *kept) : QRectF(pixels), *kept);
 }
 
 } // namespace velmora

@@ -28,8 +28,8 @@ QImage trimmedToVisible(QImage picture);
 // device pixels.
 bool trimsExactly(const QPainter& painter, qreal pictureRatio);
 
-// Where a picture made for `target` lands once trimmed by trimmedToVisible: `target` less the cut margins, at
-// `pixelRatio` picture pixels per unit of `target`.
-QRectF trimmedTarget(const QRectF& target, const QImage& trimmed, qreal pixelRatio);
+// Where `part` lands when a picture of `wholePixels` drawn over `whole` holds only it, placed at its offset() (as
+// trimmedToVisible and a partial effect result give it): `whole` less the margins left out.
+QRectF placedPart(const QRectF& whole, QSizeF wholePixels, const QImage& part);
 
 } // namespace velmora

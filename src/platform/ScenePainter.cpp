@@ -78,15 +78,6 @@ QSize paintedPixels(const Node& node, const QTransform& world, qreal ratio)
     return { pixelSide(node.width() * scaleX), pixelSide(node.height() * scaleY) };
 }
 
-// Where the part of a `pixels`-sized picture that `part` holds (placed at its offset) lands in `box`.
-QRectF placedTarget(const QRectF& box, QSize pixels, const QImage& part)
-{
-    const qreal unitsPerPixelX = box.width() / pixels.width();
-    const qreal unitsPerPixelY = box.height() / pixels.height();
-    return { box.left() + part.offset().x() * unitsPerPixelX, box.top() + part.offset().y() * unitsPerPixelY,
-        part.width() * unitsPerPixelX, part.height() * unitsPerPixelY };
-}
-
 // `part` back on a clear picture of `pixels`, for an effect that wants the whole picture.
 QImage onClear(const QImage& part, QSize pixels)
 {
@@ -251,7 +242,7 @@ QRectF ScenePainter::paintContents(QPainter& painter, const Node& node, qreal op
         if (filtered.isNull())
             return box;
         painter.setOpacity(opacity);
-        const QRectF target = placedTarget(node.localRect(), pixels, filtered);
+        const QRectF target = placedPart(node.localRect(), QSizeF(pixels), filtered);
         // A result worked out smaller changes with the effect; drawn larger once, it is not worth keeping.
         if (pixels != painted)
             drawSampled(painter, filtered, target);
@@ -355,7 +346,7 @@ bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 sou
     painter.save();
     painter.resetTransform();
     painter.setOpacity(opacity);
-    painter.drawImage(trimmedTarget(QRectF(pixels), *picture, 1).topLeft(), *picture);
+    painter.drawImage(placedPart(QRectF(pixels), QSizeF(pixels.size()), *picture).topLeft(), *picture);
     painter.restore();
     return true;
 }
