@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <cmath>
@@ -78,6 +79,18 @@ QSize paintedPixels(const Node& node, const QTransform& world, qreal ratio)
     return { pixelSide(node.width() * scaleX), pixelSide(node.height() * scaleY) };
 }
 
+// The bounds of the area a window is repainting, in view units; nothing when the whole device is painted.
+std::optional<QRect> repaintedArea(const QPainter& painter)
+{
+    const QRegion repainted = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion();
+    if (repainted.isEmpty())
+        return std::nullopt;
+    // The region comes in device pixels.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QRectF box = repainted.boundingRect();
+    return QRectF(box.topLeft() / ratio, box.size() / ratio).toAlignedRect();
+}
+
 // `part` back on a clear picture of `pixels`, for an effect that wants the whole picture.
 QImage onClear(const QImage& part, QSize pixels)
 {
@@ -107,13 +120,8 @@ void ScenePainter::paint(QPainter& painter, const Scene& scene)
     } else {
         // The view's own background is painted only where the picture over it leaves it showing: not at all when
         // only a part under the picture is repainted.
-        // The repainted area comes in device pixels, the picture's place in view units.
-        const QRegion repainted = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion();
-        const qreal ratio = painter.device()->devicePixelRatioF();
-        const QRectF repaintedBox(QRectF(repainted.boundingRect()).topLeft() / ratio,
-            QRectF(repainted.boundingRect()).size() / ratio);
-        const bool repaintUnderPicture = !repainted.isEmpty() && hidden.contains(repaintedBox.toAlignedRect());
-        if (!repaintUnderPicture) {
+        const std::optional<QRect> repainted = repaintedArea(painter);
+        if (!repainted || !hidden.contains(*repainted)) {
             painter.save();
             painter.setClipRegion(QRegion(0, 0, painter.device()->width(), painter.device()->height()) - hidden,
                 Qt::IntersectClip);
