@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     WidgetFormWindow formWindow(FormDesignClientSize);
     PlayForm play(clock, Devices { &memory, &screen, DeviceClass::Desktop, &formWindow });
     const auto sound = StartAudioOutput(play.form().audioPlayers().Mixer, clock);
-    GameWindow window(play.scene());
+    GameWindow window(play.scene(), clock);
     formWindow.attach(&window);
     window.setHost(&play.form());
     window.placeCentred(FormDesignClientSize);

@@ -22,6 +22,9 @@ public:
     // The earliest time a registered, enabled timer is due, or -1 when none is.
     std::int64_t nextDueMs() const;
 
+    // True while `fireDueTimers` runs the due ticks.
+    bool isFiring() const { return m_firing; }
+
 protected:
     // Called when a timer is enabled, disabled or retimed, so a real clock can reschedule its wake-up.
     virtual void scheduleChanged() {}

@@ -4,6 +4,7 @@
 
 #include <QPaintDevice>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -23,6 +24,11 @@ QRect snapped(const QRectF& rect)
     const int bottom = static_cast<int>(std::lround(rect.bottom()));
     return { left, top, right - left, bottom - top };
 }
+
+// Qt's raster engine hands a sampled draw of 96 device rows or more to its thread pool. For the pictures we sample
+// (a pulse, a card turning, a blur scaled up) waking the pool's threads costs more processor time than it saves, so
+// sampled pictures are drawn in bands short enough to stay on the painting thread.
+constexpr int SampledBandRows = 64;
 
 // The variants of a scaled copy: whole, or with its clear edges cut.
 constexpr quint64 WholeVariant = 0;
@@ -86,9 +92,23 @@ QRectF placedPart(const QRectF& whole, QSizeF wholePixels, const QImage& part)
 
 void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target)
 {
+    const QTransform world = painter.worldTransform();
+    const QPaintDevice* device = painter.device();
+    QRect rows = world.mapRect(target).toAlignedRect();
+    if (device)
+        rows &= QRect(0, 0, device->width(), device->height());
+    const qreal ratio = device ? device->devicePixelRatioF() : 1.0;
+    const int band = std::max(1, static_cast<int>(SampledBandRows / ratio));
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, picture);
+    for (int top = rows.top(); top <= rows.bottom(); top += band) {
+        painter.save();
+        painter.resetTransform();
+        painter.setClipRect(QRect(rows.left(), top, rows.width(), band), Qt::IntersectClip);
+        painter.setTransform(world);
+        painter.drawImage(target, picture);
+        painter.restore();
+    }
     painter.restore();
 }
 

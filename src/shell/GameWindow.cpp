@@ -3,6 +3,7 @@
 #include "platform/DirtyRegion.h"
 #include "platform/GameHost.h"
 #include "platform/Scene.h"
+#include "shell/RealClock.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -51,9 +52,10 @@ Qt::CursorShape windowCursor(CursorShape shape)
 
 } // namespace
 
-GameWindow::GameWindow(Scene& scene, QWidget* parent)
+GameWindow::GameWindow(Scene& scene, RealClock& clock, QWidget* parent)
     : QWidget(parent)
     , m_scene(scene)
+    , m_clock(clock)
     , m_router(scene)
 {
     setWindowTitle(QStringLiteral("Velmora"));
@@ -62,10 +64,12 @@ GameWindow::GameWindow(Scene& scene, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     m_scene.onChanged = [this] { sceneChanged(); };
+    m_clock.onTicksFired = [this] { ticksFired(); };
 }
 
 GameWindow::~GameWindow()
 {
+    m_clock.onTicksFired = nullptr;
     m_scene.onChanged = nullptr;
 }
 
@@ -86,13 +90,27 @@ void GameWindow::sceneChanged()
     if (m_repaintPending)
         return;
     m_repaintPending = true;
-    QMetaObject::invokeMethod(this, &GameWindow::repaintChanged, Qt::QueuedConnection);
+    if (!m_clock.isFiring())
+        QMetaObject::invokeMethod(this, &GameWindow::repaintChanged, Qt::QueuedConnection);
+}
+
+QRegion GameWindow::takeChangedRegion()
+{
+    if (!m_repaintPending)
+        return {};
+    m_repaintPending = false;
+    return DirtyRegion(m_scene, m_painter, m_scene.takeChangedNodes());
 }
 
 void GameWindow::repaintChanged()
 {
-    m_repaintPending = false;
-    update(DirtyRegion(m_scene, m_painter, m_scene.takeChangedNodes()));
+    update(takeChangedRegion());
+}
+
+void GameWindow::ticksFired()
+{
+    // An animation frame is drawn right away; update() would wait for one more turn of the event loop.
+    repaint(takeChangedRegion());
 }
 
 void GameWindow::paintEvent(QPaintEvent*)

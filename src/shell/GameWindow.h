@@ -10,14 +10,16 @@
 namespace velmora {
 
 class GameHost;
+class RealClock;
 class Scene;
 
 // The game's one window: paints the scene when it changed, turns the mouse into the scene's pointer events, and
 // hands the game keys and the close request to the game host, which may refuse the close.
-// The scene must outlive the window.
+// What the clock's ticks change is painted as soon as the ticks are over, in the same turn of the event loop: an
+// animation frame then costs one wake-up, not three. The scene and the clock must outlive the window.
 class GameWindow : public QWidget {
 public:
-    explicit GameWindow(Scene& scene, QWidget* parent = nullptr);
+    GameWindow(Scene& scene, RealClock& clock, QWidget* parent = nullptr);
     ~GameWindow() override;
 
     // The game that receives keys, sizes, the show and the close request; nullptr until it exists.
@@ -44,11 +46,16 @@ protected:
 
 private:
     void sceneChanged();
+    // Where the nodes changed since the last repaint request were and are; empty when nothing changed.
+    QRegion takeChangedRegion();
     // Asks for a repaint of where the changed nodes were and are.
     void repaintChanged();
+    // Paints where the clock's ticks changed the scene, at once.
+    void ticksFired();
     void pointerHandled();
 
     Scene& m_scene;
+    RealClock& m_clock;
     PointerRouter m_router;
     ScenePainter m_painter;
     GameHost* m_host = nullptr;

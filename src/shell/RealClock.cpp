@@ -35,6 +35,8 @@ void RealClock::wake()
     skipMissedTicks(now);
     // Reschedules itself once the due ticks have run.
     fireDueTimers(now);
+    if (onTicksFired)
+        onTicksFired();
 }
 
 } // namespace velmora

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <functional>
+
 namespace velmora {
 
 // The program's clock: time from a monotonic elapsed timer, ticks from one precise single-shot QTimer that wakes the
@@ -14,6 +16,9 @@ public:
     RealClock();
 
     std::int64_t nowMs() const override;
+
+    // Runs after each wake-up's ticks, so what they changed can be shown in the same turn of the event loop.
+    std::function<void()> onTicksFired;
 
 protected:
     void scheduleChanged() override;

@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     velmora::TVelmoraMainForm form(clock, devices, velmora::ProgramFormPaths());
     // Made after the form's players and, declared later, dropped before them.
     std::unique_ptr<velmora::AudioOutput> audioOutput;
-    velmora::GameWindow window(form.scene());
+    velmora::GameWindow window(form.scene(), clock);
     formWindow.attach(&window);
     window.setHost(&form);
     window.placeCentred(velmora::FormDesignClientSize);

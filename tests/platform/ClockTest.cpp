@@ -14,18 +14,25 @@ struct Tick {
     bool operator==(const Tick&) const = default;
 };
 
-TEST(ClockTest, TimersOfTenAndThirtyMsInterleaveInTimeOrder)
+TEST(ClockTest, TimersOfTenAndThirtyMsInterleaveInTimeOrderWhileTheClockSaysItIsFiring)
 {
     ManualClock clock;
     Timer fast(clock, 10);
     Timer slow(clock, 30);
     std::vector<Tick> ticks;
-    fast.onTimer = [&] { ticks.push_back({ "fast", clock.nowMs() }); };
+    // The window paints what ticks changed once they are over: the clock says when it is inside them.
+    bool firingInEveryTick = true;
+    fast.onTimer = [&] {
+        ticks.push_back({ "fast", clock.nowMs() });
+        firingInEveryTick = firingInEveryTick && clock.isFiring();
+    };
     slow.onTimer = [&] { ticks.push_back({ "slow", clock.nowMs() }); };
     fast.setEnabled(true);
     slow.setEnabled(true);
 
     clock.advance(100);
+    EXPECT_TRUE(firingInEveryTick);
+    EXPECT_FALSE(clock.isFiring());
 
     std::vector<Tick> expected;
     for (int t = 10; t <= 100; t += 10) {
