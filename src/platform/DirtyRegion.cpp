@@ -52,14 +52,14 @@ QRectF CurrentBounds(const Node& node)
     return SubtreeBounds(node, ToView(node));
 }
 
-QRect Padded(const QRectF& bounds)
+} // namespace
+
+QRect PaintedArea(const QRectF& bounds)
 {
     if (bounds.isEmpty() || !std::isfinite(bounds.width()) || !std::isfinite(bounds.height()))
         return {};
     return bounds.toAlignedRect().adjusted(-EdgeMargin, -EdgeMargin, EdgeMargin, EdgeMargin);
 }
-
-} // namespace
 
 QRegion DirtyRegion(const Scene& scene, const ScenePainter& painter, const std::unordered_set<const Node*>& changed)
 {
@@ -69,8 +69,8 @@ QRegion DirtyRegion(const Scene& scene, const ScenePainter& painter, const std::
         const std::optional<QRectF> before = painter.paintedBounds(*node);
         if (!before)
             return view;
-        region += Padded(*before);
-        region += Padded(CurrentBounds(*node));
+        region += PaintedArea(*before);
+        region += PaintedArea(CurrentBounds(*node));
     }
     region &= view;
     const QRect box = region.boundingRect();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QRegion>
 
 #include <unordered_set>
@@ -9,6 +10,10 @@ namespace velmora {
 class Node;
 class Scene;
 class ScenePainter;
+
+// The device pixels that painting over `bounds` may have touched: outlines and smooth edges reach a little beyond a
+// node's box. Empty for empty or endless bounds.
+QRect PaintedArea(const QRectF& bounds);
 
 // The part of the view to paint again after the `changed` nodes changed: where the last paint drew each of them and
 // where each of them is now, children included. The whole view when nothing was painted yet, or when the changes

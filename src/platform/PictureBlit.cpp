@@ -30,9 +30,10 @@ QRect snapped(const QRectF& rect)
 // sampled pictures are drawn in bands short enough to stay on the painting thread.
 constexpr int SampledBandRows = 64;
 
-// The variants of a scaled copy: whole, or with its clear edges cut.
+// The variants of a scaled copy: whole, or with its clear edges cut; and the halved copies a picture is sampled from.
 constexpr quint64 WholeVariant = 0;
 constexpr quint64 TrimmedVariant = 1;
+constexpr quint64 HalvedVariant = 2;
 
 // Draws `picture` over `target`, in the painter's device coordinates with its transform reset.
 void blitOver(QPainter& painter, const QRectF& target, const QImage& picture)
@@ -53,6 +54,24 @@ QImage keptCopy(QImage copy, bool trim)
         return copy;
     }
     return trim ? trimmedToVisible(std::move(copy)) : copy;
+}
+
+// The picture to sample when `picture` is drawn over `pixels` device pixels: a copy halved, smoothly, as often as it
+// stays at least as large as `pixels`, kept in `scaled`. Sampling a picture far larger than it is drawn reads memory
+// that is cold by the next frame (a pulse tick drew the full picture in about four times the time of its half) and
+// skips pixels, which flickers while the size changes.
+const QImage& sampledSource(RenderCache& scaled, const QImage& picture, QSizeF pixels)
+{
+    const QImage* source = &picture;
+    while (source->width() >= 2 * pixels.width() && source->height() >= 2 * pixels.height()) {
+        const QSize half(source->width() / 2, source->height() / 2);
+        if (half.isEmpty())
+            break;
+        const RenderKey key { static_cast<quint64>(picture.cacheKey()), HalvedVariant, half.width(), half.height() };
+        const QImage* kept = scaled.find(key);
+        source = kept ? kept : &scaled.store(key, source->scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return *source;
 }
 
 } // namespace
@@ -119,15 +138,15 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
     const QTransform world = painter.worldTransform();
     const bool axisAligned = world.type() <= QTransform::TxScale && world.m11() > 0 && world.m22() > 0;
     const QRectF mapped = world.mapRect(target);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const bool cacheable = mapped.width() <= MaxCachedSide && mapped.height() <= MaxCachedSide;
     if (!axisAligned || !cacheable) {
-        drawSampled(painter, picture, target);
+        drawSampled(painter, sampledSource(scaled, picture, mapped.size() * ratio), target);
         return;
     }
     const QRect pixels = snapped(mapped);
     if (pixels.isEmpty())
         return;
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize size(
         static_cast<int>(std::lround(pixels.width() * ratio)), static_cast<int>(std::lround(pixels.height() * ratio)));
     if (size == picture.size()) {
@@ -141,7 +160,7 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
     // A picture that changes size every frame (a pulse, a zoom) is sampled by the painter instead of being
     // scaled into a picture that the next frame would not use.
     if (!kept && scaled.sizeChanging(source, size)) {
-        drawSampled(painter, picture, target);
+        drawSampled(painter, sampledSource(scaled, picture, QSizeF(size)), target);
         return;
     }
     if (!kept)

@@ -1,6 +1,7 @@
 #include "platform/ScenePainter.h"
 
 #include "platform/ControlPainters.h"
+#include "platform/DirtyRegion.h"
 #include "platform/Effect.h"
 #include "platform/Node.h"
 #include "platform/ImageNode.h"
@@ -108,8 +109,9 @@ QImage onClear(const QImage& part, QSize pixels)
 void ScenePainter::paint(QPainter& painter, const Scene& scene)
 {
     const Node& root = scene.root();
-    m_paintedBounds.clear();
+    ++m_paintCount;
     m_recordingBounds = true;
+    m_repaintArea = repaintedArea(painter);
     // The root is the view itself: its box is the device, so its own transform is not applied (as in
     // LocalToAbsolute).
     painter.save();
@@ -120,8 +122,7 @@ void ScenePainter::paint(QPainter& painter, const Scene& scene)
     } else {
         // The view's own background is painted only where the picture over it leaves it showing: not at all when
         // only a part under the picture is repainted.
-        const std::optional<QRect> repainted = repaintedArea(painter);
-        if (!repainted || !hidden.contains(*repainted)) {
+        if (!m_repaintArea || !hidden.contains(*m_repaintArea)) {
             painter.save();
             painter.setClipRegion(QRegion(0, 0, painter.device()->width(), painter.device()->height()) - hidden,
                 Qt::IntersectClip);
@@ -133,6 +134,8 @@ void ScenePainter::paint(QPainter& painter, const Scene& scene)
     painter.restore();
     remember(root, root.localRect());
     m_recordingBounds = false;
+    m_repaintArea.reset();
+    std::erase_if(m_painted, [this](const auto& item) { return item.second.paint != m_paintCount; });
     m_paintedRevision = scene.revision();
     endFrame();
 }
@@ -200,15 +203,30 @@ qsizetype ScenePainter::cachedPictureBytes() const
 std::optional<QRectF> ScenePainter::paintedBounds(const Node& node) const
 {
     for (const Node* n = &node; n; n = n->parent())
-        if (const auto found = m_paintedBounds.find(n); found != m_paintedBounds.end())
-            return found->second;
+        if (const auto found = m_painted.find(n); found != m_painted.end())
+            return found->second.bounds;
     return std::nullopt;
 }
 
-void ScenePainter::remember(const Node& node, const QRectF& bounds)
+void ScenePainter::remember(const Node& node, const QRectF& bounds, const QTransform& world, qreal opacity)
 {
     if (m_recordingBounds)
-        m_paintedBounds[&node] = bounds;
+        m_painted[&node] = { bounds, node.contentStamp(), world, opacity, m_paintCount };
+}
+
+std::optional<QRectF> ScenePainter::unchangedOutsideRepaint(const Node& node, const QTransform& world, qreal opacity)
+{
+    if (!m_recordingBounds || !m_repaintArea)
+        return std::nullopt;
+    const auto found = m_painted.find(&node);
+    if (found == m_painted.end())
+        return std::nullopt;
+    PaintedNode& last = found->second;
+    if (last.contentStamp != node.contentStamp() || last.world != world || last.opacity != opacity
+        || PaintedArea(last.bounds).intersects(*m_repaintArea))
+        return std::nullopt;
+    last.paint = m_paintCount;
+    return last.bounds;
 }
 
 void ScenePainter::endFrame()
@@ -221,17 +239,21 @@ void ScenePainter::endFrame()
 QRectF ScenePainter::paintNode(QPainter& painter, const Node& node, qreal parentOpacity)
 {
     const qreal opacity = parentOpacity * std::clamp(node.opacity(), 0.0, 1.0);
+    const QTransform world = node.toParent() * painter.worldTransform();
+    // Most repaints cover a small part of the view: what lies elsewhere and did not change is left as it is.
+    if (const std::optional<QRectF> kept = unchangedOutsideRepaint(node, world, opacity))
+        return *kept;
     QRectF painted;
     if (node.visible() && opacity > 0) {
         painter.save();
-        painter.setTransform(node.toParent(), true);
+        painter.setTransform(world);
         // A plane seen exactly edge-on (a card turned by 90 degrees) has no area to show; a node placed with values
         // that are not numbers shows nothing either.
         if (isDrawable(painter.worldTransform()))
             painted = paintContents(painter, node, opacity);
         painter.restore();
     }
-    remember(node, painted);
+    remember(node, painted, world, opacity);
     return painted;
 }
 

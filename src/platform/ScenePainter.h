@@ -75,7 +75,11 @@ private:
     QRect opaquePictureOverView(const QPainter& painter, const Node& root);
     // Whether `picture` is opaque all over, worked out once per picture.
     bool isOpaque(const QImage& picture);
-    void remember(const Node& node, const QRectF& bounds);
+    // What the paint drew of `node` where it drew it, when painting the view.
+    void remember(const Node& node, const QRectF& bounds, const QTransform& world = {}, qreal opacity = 1);
+    // The bounds the last paint left `node` in, when it has not changed since, would be drawn through the same
+    // `world` and `opacity`, and lay wholly outside the area being repainted: painting it would all be clipped away.
+    std::optional<QRectF> unchangedOutsideRepaint(const Node& node, const QTransform& world, qreal opacity);
     void endFrame();
 
     RenderCache m_scaledPictures;
@@ -83,9 +87,21 @@ private:
     RenderCache m_effectResults { RenderCache::Keep::LatestOnly };
     RenderCache m_generated;
     quint64 m_paintedRevision = 0;
+    // How a paint of the view left a node.
+    struct PaintedNode {
+        QRectF bounds;
+        quint64 contentStamp = 0;
+        QTransform world;
+        qreal opacity = 1;
+        // The paint that last drew the node or found it unchanged; nodes the latest paint did not reach are dropped.
+        quint64 paint = 0;
+    };
     // Filled by paint() only: screenshots are drawn elsewhere than the view.
-    std::unordered_map<const Node*, QRectF> m_paintedBounds;
+    std::unordered_map<const Node*, PaintedNode> m_painted;
+    quint64 m_paintCount = 0;
     bool m_recordingBounds = false;
+    // While paint() repaints part of the view: that part, in view units.
+    std::optional<QRect> m_repaintArea;
     // The content stamp each composed node had when last painted.
     std::unordered_map<const Node*, quint64> m_composeStamps;
     // What isOpaque found, by picture: a handful of the view's own pictures, asked about every frame.

@@ -179,6 +179,33 @@ TEST_F(PartialRepaintTest, PaintingOnlyTheChangedRegionGivesTheWholeFrame)
     EXPECT_EQ(frame, render(fresh));
 }
 
+TEST_F(PartialRepaintTest, SmallRepaintsLeaveTheRestAloneYetKeepTheFrameWholeAndKnowWhereEverythingIs)
+{
+    RectangleNode* hidden = AddPicture(scene.root(), { 10, 70, 20, 20 }, Qt::yellow);
+    hidden->setVisible(false);
+    QImage frame = render(painter);
+    // A pulse in the layer, long enough for pictures of what it never reaches to age out of the caches.
+    for (int step = 1; step <= static_cast<int>(RenderCache::KeepFrames) + 5; ++step) {
+        front->setSize(30 + step % 7, 20 + step % 5);
+        RepaintScene(painter, scene, frame, changedRegion());
+        EXPECT_EQ(painter.paintedBounds(*loose), QRectF(150, 10, 20, 20)) << "left alone at frame " << step;
+    }
+    // Something that showed nothing before shows up.
+    hidden->setVisible(true);
+    RepaintScene(painter, scene, frame, changedRegion());
+    // What no repaint reached is still known where it is: moving it repaints only its two places.
+    loose->setPosition({ 20, 60 });
+    const QRegion moved = changedRegion();
+    EXPECT_TRUE(moved.contains(QRect(150, 10, 20, 20)));
+    EXPECT_FALSE(moved.contains(QPoint(100, 5)));
+    RepaintScene(painter, scene, frame, moved);
+    layer->setPosition({ 100.2, 30.1 });
+    RepaintScene(painter, scene, frame, changedRegion());
+
+    ScenePainter fresh;
+    EXPECT_EQ(frame, render(fresh));
+}
+
 // A blur transition on a picture larger than it is worked out at still fills the node's place, from the old
 // picture at the start to the target at the end.
 TEST(LargeEffect, IsWorkedOutSmallerAndDrawnOverTheWholeNode)

@@ -23,12 +23,19 @@ QImage RenderScene(ScenePainter& painter, const Scene& scene, QSize view, const 
 {
     QImage image(view, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    // The region a window repaints reaches the painter as the paint engine's system clip.
-    if (!repaint.isEmpty())
-        image.paintEngine()->setSystemClip(repaint);
-    QPainter p(&image);
-    painter.paint(p, scene);
+    RepaintScene(painter, scene, image, repaint);
     return image;
+}
+
+void RepaintScene(ScenePainter& painter, const Scene& scene, QImage& frame, const QRegion& repaint)
+{
+    // The region a window repaints reaches the painter as the paint engine's system clip.
+    frame.paintEngine()->setSystemClip(repaint);
+    {
+        QPainter p(&frame);
+        painter.paint(p, scene);
+    }
+    frame.paintEngine()->setSystemClip({});
 }
 
 } // namespace velmora

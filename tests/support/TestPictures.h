@@ -18,4 +18,7 @@ QByteArray SolidPng(QSize size, QColor colour);
 // region is repainted, as a window repaints part of itself.
 QImage RenderScene(ScenePainter& painter, const Scene& scene, QSize view, const QRegion& repaint = {});
 
+// Paints `repaint` of `frame` again, as a window repaints part of what it shows.
+void RepaintScene(ScenePainter& painter, const Scene& scene, QImage& frame, const QRegion& repaint);
+
 } // namespace velmora
