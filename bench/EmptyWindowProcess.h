@@ -24,6 +24,7 @@ public:
     }
 
     QApplication& app() { return m_app; }
+    QWidget& window() { return m_window; }
 
 private:
     static bool prepare()

@@ -92,6 +92,7 @@ FIGURES = [
     ("start-up of an empty window, linked alike", program("toolkit_startup_ms"), NO_LIMIT, "", "ms"),
     ("idle CPU at the start screen", program("idle_cpu_percent"), target(0), "target", "%"),
     ("idle CPU, empty window, 30 ms timer", program("toolkit_idle_30ms_cpu_percent"), NO_LIMIT, "", "%"),
+    ("idle CPU, same, repainting the pulse's area", program("toolkit_idle_30ms_repaint_cpu_percent"), NO_LIMIT, "", "%"),
     *PAINT_FIGURES,
     ("peak memory, a minute of play, 1280×720", program("play_peak_mib"),
      total(program("play_pictures_mib"), program("toolkit_baseline_mib")), "pictures on screen + toolkit", "MiB"),

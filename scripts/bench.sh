@@ -10,7 +10,7 @@ results="$build/bench-results"
 # Runs of the program for the start-up figure, stretches of idle for the idle figures, and minutes of play (each with
 # its toolkit baseline) for the memory figure.
 startup_runs=10
-idle_runs=3
+idle_runs=5
 memory_runs=3
 idle_settle_s=2
 idle_measure_s=10
@@ -43,10 +43,10 @@ run_bench() {
     >"$results/$name.log" 2>&1 || { say "$program failed, see $results/$name.log"; rm -f "$results/$name.json"; }
 }
 
-# Processor time a process has used so far, in clock ticks (utime + stime of /proc/PID/stat).
-cpu_ticks() {
-  # The fields after the program name's closing bracket start at field 3: utime is field 14, stime field 15.
-  sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+# Processor time the live threads of a process have used so far, in nanoseconds: the scheduler's own count, where
+# the clock ticks of /proc/PID/stat would round ten seconds of a quiet program to a tenth of a per cent.
+cpu_ns() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ total += $1 } END { printf "%.0f", total }'
 }
 
 measure_startup() {
@@ -62,22 +62,20 @@ measure_startup() {
 
 measure_idle() {
   say "measuring idle CPU at the start screen ($idle_runs × ${idle_measure_s} s)"
-  local ticks_per_s pid before after start end
-  ticks_per_s=$(getconf CLK_TCK)
+  local pid before after start end
   for _ in $(seq "$idle_runs"); do
     "$build/velmora" >/dev/null 2>&1 &
     pid=$!
     sleep "$idle_settle_s"
     [ -r "/proc/$pid/stat" ] || { say "the game ended before it could idle"; return; }
-    before=$(cpu_ticks "$pid")
+    before=$(cpu_ns "$pid")
     start=$(date +%s%N)
     sleep "$idle_measure_s"
-    after=$(cpu_ticks "$pid")
+    after=$(cpu_ns "$pid")
     end=$(date +%s%N)
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "idle_cpu_percent $(awk -v t=$((after - before)) -v hz="$ticks_per_s" -v ns=$((end - start)) \
-      'BEGIN { printf "%.3f", 100 * t / hz / (ns / 1e9) }')"
+    echo "idle_cpu_percent $(awk -v t=$((after - before)) -v ns=$((end - start)) 'BEGIN { printf "%.3f", 100 * t / ns }')"
   done
 }
 
