@@ -110,7 +110,8 @@ void GameWindow::repaintChanged()
 void GameWindow::ticksFired()
 {
     // An animation frame is drawn right away; update() would wait for one more turn of the event loop.
-    repaint(takeChangedRegion());
+    if (const QRegion changed = takeChangedRegion(); !changed.isEmpty())
+        repaint(changed);
 }
 
 void GameWindow::paintEvent(QPaintEvent*)
