@@ -244,13 +244,12 @@ QRectF ScenePainter::paintNode(QPainter& painter, const Node& node, qreal parent
     if (const std::optional<QRectF> kept = unchangedOutsideRepaint(node, world, opacity))
         return *kept;
     QRectF painted;
-    if (node.visible() && opacity > 0) {
+    // A plane seen exactly edge-on (a card turned by 90 degrees) has no area to show; a node placed with values that
+    // are not numbers shows nothing either.
+    if (node.visible() && opacity > 0 && isDrawable(world)) {
         painter.save();
         painter.setTransform(world);
-        // A plane seen exactly edge-on (a card turned by 90 degrees) has no area to show; a node placed with values
-        // that are not numbers shows nothing either.
-        if (isDrawable(painter.worldTransform()))
-            painted = paintContents(painter, node, opacity);
+        painted = paintContents(painter, node, opacity);
         painter.restore();
     }
     remember(node, painted, world, opacity);
