@@ -40,6 +40,25 @@ wait_for()
     return 1
 }
 
+# Starts a private X server on a free display and exports DISPLAY; false when it does not take a client in time.
+# Servers of other tests start and stop beside ours, so a display it picked can be gone again: the caller retries.
+start_xvfb()
+{
+    rm -f "$SESSION_DIR/display"
+    # -displayfd lets the server pick a free display itself and tell us which once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 "${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}x24" -nolisten tcp \
+        3>"$SESSION_DIR/display" 2>>"$SESSION_DIR/xvfb.log" &
+    XVFB_PID=$!
+    if wait_for 15 test -s "$SESSION_DIR/display"; then
+        export DISPLAY=":$(tr -d '[:space:]' <"$SESSION_DIR/display")"
+        wait_for 5 xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    fi
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+    return 1
+}
+
 # Starts a private X server on a free display and the program on it, with a private home so the player's real
 # settings are never touched. Extra arguments are passed to the program.
 session_start()
@@ -48,12 +67,11 @@ session_start()
     mkdir -p "$ARTIFACTS"
     SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmora-desktop.XXXXXX")
     trap session_end EXIT
-    # -displayfd lets the server pick a free display itself and tell us which once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}x24" -nolisten tcp \
-        3>"$SESSION_DIR/display" 2>"$SESSION_DIR/xvfb.log" &
-    XVFB_PID=$!
-    wait_for 15 test -s "$SESSION_DIR/display" || fail "Xvfb did not start"
-    export DISPLAY=":$(tr -d '[:space:]' <"$SESSION_DIR/display")"
+    local attempt
+    for attempt in 1 2 3; do
+        start_xvfb && break
+        [ "$attempt" -lt 3 ] || fail "Xvfb did not start: $(tail -n 5 "$SESSION_DIR/xvfb.log" 2>/dev/null)"
+    done
     mkdir -p "$SESSION_DIR/home"
     # Qt and the X libraries keep caches for the life of the process; leak reports would only show theirs.
     HOME="$SESSION_DIR/home" XDG_CONFIG_HOME="$SESSION_DIR/home/.config" XDG_DATA_HOME="$SESSION_DIR/home/.local" \
