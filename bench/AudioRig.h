@@ -2,12 +2,12 @@
 
 #include "EventLoop.h"
 
-#include "app/Controls.h"
-#include "app/GameContext.h"
-#include "app/GameState.h"
 #include "audio/AudioOutput.h"
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
+#include "game/Controls.h"
+#include "game/GameContext.h"
+#include "game/GameState.h"
 #include "platform/Scene.h"
 #include "shell/RealClock.h"
 

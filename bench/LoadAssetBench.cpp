@@ -1,11 +1,11 @@
 // Loading a picture by name from the default pack (lookup, read, decode), beside decoding the same bytes alone.
 #include "DefaultContent.h"
 
-#include "app/Controls.h"
-#include "app/GameContext.h"
-#include "app/GameState.h"
 #include "assets/LoadAsset.h"
 #include "assets/ResourcePack.h"
+#include "game/Controls.h"
+#include "game/GameContext.h"
+#include "game/GameState.h"
 #include "platform/Bitmap.h"
 #include "platform/Clock.h"
 

@@ -17,12 +17,15 @@ constexpr QPointF TapPoint { 10, 10 };
 // A window whose drawing area is the view, alone on a screen of its size; nothing moves or closes it.
 class PlayForm::ViewWindow final : public FormWindow {
 public:
-    explicit ViewWindow(QSize view) : m_view(view) {}
+    explicit ViewWindow(QSize view)
+        : m_view(view)
+    {
+    }
     QSize frameSize() const override { return m_view; }
     QSize clientSize() const override { return m_view; }
     QSize screenSize() const override { return m_view; }
-    void moveTo(QPoint) override {}
-    void requestClose() override {}
+    void moveTo(QPoint) override { }
+    void requestClose() override { }
 
 private:
     QSize m_view;
@@ -41,11 +44,13 @@ PlayForm::PlayForm(Clock& clock, QSize view)
     , m_form(std::make_unique<TVelmoraMainForm>(clock,
           Devices { nullptr, m_screen.get(), DeviceClass::Desktop, m_window.get() },
           FormPaths { m_home.path(), ProgramPath() }))
+    , m_finger(std::make_unique<PointerRouter>(m_form->scene()))
 {
 }
 
 PlayForm::PlayForm(Clock& clock, const Devices& devices)
     : m_form(std::make_unique<TVelmoraMainForm>(clock, devices, FormPaths { m_home.path(), ProgramPath() }))
+    , m_finger(std::make_unique<PointerRouter>(m_form->scene()))
 {
 }
 
@@ -63,8 +68,8 @@ bool PlayForm::tapStart()
 {
     if (!state().AssetsLoaded)
         return false;
-    m_form->StartImageClick();
-    return true;
+    tap(*m_form->controls().StartImage);
+    return state().OverlayState == osPlay;
 }
 
 bool PlayForm::beginPlay()
@@ -82,11 +87,16 @@ void PlayForm::tapCard(int child)
         picture = ItemCards::CardPictureOf(*card);
     if (!picture)
         return;
-    const PointerEvent press { MouseButton::Left, TapPoint, true };
-    const PointerEvent release { MouseButton::Left, TapPoint, false };
-    m_form->CardMouseDown(*picture, press);
-    m_form->CardMouseUp(*picture, release);
-    m_form->scene().flushDeleted();
+    const QPointF point = picture->localToAbsolute(TapPoint);
+    m_finger->press(point, MouseButton::Left);
+    m_finger->release(point, MouseButton::Left);
+}
+
+void PlayForm::tap(const Node& node)
+{
+    const QPointF centre = node.localToAbsolute(node.localRect().center());
+    m_finger->press(centre, MouseButton::Left);
+    m_finger->release(centre, MouseButton::Left);
 }
 
 void PlayForm::turnPage(bool forward)

@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "dressup/ItemCatalogue.h"
+#include "platform/PointerRouter.h"
 
 #include <QSize>
 #include <QTemporaryDir>
@@ -39,6 +40,8 @@ public:
     // The start tap with the help ended at once, as a player who taps a card straight away.
     bool beginPlay();
 
+    // A quick press and release on the middle of `node`, through the pointer as a finger's tap arrives.
+    void tap(const Node& node);
     // A quick tap on the card at child `child` of the row (0 and CardsPerPage + 1 are the page arrows).
     void tapCard(int child);
     // Taps the arrow that turns the page forward or back.
@@ -57,6 +60,8 @@ private:
     std::unique_ptr<ViewWindow> m_window;
     std::unique_ptr<ViewScreen> m_screen;
     std::unique_ptr<TVelmoraMainForm> m_form;
+    // The player's finger; it must let go of the form's scene before the form goes.
+    std::unique_ptr<PointerRouter> m_finger;
 };
 
 } // namespace velmora::bench

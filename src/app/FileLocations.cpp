@@ -1,6 +1,6 @@
 #include "app/FileLocations.h"
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "app/FormDesign.h"
 
-#include "app/Controls.h"
+#include "game/Controls.h"
+#include "layout/IconTable.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
 #include "platform/animations/BitmapListAnimation.h"
@@ -121,13 +122,11 @@ void BuildDollEffects(Clock& clock, Controls& ui)
 // Every icon flies along a path of its own when the tool panel opens or closes.
 void BuildIconFlights(Clock& clock, Controls& ui)
 {
-    const auto icons = Controls::IconRectangleMembers();
-    const auto flights = Controls::IconPathAnimationMembers();
-    for (std::size_t i = 0; i < Controls::IconCount; ++i) {
-        RectangleNode& icon = *(ui.*icons[i]);
+    for (const IconEntry& entry : IconTable) {
+        RectangleNode& icon = *(ui.*entry.Icon);
         auto* flight = icon.addAnimation(std::make_unique<PathAnimation>(clock, icon));
         flight->setDuration(IconFlightDesignSeconds);
-        ui.*flights[i] = flight;
+        ui.*entry.Flight = flight;
     }
 }
 

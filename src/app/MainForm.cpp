@@ -4,11 +4,12 @@
 #include "app/FormDesign.h"
 #include "app/MemoryCheck.h"
 #include "app/SavedSettings.h"
-#include "assets/StartupLoad.h"
+#include "app/StartupLoad.h"
 #include "dressup/CatalogueSetUp.h"
 #include "dressup/HairTransition.h"
 #include "dressup/TalkingLips.h"
 #include "layout/DollFrameLayout.h"
+#include "layout/IconTable.h"
 #include "layout/ResizeLayout.h"
 #include "layout/ViewMetrics.h"
 #include "overlays/WarningCallout.h"
@@ -71,12 +72,6 @@ TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths path
     , m_paths(std::move(paths))
     , m_state(clock)
     , m_context(m_state, m_controls, clock, devices)
-    , m_cards(m_context, m_players.SoundEffectsMediaPlayer, nullptr,
-          { [this](Node& card, const PointerEvent& event) { CardMouseDown(card, event); },
-              [this](Node& card, const PointerEvent& event) { CardMouseMove(card, event); },
-              [this](Node& card, const PointerEvent& event) { CardMouseUp(card, event); },
-              [this](Node& card) { CardMouseLeave(card); } })
-    , m_startScreen(m_context, m_audio, m_cards, m_help, [this] { velmora::Form3DResize(m_context); })
 {
     BuildFormDesign(m_scene, m_clock, m_controls, m_timers);
     m_scene.setViewSize(FormDesignClientSize.width(), FormDesignClientSize.height());
@@ -86,18 +81,13 @@ TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths path
 
 void TVelmoraMainForm::BindHandlers()
 {
-    Controls& ui = m_controls;
-    ui.WarningTimer->onTimer = [this] { WarningTimerTimer(); };
-    ui.BackgroundMusicTimer->onTimer = [this] { m_audio.BackgroundMusicTimerTimer(); };
-    ui.BackgroundMusicVolumeTrackBar->onChange = [this](Node&) { m_audio.BackgroundMusicVolumeTrackBarChange(); };
-    ui.SoundEffectsVolumeTrackBar->onChange = [this](Node&) { m_audio.SoundEffectsVolumeTrackBarChange(); };
-    ui.SoundMuteIconRectangle->onClick = [this](Node&) { m_audio.SoundMuteIconRectangleClick(); };
-    ui.StartImageTimer->onTimer = [this] { StartImageTimerTimer(); };
-    ui.StartImage->onMouseDown = [this](Node&, const PointerEvent&) { StartImageMouseDown(); };
-    ui.HandPointHelpTimer->onTimer = [this] { HandPointHelpTimerTimer(); };
-    ui.LoadBitmapsIntoCardsAnimationTimer->onTimer = [this] { LoadBitmapsIntoCardsAnimationTimerTimer(); };
-    ui.TransitionEffectTimer->onTimer = [this] { TransitionEffectTimerTimer(); };
-    ui.LipsRectangle->onClick = [this](Node&) { LipsRectangleClick(); };
+    WarningCallout::Bind(m_context);
+    m_audio.Bind();
+    m_startScreen.Bind();
+    m_help.Bind();
+    m_cards.Bind();
+    BindHairTransition(m_context);
+    BindTalkingLips(m_context);
 }
 
 TVelmoraMainForm::~TVelmoraMainForm() = default;
@@ -113,19 +103,14 @@ void TVelmoraMainForm::Form3DCreate()
     ui.WarningCalloutRectangle->setHitTest(false);
     ui.LipsRectangle->onMouseMove = nullptr;
 
-    // The start-up memory check runs here.
     StartUpMemoryCheck(m_context);
 
     m_state.SavedWindowSize = m_context.devices.Window ? m_context.devices.Window->clientSize() : FormDesignClientSize;
 
-    // The card tables are built here.
     BuildCardTables(m_state);
     m_state.TapWindowMs = DefaultTapWindowMs;
-    // The layout constants are set here.
-
     // Selections, previous selections, OverlayState, ExitConfirmed, ExitPromptShown and CameraMode keep the start
-    // values the GameState was created with. The sound segment table and the camera are set up
-    // here by their subsystems; the effects player lives as long as the form.
+    // values the GameState was created with; the layout constants are compile-time constants (LayoutConstants.h).
 
     ui.LoadBitmapsIntoCardsAnimationTimer->setEnabled(false);
     ui.LoadBitmapsIntoCardsAnimationTimer->setInterval(CardsAnimationTimerMs);
@@ -137,7 +122,6 @@ void TVelmoraMainForm::Form3DCreate()
     pieStroke.colour = FormColour;
     ui.LoadingProgressPie->setStroke(pieStroke);
 
-    // The view is measured and the doll layers prepared here.
     UpdateViewMetrics(m_context);
 
     DressControls();
@@ -168,30 +152,26 @@ void TVelmoraMainForm::Form3DCreate()
 void TVelmoraMainForm::DressControls()
 {
     Controls& ui = m_controls;
-    for (Node* icon : ui.IconRectangles()) {
-        icon->bringToFront();
-        icon->setCursor(CursorShape::HandPoint);
-        icon->setVisible(false);
-        icon->setHitTest(false);
-        SetPictureFill(*icon);
+    for (const IconEntry& entry : IconTable) {
+        RectangleNode& icon = *(ui.*entry.Icon);
+        icon.bringToFront();
+        icon.setCursor(CursorShape::HandPoint);
+        icon.setVisible(false);
+        icon.setHitTest(entry.HitTestAtCreation);
+        SetPictureFill(icon);
+        (ui.*entry.Flight)->setDuration(IconFlightSeconds);
     }
     ui.AboutRectangle->setCursor(CursorShape::Default);
-    ui.ToolsIconRectangle->setHitTest(true);
-    ui.YesIconRectangle->setHitTest(true);
-    ui.NoIconRectangle->setHitTest(true);
-    for (PathAnimation* flight : ui.IconPathAnimations())
-        flight->setDuration(IconFlightSeconds);
     // The camera switch keeps its quicker design flight.
     ui.SwitchFrontAndBackCameraIconRectanglePathAnimation->setDuration(SwitchCameraFlightSeconds);
 
     SetHandCursor({ ui.StartImage, ui.CameraResolutionsTrackBar, ui.BackgroundMusicVolumeTrackBar,
         ui.SoundEffectsVolumeTrackBar, ui.BlackSkinTrackBar, ui.HueTrackBar, ui.ColorPanel });
     // Colours start switched off: every effect on the doll waits for its colour tool.
-    for (Effect* effect : {ui.FaceFillRGBEffect, ui.FaceHueAdjustEffect, ui.FaceSepiaEffect, ui.HairHueAdjustEffect,
-                           ui.ColoredHairFillRGBEffect, ui.ColoredEyesFillRGBEffect, ui.ColoredEyesHueAdjustEffect,
-                           ui.BlackSkinFillRGBEffect, ui.BlackSkinHueAdjustEffect, ui.BlackSkinSepiaEffect})
+    for (Effect* effect : { ui.FaceFillRGBEffect, ui.FaceHueAdjustEffect, ui.FaceSepiaEffect, ui.HairHueAdjustEffect,
+             ui.ColoredHairFillRGBEffect, ui.ColoredEyesFillRGBEffect, ui.ColoredEyesHueAdjustEffect,
+             ui.BlackSkinFillRGBEffect, ui.BlackSkinHueAdjustEffect, ui.BlackSkinSepiaEffect })
         effect->setEnabled(false);
-    // The remaining colour defaults are set here.
 
     SetHidden({ ui.ColorPanel, ui.HueTrackBar, ui.SoundEffectsVolumeTrackBar, ui.BackgroundMusicVolumeTrackBar,
         ui.SettingsRectangle, ui.BackgroundMusicRectangle, ui.SoundEffectsRectangle, ui.CameraResolutionsRectangle,
@@ -223,7 +203,7 @@ void TVelmoraMainForm::LoadStartupAssets()
 {
     StartupLoadSteps steps;
     steps.LoadEffectSegmentTable = [this] { m_audio.LoadEffectSegmentTable(); };
-    steps.StartImageClick = [this](Node&) { StartImageClick(); };
+    steps.BindStartImageClick = [this] { m_startScreen.BindStartImageClick(); };
     if (!velmora::LoadStartupAssets(m_context, steps))
         return;
     m_resizeAttached = true;
@@ -239,39 +219,21 @@ void TVelmoraMainForm::Form3DResize(double width, double height)
 
 bool TVelmoraMainForm::Form3DCloseQuery()
 {
-    // Before play has begun a close request closes at once; the exit question during play is the close gate's.
+    // Every close goes through for now: the exit question during play is still to come.
     return true;
 }
 
 void TVelmoraMainForm::Form3DClose()
 {
-    // The worn selections are saved here.
     SaveSettings(m_state);
 }
 
 void TVelmoraMainForm::Form3DKeyDown(GameKey)
 {
-    // Escape, Enter and the hardware Back key are handled here by the close gate.
 }
 
 void TVelmoraMainForm::Form3DKeyUp(GameKey)
 {
-    // Escape, Enter and the hardware Back key are handled here by the close gate.
-}
-
-void TVelmoraMainForm::WarningTimerTimer()
-{
-    WarningCallout(m_context).WarningTimerTimer();
-}
-
-void TVelmoraMainForm::TransitionEffectTimerTimer()
-{
-    velmora::TransitionEffectTimerTimer(m_context);
-}
-
-void TVelmoraMainForm::LipsRectangleClick()
-{
-    velmora::LipsRectangleClick(m_context);
 }
 
 } // namespace velmora

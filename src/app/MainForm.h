@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/Controls.h"
-#include "app/Devices.h"
-#include "app/GameContext.h"
-#include "app/GameState.h"
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
 #include "dressup/CardChoice.h"
 #include "dressup/HandPointerHelp.h"
 #include "dressup/ItemCards.h"
 #include "dressup/StartScreen.h"
+#include "game/Controls.h"
+#include "game/Devices.h"
+#include "game/GameContext.h"
+#include "game/GameState.h"
 #include "platform/GameHost.h"
 #include "platform/Scene.h"
 
@@ -33,9 +33,9 @@ struct FormPaths {
 // The real places for the program: the user's configuration home (~/.config) and the running program's path.
 FormPaths ProgramFormPaths();
 
-// The main window of the game: owns the scene with every control, the timers and the one GameState, and binds
-// window, key and timer events to their handlers. Creating it runs Form3DCreate. The window that shows the scene
-// must be destroyed before the form.
+// The main window of the game: owns the scene with every control, the timers, the one GameState and the subsystems,
+// and asks each subsystem to bind its handlers to the controls it owns; only the window's own events are handled
+// here. Creating it runs Form3DCreate. The window that shows the scene must be destroyed before the form.
 class TVelmoraMainForm final : public GameHost {
 public:
     TVelmoraMainForm(Clock& clock, Devices devices, FormPaths paths);
@@ -68,26 +68,12 @@ public:
     bool Form3DCloseQuery();
     // The close has gone through; the last chance to save.
     void Form3DClose();
-    // A game key went down or came up.
+    // A game key went down or came up. Not acted on yet: Escape, Enter and Back belong to the close question and the
+    // full-screen switch, which are still to come.
     void Form3DKeyDown(GameKey key);
     void Form3DKeyUp(GameKey key);
 
-    // One tick of the warning callout's clock.
-    void WarningTimerTimer();
-
-    // --- the start screen, the help, the cards and the doll's animations ----------------------------------------
-    void StartImageTimerTimer() { m_startScreen.StartImageTimerTimer(); }
-    void StartImageMouseDown() { m_startScreen.StartImageMouseDown(); }
-    void StartImageClick() { m_startScreen.StartImageClick(); }
-    void HandPointHelpTimerTimer() { m_help.HandPointHelpTimerTimer(); }
-    void LoadBitmapsIntoCardsAnimationTimerTimer() { m_cards.LoadBitmapsIntoCardsAnimationTimerTimer(); }
-    void TransitionEffectTimerTimer();
-    void LipsRectangleClick();
-    void CardMouseDown(Node& card, const PointerEvent& event) { m_cardChoice.CardMouseDown(card, event); }
-    void CardMouseMove(Node& card, const PointerEvent& event) { m_cardChoice.CardMouseMove(card, event); }
-    void CardMouseUp(Node& card, const PointerEvent& event) { m_cardChoice.CardMouseUp(card, event); }
-    void CardMouseLeave(Node& card) { m_cardChoice.CardMouseLeave(card); }
-    // The card row, for the handlers of the tool panel and the dialogs.
+    // The subsystems, for tests and benchmarks that look at what they hold.
     const ItemCards& cards() const { return m_cards; }
     const HandPointerHelp& help() const { return m_help; }
 
@@ -106,10 +92,10 @@ private:
     GameContext m_context;
     AudioPlayers m_players;
     GameAudio m_audio { m_context, m_players };
-    ItemCards m_cards;
+    ItemCards m_cards { m_context, m_players.SoundEffectsMediaPlayer };
     HandPointerHelp m_help { m_context, m_cards };
-    CardChoice m_cardChoice { m_context, m_cards, m_help, nullptr };
-    StartScreen m_startScreen;
+    CardChoice m_cardChoice { m_context, m_cards, m_help };
+    StartScreen m_startScreen { m_context, m_audio, m_cards, m_cardChoice, m_help };
     bool m_resizeAttached = false;
 };
 

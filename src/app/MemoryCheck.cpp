@@ -1,7 +1,7 @@
 #include "app/MemoryCheck.h"
 
-#include "app/GameContext.h"
 #include "app/SystemMemoryQuery.h"
+#include "game/GameContext.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "app/SavedSettings.h"
 
-#include "app/GameState.h"
 #include "app/IniFile.h"
+#include "game/GameState.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Devices.h"
+#include "game/Devices.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "assets/DecodeAhead.h"
 
-#include "app/GameContext.h"
 #include "assets/ResourcePack.h"
+#include "game/GameContext.h"
 #include "platform/DecodePictures.h"
 
 namespace velmora {

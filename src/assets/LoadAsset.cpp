@@ -1,7 +1,7 @@
 #include "assets/LoadAsset.h"
 
-#include "app/GameContext.h"
 #include "assets/ResourcePack.h"
+#include "game/GameContext.h"
 #include "overlays/WarningCallout.h"
 #include "platform/Bitmap.h"
 
@@ -41,6 +41,11 @@ void LoadAsset(const GameContext& context, Bitmap& target, const QString& name)
         context.state.LoadedPictures.keep(name, target);
         return;
     }
+}
+
+void GameContext::LoadAsset(Bitmap& target, const QString& name) const
+{
+    velmora::LoadAsset(*this, target, name);
 }
 
 } // namespace velmora

@@ -1,10 +1,10 @@
 #include "audio/GameAudio.h"
 
-#include "app/GameContext.h"
-#include "app/InputGuards.h"
 #include "assets/AssetNames.h"
 #include "audio/AudioPlayers.h"
 #include "audio/EffectSegmentTable.h"
+#include "game/GameContext.h"
+#include "game/InputGuards.h"
 #include "overlays/WarningCallout.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
@@ -46,6 +46,15 @@ QString SoundFilePath(const GameState& state, QLatin1StringView fileName)
 
 } // namespace
 
+void GameAudio::Bind() const
+{
+    const Controls& ui = m_context.controls;
+    ui.BackgroundMusicTimer->onTimer = [this] { BackgroundMusicTimerTimer(); };
+    ui.BackgroundMusicVolumeTrackBar->onChange = [this](Node&) { BackgroundMusicVolumeTrackBarChange(); };
+    ui.SoundEffectsVolumeTrackBar->onChange = [this](Node&) { SoundEffectsVolumeTrackBarChange(); };
+    ui.SoundMuteIconRectangle->onClick = [this](Node&) { SoundMuteIconRectangleClick(); };
+}
+
 void GameAudio::SetUpAudio() const
 {
     GameState& state = m_context.state;
@@ -56,7 +65,7 @@ void GameAudio::SetUpAudio() const
     state.SoundMuted = false;
     const Controls& ui = m_context.controls;
     ui.SoundEffectsVolumeTrackBar->setTracking(false);
-    for (TrackBarNode* bar : {ui.BackgroundMusicVolumeTrackBar, ui.SoundEffectsVolumeTrackBar}) {
+    for (TrackBarNode* bar : { ui.BackgroundMusicVolumeTrackBar, ui.SoundEffectsVolumeTrackBar }) {
         bar->setMin(VolumeMin);
         bar->setMax(VolumeMax);
     }
@@ -105,12 +114,12 @@ void GameAudio::LoadEffectSegmentTable() const
     // Boundaries are 32-bit; their products in 64-bit media time cannot overflow, whatever the file says.
     for (int i = 0; i < EffectSegmentCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        state.EffectStart[at] = MediaTime{table.boundariesMs[at]} * kMediaTimePerMs;
-        state.EffectEnd[at] = MediaTime{table.boundariesMs[at + 1]} * kMediaTimePerMs;
+        state.EffectStart[at] = MediaTime { table.boundariesMs[at] } * kMediaTimePerMs;
+        state.EffectEnd[at] = MediaTime { table.boundariesMs[at + 1] } * kMediaTimePerMs;
     }
     if (table.lineCount < EffectBoundaryCount)
         WarnAboutSoundFile(EffectSegmentTableFileName,
-                           QStringLiteral("has %1 of its %2 lines").arg(table.lineCount).arg(EffectBoundaryCount));
+            QStringLiteral("has %1 of its %2 lines").arg(table.lineCount).arg(EffectBoundaryCount));
 }
 
 void GameAudio::BackgroundMusicTimerTimer() const
@@ -124,8 +133,8 @@ void GameAudio::BackgroundMusicTimerTimer() const
         RestoreMusicVolume();
         LoopMusic();
     } catch (const std::exception& error) {
-        m_context.ShowWarning(ErrorClassName(error) + QLatin1Char(' ') + QString::fromUtf8(error.what()),
-                              WarningTicksStandard);
+        m_context.ShowWarning(
+            ErrorClassName(error) + QLatin1Char(' ') + QString::fromUtf8(error.what()), WarningTicksStandard);
     }
 }
 
@@ -271,7 +280,7 @@ void GameAudio::FollowVolumesWithMuteState() const
 void GameAudio::ShowMuteIcon(bool muted) const
 {
     m_context.LoadAsset(m_context.controls.SoundMuteIconRectangle->editFillBitmap(),
-                        muted ? assets::SoundOffIcon : assets::SoundOnIcon);
+        muted ? assets::SoundOffIcon : assets::SoundOnIcon);
 }
 
 void GameAudio::WarnAboutSoundFile(QLatin1StringView fileName, const QString& reason) const

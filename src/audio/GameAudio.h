@@ -11,9 +11,9 @@ class GameContext;
 struct AudioPlayers;
 
 // The sound files, in the sounds folder beside the program.
-inline constexpr QLatin1StringView MusicFileName{"background_music_001.wav"};
-inline constexpr QLatin1StringView EffectTrackFileName{"sound_effects_001.wav"};
-inline constexpr QLatin1StringView EffectSegmentTableFileName{"sound_effects_001.txt"};
+inline constexpr QLatin1StringView MusicFileName { "background_music_001.wav" };
+inline constexpr QLatin1StringView EffectTrackFileName { "sound_effects_001.wav" };
+inline constexpr QLatin1StringView EffectSegmentTableFileName { "sound_effects_001.txt" };
 
 // Sound segments by what they sound like; 3 and 4 are in the track but nothing asks for them.
 inline constexpr int ClickEffect = 0;
@@ -34,7 +34,14 @@ inline constexpr std::int64_t EffectCutMs = 100;
 // A sound file that is missing or unreadable is named in the warning callout and stays silent; play goes on.
 class GameAudio {
 public:
-    GameAudio(const GameContext& context, AudioPlayers& players) : m_context(context), m_players(players) {}
+    GameAudio(const GameContext& context, AudioPlayers& players)
+        : m_context(context)
+        , m_players(players)
+    {
+    }
+
+    // Binds the heartbeat, the two volume bars and the mute icon.
+    void Bind() const;
 
     // Form creation: both volumes 1.0 and not muted, both bars 0 … 1 set silently to them, the effect bar reporting
     // only on release, both players at those volumes, the heartbeat off.

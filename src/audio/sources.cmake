@@ -8,6 +8,7 @@ list(APPEND VELMORA_CORE_SOURCES
   src/audio/AudioOutput.h
   src/audio/AudioPlayers.h
   src/audio/AudioResult.h
+  src/audio/AudioState.h
   src/audio/EffectSegmentTable.cpp
   src/audio/EffectSegmentTable.h
   src/audio/GameAudio.cpp

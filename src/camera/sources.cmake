@@ -1,3 +1,4 @@
 # Sources of src/camera, listed by hand.
 list(APPEND VELMORA_CORE_SOURCES
+  src/camera/CameraState.h
 )

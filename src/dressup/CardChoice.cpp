@@ -1,7 +1,5 @@
 #include "dressup/CardChoice.h"
 
-#include "app/GameContext.h"
-#include "app/InputGuards.h"
 #include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
 #include "dressup/DollLayers.h"
@@ -9,7 +7,9 @@
 #include "dressup/HandPointerHelp.h"
 #include "dressup/ItemCards.h"
 #include "dressup/TalkingLips.h"
-#include "layout/CameraLayoutPort.h"
+#include "game/CameraLayoutPort.h"
+#include "game/GameContext.h"
+#include "game/InputGuards.h"
 #include "layout/LayoutConstants.h"
 #include "layout/ToolLayerInput.h"
 #include "platform/Nodes.h"
@@ -60,6 +60,17 @@ int DressNumber(const GameState& state)
 }
 
 } // namespace
+
+void CardChoice::BindCards() const
+{
+    m_cards.ForEachCard([this](Layer3DNode& card, int) {
+        RectangleNode& picture = *ItemCards::CardPictureOf(card);
+        picture.onMouseDown = [this](Node& sender, const PointerEvent& event) { CardMouseDown(sender, event); };
+        picture.onMouseMove = [this](Node& sender, const PointerEvent& event) { CardMouseMove(sender, event); };
+        picture.onMouseUp = [this](Node& sender, const PointerEvent& event) { CardMouseUp(sender, event); };
+        picture.onMouseLeave = [this](Node& sender) { CardMouseLeave(sender); };
+    });
+}
 
 void CardChoice::CardMouseDown(Node& sender, const PointerEvent& event) const
 {
@@ -201,8 +212,8 @@ void CardChoice::ChooseItem() const
     } else {
         return;
     }
-    for (Node* dialog : std::initializer_list<Node*> { ui.YesIconRectangle, ui.NoIconRectangle, ui.AboutRectangle,
-             ui.SettingsRectangle })
+    for (Node* dialog : std::initializer_list<Node*> {
+             ui.YesIconRectangle, ui.NoIconRectangle, ui.AboutRectangle, ui.SettingsRectangle })
         dialog->setVisible(false);
     if (AccessoryOf(code))
         ChooseAccessory(code);
@@ -264,8 +275,8 @@ void CardChoice::ChooseHairstyleOrDress(int code) const
         }
         const int first = state.ItemCatalogue[icHairstyle].First;
         m_context.LoadAsset(state.NextHairBitmap,
-            ItemPictureName(CategoryPictureStem(icHairstyle), state.ChosenItem - first,
-                QString::fromLatin1(catalogue::SuffixBig)));
+            ItemPictureName(
+                CategoryPictureStem(icHairstyle), state.ChosenItem - first, QString::fromLatin1(catalogue::SuffixBig)));
         state.ShownHairstyle = state.SelectedHairstyle;
         if (DressNumber(state) == catalogue::CostumeDress) {
             // Hair cannot show under the costume: the dress worn before it comes back.
@@ -277,7 +288,8 @@ void CardChoice::ChooseHairstyleOrDress(int code) const
         ApplyVisibilityRules(m_context);
     }
 
-    const bool cameraActive = m_camera && m_camera->cameraActive();
+    const CameraLayoutPort* camera = m_context.Camera;
+    const bool cameraActive = camera && camera->cameraActive();
     if (!cameraActive && state.CameraMode == 0)
         m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::Background);
     ui.ColoredHairRectangle->setFillBitmap(Bitmap());

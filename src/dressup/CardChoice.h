@@ -2,7 +2,6 @@
 
 namespace velmora {
 
-class CameraLayoutPort;
 class GameContext;
 class HandPointerHelp;
 class ItemCards;
@@ -14,15 +13,15 @@ struct PointerEvent;
 // takes it off. Holds nothing across events but the references it is given.
 class CardChoice {
 public:
-    // `camera` may be null (no camera).
-    CardChoice(const GameContext& context, const ItemCards& cards, const HandPointerHelp& help,
-        CameraLayoutPort* camera)
+    CardChoice(const GameContext& context, const ItemCards& cards, const HandPointerHelp& help)
         : m_context(context)
         , m_cards(cards)
         , m_help(help)
-        , m_camera(camera)
     {
     }
+
+    // Binds the four pointer handlers below to every card's picture; the cards must exist.
+    void BindCards() const;
 
     // A press on a card's picture: during the help it only ends the help; while a page turns or the hair changes
     // it is ignored; otherwise the card is held.
@@ -44,7 +43,6 @@ private:
     const GameContext& m_context;
     const ItemCards& m_cards;
     const HandPointerHelp& m_help;
-    CameraLayoutPort* m_camera;
 };
 
 } // namespace velmora

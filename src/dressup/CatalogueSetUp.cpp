@@ -1,6 +1,6 @@
 #include "dressup/CatalogueSetUp.h"
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "dressup/DollFlattening.h"
 
-#include "app/GameContext.h"
 #include "dressup/DollPhotoFrame.h"
+#include "game/GameContext.h"
 #include "layout/LayoutConstants.h"
 #include "platform/Effect.h"
 #include "platform/Nodes.h"

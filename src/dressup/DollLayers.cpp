@@ -1,7 +1,7 @@
 #include "dressup/DollLayers.h"
 
-#include "app/GameContext.h"
 #include "assets/AssetNames.h"
+#include "game/GameContext.h"
 #include "layout/LayoutConstants.h"
 #include "layout/Placement.h"
 #include "platform/Effect.h"

@@ -1,6 +1,6 @@
 #include "dressup/DollPhotoFrame.h"
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "layout/LayoutConstants.h"
 #include "layout/Placement.h"
 

@@ -1,7 +1,8 @@
 #include "dressup/HairTransition.h"
 
-#include "app/GameContext.h"
 #include "dressup/DollLayers.h"
+#include "game/GameContext.h"
+#include "platform/Clock.h"
 #include "platform/Nodes.h"
 #include "platform/effects/BlurTransitionEffect.h"
 
@@ -17,6 +18,11 @@ BlurTransitionEffect* Blur(const Controls& ui)
 }
 
 } // namespace
+
+void BindHairTransition(const GameContext& context)
+{
+    context.controls.TransitionEffectTimer->onTimer = [&context] { TransitionEffectTimerTimer(context); };
+}
 
 void StartHairTransition(const GameContext& context)
 {

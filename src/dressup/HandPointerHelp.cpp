@@ -1,8 +1,8 @@
 #include "dressup/HandPointerHelp.h"
 
-#include "app/GameContext.h"
 #include "assets/AssetNames.h"
 #include "dressup/ItemCards.h"
+#include "game/GameContext.h"
 #include "layout/LayoutConstants.h"
 #include "platform/Nodes.h"
 #include "platform/Scene.h"
@@ -36,6 +36,11 @@ constexpr int DragAcross = 1;
 constexpr int DragUpAndDown = 2;
 
 } // namespace
+
+void HandPointerHelp::Bind() const
+{
+    m_context.controls.HandPointHelpTimer->onTimer = [this] { HandPointHelpTimerTimer(); };
+}
 
 void HandPointerHelp::StartHelp() const
 {

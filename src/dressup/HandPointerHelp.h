@@ -9,8 +9,14 @@ class ItemCards;
 // the hand fades away; ten seconds, or until a card is pressed. Runs once per program run.
 class HandPointerHelp {
 public:
-    HandPointerHelp(const GameContext& context, const ItemCards& cards) : m_context(context), m_cards(cards) {}
+    HandPointerHelp(const GameContext& context, const ItemCards& cards)
+        : m_context(context)
+        , m_cards(cards)
+    {
+    }
 
+    // Binds the help's timer.
+    void Bind() const;
     // Puts the hand after the cards, next to the middle card, and starts the help's clock and ticks.
     void StartHelp() const;
     // The help tick: the glide in the first second, the wobble from 1.5 s to 8 s, the fade until 10 s, then the end.

@@ -1,11 +1,11 @@
 #include "dressup/ItemCards.h"
 
-#include "app/GameContext.h"
 #include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
 #include "audio/MediaPlayer.h"
 #include "dressup/ItemCardState.h"
-#include "layout/CameraLayoutPort.h"
+#include "game/CameraLayoutPort.h"
+#include "game/GameContext.h"
 #include "layout/CardRow.h"
 #include "layout/LayoutConstants.h"
 #include "platform/Nodes.h"
@@ -79,13 +79,10 @@ CardPicture CardPictureFor(const GameState& state, int childIndex)
         ItemPictureName(CategoryPictureStem(*category), number, QString::fromLatin1(catalogue::SuffixSmall)) };
 }
 
-ItemCards::ItemCards(
-    const GameContext& context, MediaPlayer& effects, CameraLayoutPort* camera, CardPointerHandlers handlers)
-    : m_context(context)
-    , m_effects(effects)
-    , m_camera(camera)
-    , m_handlers(std::move(handlers))
+void ItemCards::Bind() const
 {
+    m_context.controls.LoadBitmapsIntoCardsAnimationTimer->onTimer
+        = [this] { LoadBitmapsIntoCardsAnimationTimerTimer(); };
 }
 
 std::unique_ptr<Layer3DNode> MakeCardLayer(const GameState& state, int tag, const QString& name)
@@ -131,13 +128,8 @@ void ItemCards::CreateCards() const
             if (property == PositionX)
                 flight->onFinish = [this] { CardFlyFinished(); };
         }
-        RectangleNode& picture = *CardPictureOf(*layer);
-        picture.onMouseDown = m_handlers.CardMouseDown;
-        picture.onMouseMove = m_handlers.CardMouseMove;
-        picture.onMouseUp = m_handlers.CardMouseUp;
-        picture.onMouseLeave = m_handlers.CardMouseLeave;
         // A double tap is two taps to a card; the second must not do anything of its own.
-        picture.onDoubleClick = [](Node&) { };
+        CardPictureOf(*layer)->onDoubleClick = [](Node&) {};
         row.addChild(std::move(layer));
     }
     state.CardsCreated = true;
@@ -256,7 +248,8 @@ void ItemCards::FinishPageFlip() const
     state.PageFlipStopwatch.stop();
     ui.LoadBitmapsIntoCardsAnimationTimer->setEnabled(false);
     m_effects.stop();
-    const bool cameraActive = m_camera && m_camera->cameraActive();
+    const CameraLayoutPort* camera = m_context.Camera;
+    const bool cameraActive = camera && camera->cameraActive();
     if (!cameraActive && state.CameraMode == 0)
         m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::Background);
     RedrawPhotoBackground();
@@ -266,8 +259,8 @@ void ItemCards::FinishPageFlip() const
 
 void ItemCards::RedrawPhotoBackground() const
 {
-    if (m_context.state.CameraMode == 1 && m_context.state.PhotoTaken && m_camera)
-        m_camera->RestorePhotoBackground();
+    if (m_context.state.CameraMode == 1 && m_context.state.PhotoTaken && m_context.Camera)
+        m_context.Camera->RestorePhotoBackground();
 }
 
 void ItemCards::FlyCards(bool show) const
@@ -373,7 +366,8 @@ RectangleNode* ItemCards::CardPictureOf(const Node& card)
 FloatAnimation* ItemCards::CardFlight(const Node& card, const QString& propertyName)
 {
     for (const auto& animation : card.animations())
-        if (auto* flight = dynamic_cast<FloatAnimation*>(animation.get()); flight && flight->propertyName() == propertyName)
+        if (auto* flight = dynamic_cast<FloatAnimation*>(animation.get());
+            flight && flight->propertyName() == propertyName)
             return flight;
     return nullptr;
 }

@@ -7,7 +7,6 @@
 
 namespace velmora {
 
-class CameraLayoutPort;
 class FloatAnimation;
 class GameContext;
 class Layer3DNode;
@@ -15,7 +14,6 @@ class MediaPlayer;
 class Node;
 class RectangleNode;
 struct GameState;
-struct PointerEvent;
 
 // The picture a card should show: the value its slot then holds and the pack picture's name (empty when no picture
 // belongs there, for an item number outside the catalogue).
@@ -33,24 +31,23 @@ CardPicture CardPictureFor(const GameState& state, int childIndex);
 // carry it too).
 std::unique_ptr<Layer3DNode> MakeCardLayer(const GameState& state, int tag, const QString& name);
 
-// What a card's picture does when pressed, moved over, released or left; the card choice flow fills these in.
-struct CardPointerHandlers {
-    std::function<void(Node&, const PointerEvent&)> CardMouseDown;
-    std::function<void(Node&, const PointerEvent&)> CardMouseMove;
-    std::function<void(Node&, const PointerEvent&)> CardMouseUp;
-    std::function<void(Node&)> CardMouseLeave;
-};
-
 // The row of picture cards in HairStylesLayout3D: two page arrows around the item cards of the current page. Every
 // operation walks the layout's children in order and acts only on card layers, so the help's hand among them is
 // harmless. Holds nothing across events: the cards are the scene's, their state the GameState's.
 class ItemCards {
 public:
-    // `effects` is the sound-effect player a finished page flip silences; `camera` may be null (no camera).
-    ItemCards(const GameContext& context, MediaPlayer& effects, CameraLayoutPort* camera, CardPointerHandlers handlers);
+    // `effects` is the sound-effect player a finished page flip silences.
+    ItemCards(const GameContext& context, MediaPlayer& effects)
+        : m_context(context)
+        , m_effects(effects)
+    {
+    }
+
+    // Binds the page flip's timer.
+    void Bind() const;
 
     // Builds the ten cards once (card layer, its two flight animations, a layout and the picture), then gives them
-    // their pictures.
+    // their pictures. The card choice binds the pictures' pointer handlers.
     void CreateCards() const;
     // Repairs the selections and gives every card the picture of the current page; a card already showing its
     // picture loads nothing.
@@ -77,6 +74,8 @@ public:
     Layer3DNode* CardLayer(int index) const;
     // The picture rectangle of a card layer: the first rectangle inside its layouts.
     static RectangleNode* CardPictureOf(const Node& card);
+    // Calls `action` on every card layer of the row with its child index.
+    void ForEachCard(const std::function<void(Layer3DNode&, int)>& action) const;
     // A card layer's flight animation along "Position.X" or "Position.Y".
     static FloatAnimation* CardFlight(const Node& card, const QString& propertyName);
 
@@ -86,13 +85,9 @@ private:
     void TurnCard(int childIndex, int delayRank) const;
     void FinishPageFlip() const;
     void RedrawPhotoBackground() const;
-    // Calls `action` on every card layer with its child index.
-    void ForEachCard(const std::function<void(Layer3DNode&, int)>& action) const;
 
     const GameContext& m_context;
     MediaPlayer& m_effects;
-    CameraLayoutPort* m_camera;
-    CardPointerHandlers m_handlers;
 };
 
 } // namespace velmora

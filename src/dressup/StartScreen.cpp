@@ -1,13 +1,15 @@
 #include "dressup/StartScreen.h"
 
-#include "app/GameContext.h"
 #include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
+#include "dressup/CardChoice.h"
 #include "dressup/DollLayers.h"
 #include "dressup/HandPointerHelp.h"
 #include "dressup/ItemCards.h"
 #include "dressup/TalkingLips.h"
+#include "game/GameContext.h"
 #include "layout/LayoutConstants.h"
+#include "platform/Clock.h"
 #include "platform/Nodes.h"
 
 namespace velmora {
@@ -27,14 +29,16 @@ int RestoredNumber(GameState& state, ItemCategory category, int& selection, int 
 
 } // namespace
 
-StartScreen::StartScreen(const GameContext& context, const GameAudio& audio, const ItemCards& cards,
-    const HandPointerHelp& help, std::function<void()> resize)
-    : m_context(context)
-    , m_audio(audio)
-    , m_cards(cards)
-    , m_help(help)
-    , m_resize(std::move(resize))
+void StartScreen::Bind() const
 {
+    const Controls& ui = m_context.controls;
+    ui.StartImageTimer->onTimer = [this] { StartImageTimerTimer(); };
+    ui.StartImage->onMouseDown = [this](Node&, const PointerEvent&) { StartImageMouseDown(); };
+}
+
+void StartScreen::BindStartImageClick() const
+{
+    m_context.controls.StartImage->onClick = [this](Node&) { StartImageClick(); };
 }
 
 void StartScreen::StartImageTimerTimer() const
@@ -94,9 +98,10 @@ void StartScreen::StartImageClick() const
     m_context.RequestEffect(KissEffect);
 
     m_cards.CreateCards();
-    m_resize();
+    m_cardChoice.BindCards();
+    m_context.LayOutAgain();
     m_help.StartHelp();
-    m_resize();
+    m_context.LayOutAgain();
     ApplyVisibilityRules(m_context);
 }
 
@@ -135,8 +140,8 @@ void StartScreen::ShowDoll() const
     for (Node* shown : std::initializer_list<Node*> { ui.HairImageViewer, ui.FaceRectangle, ui.DressRectangle,
              ui.EyesRectangle, ui.LipsRectangle, ui.ToolsIconRectangle })
         shown->setVisible(true);
-    for (Node* hidden : std::initializer_list<Node*> { ui.ColoredHairRectangle, ui.ColoredEyesRectangle,
-             ui.BlackSkinRectangle })
+    for (Node* hidden :
+        std::initializer_list<Node*> { ui.ColoredHairRectangle, ui.ColoredEyesRectangle, ui.BlackSkinRectangle })
         hidden->setVisible(false);
 }
 

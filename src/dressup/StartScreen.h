@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 namespace velmora {
 
+class CardChoice;
 class GameAudio;
 class GameContext;
 class HandPointerHelp;
@@ -13,9 +12,20 @@ class ItemCards;
 // brings out the cards and runs the help. Holds nothing across events but the references it is given.
 class StartScreen {
 public:
-    // `resize` runs the whole screen layout for the current view.
-    StartScreen(const GameContext& context, const GameAudio& audio, const ItemCards& cards, const HandPointerHelp& help,
-        std::function<void()> resize);
+    StartScreen(const GameContext& context, const GameAudio& audio, const ItemCards& cards,
+        const CardChoice& cardChoice, const HandPointerHelp& help)
+        : m_context(context)
+        , m_audio(audio)
+        , m_cards(cards)
+        , m_cardChoice(cardChoice)
+        , m_help(help)
+    {
+    }
+
+    // Binds the pulse's timer and the press on the start picture.
+    void Bind() const;
+    // Makes a tap on the start picture start play; bound once the start-up load has filled every control.
+    void BindStartImageClick() const;
 
     // The pulse tick: grows the start picture by 5 % until it is taller than StartImageMaxSize, then shrinks it by
     // 5 % until it is narrower than StartImageMinSize, keeping it centred on the doll's lips.
@@ -35,8 +45,8 @@ private:
     const GameContext& m_context;
     const GameAudio& m_audio;
     const ItemCards& m_cards;
+    const CardChoice& m_cardChoice;
     const HandPointerHelp& m_help;
-    std::function<void()> m_resize;
 };
 
 } // namespace velmora

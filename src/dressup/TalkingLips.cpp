@@ -1,7 +1,8 @@
 #include "dressup/TalkingLips.h"
 
-#include "app/GameContext.h"
 #include "audio/GameAudio.h"
+#include "game/GameContext.h"
+#include "platform/Nodes.h"
 #include "platform/animations/BitmapListAnimation.h"
 
 namespace velmora {
@@ -9,6 +10,11 @@ namespace velmora {
 void PlayLips(const Controls& ui)
 {
     ui.LipsBitmapListAnimation->start();
+}
+
+void BindTalkingLips(const GameContext& context)
+{
+    context.controls.LipsRectangle->onClick = [&context](Node&) { LipsRectangleClick(context); };
 }
 
 void LipsRectangleClick(const GameContext& context)

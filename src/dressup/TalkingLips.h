@@ -8,6 +8,9 @@ struct Controls;
 // Plays the talking lips once: the 43 frames of the lips strip in a second.
 void PlayLips(const Controls& ui);
 
+// Binds the tap on the lips to LipsRectangleClick.
+void BindTalkingLips(const GameContext& context);
+
 // A tap on the lips: counts as a press, the lips talk and the kiss sounds.
 void LipsRectangleClick(const GameContext& context);
 

@@ -1,6 +1,6 @@
 #include "layout/AboutPicture.h"
 
-#include "app/GameContext.h"
+#include "game/GameContext.h"
 #include "layout/LayoutConstants.h"
 #include "layout/ViewMetrics.h"
 #include "platform/Nodes.h"

@@ -1,6 +1,6 @@
 #include "layout/CardRow.h"
 
-#include "app/GameContext.h"
+#include "game/GameContext.h"
 #include "layout/LayoutConstants.h"
 #include "platform/Nodes.h"
 

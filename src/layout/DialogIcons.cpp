@@ -1,6 +1,6 @@
 #include "layout/DialogIcons.h"
 
-#include "app/GameContext.h"
+#include "game/GameContext.h"
 #include "layout/LayoutConstants.h"
 #include "layout/PictureSizing.h"
 #include "layout/Placement.h"

@@ -1,8 +1,8 @@
 #include "layout/PhotoAfterTurn.h"
 
-#include "app/GameContext.h"
 #include "dressup/DollPhotoFrame.h"
-#include "layout/CameraLayoutPort.h"
+#include "game/CameraLayoutPort.h"
+#include "game/GameContext.h"
 #include "layout/LayoutConstants.h"
 #include "platform/Nodes.h"
 
@@ -34,8 +34,9 @@ void RedrawPhoto(const GameContext& context)
 
 } // namespace
 
-void RecomposePhotoAfterTurn(const GameContext& context, CameraLayoutPort* camera)
+void RecomposePhotoAfterTurn(const GameContext& context)
 {
+    CameraLayoutPort* camera = context.Camera;
     const GameState& state = context.state;
     const bool cameraActive = camera && camera->cameraActive();
     if (state.CameraMode != 1 || cameraActive || state.LandscapeOrientation == state.LastLandscapeOrientation)

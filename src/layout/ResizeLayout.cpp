@@ -1,10 +1,10 @@
 #include "layout/ResizeLayout.h"
 
-#include "app/GameContext.h"
 #include "assets/AssetNames.h"
 #include "dressup/DollLayers.h"
+#include "game/CameraLayoutPort.h"
+#include "game/GameContext.h"
 #include "layout/AboutPicture.h"
-#include "layout/CameraLayoutPort.h"
 #include "layout/CardRow.h"
 #include "layout/DialogIcons.h"
 #include "layout/DollFrameLayout.h"
@@ -42,11 +42,11 @@ constexpr double FaceZoomStopDivisor = 5;
 
 class Layout {
 public:
-    Layout(const GameContext& context, CameraLayoutPort* camera)
+    explicit Layout(const GameContext& context)
         : m_context(context)
         , m_state(context.state)
         , m_ui(context.controls)
-        , m_camera(camera)
+        , m_camera(context.Camera)
     {
     }
 
@@ -88,7 +88,7 @@ public:
         PlaceSettingsControls(m_context);
         PlaceSettingsIcons(m_context);
         UpdateStartPulseBounds(m_state, m_ui.OutputImageLayer3D->height());
-        RecomposePhotoAfterTurn(m_context, m_camera);
+        RecomposePhotoAfterTurn(m_context);
         m_state.LastLandscapeOrientation = m_state.LandscapeOrientation;
         PlaceCardRow(m_context);
     }
@@ -191,9 +191,14 @@ bool IsNarrowView(double viewAspect)
     return !(viewAspect > layout::DollAspect);
 }
 
-void Form3DResize(const GameContext& context, CameraLayoutPort* camera)
+void Form3DResize(const GameContext& context)
 {
-    Layout(context, camera).Run();
+    Layout(context).Run();
+}
+
+void GameContext::LayOutAgain() const
+{
+    Form3DResize(*this);
 }
 
 } // namespace velmora

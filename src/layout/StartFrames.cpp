@@ -1,6 +1,6 @@
 #include "layout/StartFrames.h"
 
-#include "app/GameContext.h"
+#include "game/GameContext.h"
 #include "layout/LayoutConstants.h"
 #include "platform/Nodes.h"
 

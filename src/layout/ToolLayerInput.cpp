@@ -1,6 +1,6 @@
 #include "layout/ToolLayerInput.h"
 
-#include "app/Controls.h"
+#include "game/Controls.h"
 #include "platform/Nodes.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "layout/ViewMetrics.h"
 
-#include "app/GameContext.h"
+#include "game/GameContext.h"
 #include "layout/LayoutConstants.h"
 #include "layout/Rounding.h"
 #include "platform/Nodes.h"

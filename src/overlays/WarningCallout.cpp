@@ -1,6 +1,6 @@
 #include "overlays/WarningCallout.h"
 
-#include "app/GameContext.h"
+#include "game/GameContext.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
 
@@ -14,6 +14,16 @@ constexpr double FadeStep = 0.1;
 constexpr double HideBelowOpacity = 0.1;
 
 } // namespace
+
+void GameContext::ShowWarning(const QString& text, int ticks) const
+{
+    WarningCallout(*this).ShowWarning(text, ticks);
+}
+
+void WarningCallout::Bind(const GameContext& context)
+{
+    context.controls.WarningTimer->onTimer = [&context] { WarningCallout(context).WarningTimerTimer(); };
+}
 
 void WarningCallout::ShowWarning(const QString& text, int ticks) const
 {

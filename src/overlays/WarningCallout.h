@@ -18,6 +18,8 @@ public:
     {
     }
 
+    // Binds WarningTimer to WarningTimerTimer for the life of `context`.
+    static void Bind(const GameContext& context);
     // Shows `text` at full opacity on top of the tool layer and (re)starts its count of `ticks` ticks.
     void ShowWarning(const QString& text, int ticks) const;
     // One tick of WarningTimer: counts, fades by one step after the duration, hides once nearly transparent.

@@ -1,4 +1,6 @@
 # Sources of src/overlays, listed by hand.
 list(APPEND VELMORA_CORE_SOURCES
+  src/overlays/OverlayState.h
+  src/overlays/WarningCallout.cpp
+  src/overlays/WarningCallout.h
 )
-list(APPEND VELMORA_CORE_SOURCES src/overlays/WarningCallout.cpp src/overlays/WarningCallout.h)

@@ -2,8 +2,6 @@
 list(APPEND VELMORA_CORE_SOURCES
   src/platform/Animation.h
   src/platform/Bitmap.cpp
-  src/platform/DecodePictures.cpp
-  src/platform/DecodePictures.h
   src/platform/Bitmap.h
   src/platform/Clock.cpp
   src/platform/Clock.h
@@ -13,6 +11,8 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/Containers.h
   src/platform/ControlPainters.cpp
   src/platform/ControlPainters.h
+  src/platform/DecodePictures.cpp
+  src/platform/DecodePictures.h
   src/platform/DirtyRegion.cpp
   src/platform/DirtyRegion.h
   src/platform/Effect.h
@@ -39,9 +39,8 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/TextNode.h
   src/platform/TrackBarNode.cpp
   src/platform/TrackBarNode.h
-)
-# Effects and animations.
-list(APPEND VELMORA_CORE_SOURCES
+  src/platform/VisibleBounds.cpp
+  src/platform/VisibleBounds.h
   src/platform/animations/AnimatedProperty.cpp
   src/platform/animations/AnimatedProperty.h
   src/platform/animations/AnimationPath.cpp
@@ -56,8 +55,6 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/animations/PathAnimation.h
   src/platform/animations/TimedAnimation.cpp
   src/platform/animations/TimedAnimation.h
-  src/platform/VisibleBounds.cpp
-  src/platform/VisibleBounds.h
   src/platform/effects/Blur.cpp
   src/platform/effects/Blur.h
   src/platform/effects/BlurTransitionEffect.cpp

@@ -1,7 +1,7 @@
-#include "app/InputGuards.h"
+#include "game/InputGuards.h"
 
 #include "app/FormFixture.h"
-#include "app/GameState.h"
+#include "game/GameState.h"
 
 #include <gtest/gtest.h>
 

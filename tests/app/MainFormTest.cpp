@@ -1,34 +1,17 @@
 #include "app/FormDesign.h"
 #include "app/FormFixture.h"
+#include "layout/IconTable.h"
 #include "platform/Nodes.h"
 #include "platform/animations/BitmapListAnimation.h"
 #include "platform/animations/PathAnimation.h"
+#include "support/FakeDevices.h"
 
 #include <QFileInfo>
 
 namespace velmora {
 namespace {
 
-// A window on a screen of a given size that remembers where it was moved.
-class FakeWindow final : public FormWindow {
-public:
-    FakeWindow(QSize frame, QSize screen)
-        : m_frame(frame)
-        , m_screen(screen)
-    {
-    }
-    QSize frameSize() const override { return m_frame; }
-    QSize clientSize() const override { return m_frame; }
-    QSize screenSize() const override { return m_screen; }
-    void moveTo(QPoint topLeft) override { movedTo = topLeft; }
-    void requestClose() override { }
-
-    QPoint movedTo { -1, -1 };
-
-private:
-    QSize m_frame;
-    QSize m_screen;
-};
+using testing::FakeWindow;
 
 class MainFormTest : public testing::FormFixture { };
 
@@ -51,11 +34,11 @@ TEST_F(MainFormTest, CreationLeavesTheStartValues)
     EXPECT_FALSE(ui.StartImage->onClick) << "the start picture cannot be clicked before the load";
     EXPECT_FALSE(ui.LipsRectangle->visible());
     EXPECT_EQ(ui.LipsBitmapListAnimation->duration(), 1.0);
-    for (PathAnimation* flight : ui.IconPathAnimations()) {
+    for (PathAnimation* flight : IconFlights(ui)) {
         const double expected = flight == ui.SwitchFrontAndBackCameraIconRectanglePathAnimation ? 0.2 : 0.3;
         EXPECT_EQ(flight->duration(), expected) << flight->target().name().toStdString();
     }
-    for (RectangleNode* icon : ui.IconRectangles()) {
+    for (RectangleNode* icon : IconRectangles(ui)) {
         EXPECT_FALSE(icon->visible()) << icon->name().toStdString();
         const bool answers = icon == ui.ToolsIconRectangle || icon == ui.YesIconRectangle || icon == ui.NoIconRectangle;
         EXPECT_EQ(icon->hitTest(), answers) << icon->name().toStdString();

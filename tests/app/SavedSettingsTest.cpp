@@ -1,6 +1,6 @@
 #include "app/SavedSettings.h"
-#include "app/GameState.h"
 #include "dressup/CatalogueSetUp.h"
+#include "game/GameState.h"
 
 #include <QDir>
 #include <QFile>

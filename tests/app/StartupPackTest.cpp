@@ -1,6 +1,6 @@
 #include "app/FormFixture.h"
+#include "app/OpenResourcePack.h"
 #include "assets/LoadAsset.h"
-#include "assets/OpenResourcePack.h"
 #include "assets/PackFileName.h"
 #include "assets/ResourcePack.h"
 #include "assets/ResourcePackWriter.h"

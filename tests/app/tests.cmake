@@ -1,3 +1,9 @@
-list(APPEND VELMORA_TEST_SOURCES app/MemoryCheckTest.cpp app/SavedSettingsTest.cpp)
-list(APPEND VELMORA_TEST_SOURCES app/FileLocationsTest.cpp app/InputGuardsTest.cpp app/MainFormTest.cpp app/StartupPackTest.cpp)
-list(APPEND VELMORA_TEST_SOURCES app/StartupSoundTest.cpp)
+list(APPEND VELMORA_TEST_SOURCES
+  app/FileLocationsTest.cpp
+  app/InputGuardsTest.cpp
+  app/MainFormTest.cpp
+  app/MemoryCheckTest.cpp
+  app/SavedSettingsTest.cpp
+  app/StartupPackTest.cpp
+  app/StartupSoundTest.cpp
+)

@@ -1,2 +1,4 @@
-list(APPEND VELMORA_TEST_SOURCES assets/ResourcePackTest.cpp)
-list(APPEND VELMORA_TEST_SOURCES assets/StartupLoadTest.cpp)
+list(APPEND VELMORA_TEST_SOURCES
+  assets/ResourcePackTest.cpp
+  assets/StartupLoadTest.cpp
+)

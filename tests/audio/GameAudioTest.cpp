@@ -1,14 +1,14 @@
-#include "app/Controls.h"
+#include "audio/GameAudio.h"
 #include "app/FormDesign.h"
-#include "app/GameContext.h"
-#include "app/GameState.h"
 #include "assets/AssetNames.h"
 #include "assets/ResourcePack.h"
 #include "assets/ResourcePackWriter.h"
 #include "audio/AudioPlayers.h"
-#include "audio/GameAudio.h"
 #include "audio/NullAudioOutput.h"
 #include "audio/WavFile.h"
+#include "game/Controls.h"
+#include "game/GameContext.h"
+#include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
 #include "platform/Scene.h"
@@ -30,10 +30,10 @@ const QByteArray ExampleTable = "0\r\n500\r\n1200\r\n2000\r\n2600\r\n3500\r\n400
 
 // Pictures of distinct sizes, so a test can tell by its bitmap which one a control received.
 const std::pair<QLatin1StringView, QSize> TestPictures[] = {
-    {assets::SoundOnIcon, {40, 41}},
-    {assets::SoundOffIcon, {30, 31}},
-    {assets::ArrowPrevious, {22, 32}},
-    {assets::ArrowNext, {23, 33}},
+    { assets::SoundOnIcon, { 40, 41 } },
+    { assets::SoundOffIcon, { 30, 31 } },
+    { assets::ArrowPrevious, { 22, 32 } },
+    { assets::ArrowNext, { 23, 33 } },
 };
 
 QByteArray Png(QSize size)
@@ -96,7 +96,8 @@ protected:
 
     void writeSound(QLatin1StringView name, std::int64_t ms)
     {
-        ASSERT_TRUE(test::writeWav16(QDir(dir.path()).filePath(name), 48000, 2, test::frameNumberRamp(ms * FramesPerMs)));
+        ASSERT_TRUE(
+            test::writeWav16(QDir(dir.path()).filePath(name), 48000, 2, test::frameNumberRamp(ms * FramesPerMs)));
     }
 
     // The start tap's part in the sound: music, then the effect player.
@@ -116,22 +117,25 @@ protected:
 
     MediaPlayer& music() { return players.BackgroundMusicMediaPlayer; }
     MediaPlayer& effects() { return players.SoundEffectsMediaPlayer; }
-    QString warning() const { return controls.WarningCalloutRectangle->visible() ? controls.WarningText->text() : QString(); }
+    QString warning() const
+    {
+        return controls.WarningCalloutRectangle->visible() ? controls.WarningText->text() : QString();
+    }
     QSize muteIconSize() const
     {
         const Bitmap& bitmap = controls.SoundMuteIconRectangle->fill().bitmap;
-        return {bitmap.width(), bitmap.height()};
+        return { bitmap.width(), bitmap.height() };
     }
 
     ManualClock clock;
     Scene scene;
     Controls controls;
     std::vector<std::unique_ptr<Timer>> timers;
-    GameState state{clock};
-    GameContext context{state, controls, clock};
+    GameState state { clock };
+    GameContext context { state, controls, clock };
     AudioPlayers players;
-    NullAudioOutput output{players.Mixer, clock};
-    GameAudio audio{context, players};
+    NullAudioOutput output { players.Mixer, clock };
+    GameAudio audio { context, players };
     QTemporaryDir dir;
     int musicBarChanges = 0;
     int effectsBarChanges = 0;
@@ -166,7 +170,7 @@ struct TableCase {
     friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.label; }
 };
 
-class GameAudioTableTest : public GameAudioTest, public ::testing::WithParamInterface<TableCase> {};
+class GameAudioTableTest : public GameAudioTest, public ::testing::WithParamInterface<TableCase> { };
 
 TEST_P(GameAudioTableTest, LoadsBoundariesAndNamesAFaultyTable)
 {
@@ -175,8 +179,8 @@ TEST_P(GameAudioTableTest, LoadsBoundariesAndNamesAFaultyTable)
         writeFile(EffectSegmentTableFileName, *c.text);
     audio.LoadEffectSegmentTable();
     for (std::size_t i = 0; i < EffectSegmentCount; ++i) {
-        EXPECT_EQ(state.EffectStart[i], MediaTime{c.boundariesMs[i]} * 10'000) << i;
-        EXPECT_EQ(state.EffectEnd[i], MediaTime{c.boundariesMs[i + 1]} * 10'000) << i;
+        EXPECT_EQ(state.EffectStart[i], MediaTime { c.boundariesMs[i] } * 10'000) << i;
+        EXPECT_EQ(state.EffectEnd[i], MediaTime { c.boundariesMs[i + 1] } * 10'000) << i;
     }
     EXPECT_EQ(warning(), QString::fromLatin1(c.warning));
     // Whatever the table holds, every segment can be requested and played without fault.
@@ -191,13 +195,14 @@ TEST_P(GameAudioTableTest, LoadsBoundariesAndNamesAFaultyTable)
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameAudioTableTest,
     ::testing::Values(
-        TableCase{"eighthLineIgnored", ExampleTable + "7\r\n", {0, 500, 1200, 2000, 2600, 3500, 4000}, ""},
-        TableCase{"abcIsZero", "0\nabc\n1200\n2000\n2600\n3500\n4000\n", {0, 0, 1200, 2000, 2600, 3500, 4000}, ""},
-        TableCase{"extremes", "2147483647\n-2147483648\n2147483647\n0\n-1\n5\n-2147483648\n",
-                  {2147483647, -2147483647 - 1, 2147483647, 0, -1, 5, -2147483647 - 1}, ""},
-        TableCase{"short", "0\n500\n", {0, 500, 0, 0, 0, 0, 0},
-                  "Error: sound_effects_001.txt: has 2 of its 7 lines."},
-        TableCase{"missing", std::nullopt, {0, 0, 0, 0, 0, 0, 0}, "Error: sound_effects_001.txt: file not found."}),
+        TableCase { "eighthLineIgnored", ExampleTable + "7\r\n", { 0, 500, 1200, 2000, 2600, 3500, 4000 }, "" },
+        TableCase { "abcIsZero", "0\nabc\n1200\n2000\n2600\n3500\n4000\n", { 0, 0, 1200, 2000, 2600, 3500, 4000 }, "" },
+        TableCase { "extremes", "2147483647\n-2147483648\n2147483647\n0\n-1\n5\n-2147483648\n",
+            { 2147483647, -2147483647 - 1, 2147483647, 0, -1, 5, -2147483647 - 1 }, "" },
+        TableCase {
+            "short", "0\n500\n", { 0, 500, 0, 0, 0, 0, 0 }, "Error: sound_effects_001.txt: has 2 of its 7 lines." },
+        TableCase {
+            "missing", std::nullopt, { 0, 0, 0, 0, 0, 0, 0 }, "Error: sound_effects_001.txt: file not found." }),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(GameAudioTest, TheLastRequestOfATickWins)
@@ -215,8 +220,8 @@ TEST_F(GameAudioTest, AnEffectLowersOnlyMusicAbove08)
 {
     loadTable(ExampleTable);
     startPlay();
-    for (const auto& [musicVolume, during] : {std::pair{1.0, 0.8f}, std::pair{0.81, 0.8f}, std::pair{0.8, 0.8f},
-                                              std::pair{0.5, 0.5f}}) {
+    for (const auto& [musicVolume, during] :
+        { std::pair { 1.0, 0.8f }, std::pair { 0.81, 0.8f }, std::pair { 0.8, 0.8f }, std::pair { 0.5, 0.5f } }) {
         controls.BackgroundMusicVolumeTrackBar->setValue(musicVolume);
         context.RequestEffect(0);
         clock.advance(TickMs);

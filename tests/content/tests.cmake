@@ -1,1 +1,5 @@
-list(APPEND VELMORA_TEST_SOURCES content/ItemCatalogueTest.cpp content/PackPictureListTest.cpp content/GeneratedPackTest.cpp)
+list(APPEND VELMORA_TEST_SOURCES
+  content/GeneratedPackTest.cpp
+  content/ItemCatalogueTest.cpp
+  content/PackPictureListTest.cpp
+)

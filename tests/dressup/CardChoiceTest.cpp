@@ -5,7 +5,7 @@
 namespace velmora {
 namespace {
 
-// Play has begun and the help is over; presses go straight to the card handlers, as the pointer would send them.
+// Play has begun and the help is over; a finger presses, drags and releases the cards through the pointer router.
 class CardChoiceTest : public testing::PlayFixture {
 protected:
     void SetUp() override
@@ -16,11 +16,18 @@ protected:
         advance(2000); // the start's kiss and lips are over
     }
 
-    PointerEvent at(double x, double y, bool held = true) { return { MouseButton::Left, { x, y }, held }; }
+    static constexpr QPointF NearCorner { 10, 10 };
 
-    void press(int child, QPointF local = { 10, 10 }) { form().CardMouseDown(cardPicture(child), at(local.x(), local.y())); }
-    void release(int child) { form().CardMouseUp(cardPicture(child), at(10, 10, false)); }
-    void move(int child, double x, double y) { form().CardMouseMove(cardPicture(child), at(x, y)); }
+    void press(int child, QPointF local = NearCorner) { PlayFixture::press(cardPicture(child), local); }
+    void release(int child) { PlayFixture::release(cardPicture(child), NearCorner); }
+    // The held finger moves to `x`, `y` of the held card's picture.
+    void move(int child, double x, double y) { drag(cardPicture(child), { x, y }); }
+    // The held finger slides off the right edge of the view, where the row cannot follow it.
+    void slideOffTheView(int child)
+    {
+        router().move({ state().ViewWidth + OffViewDistance, OnScreen(cardPicture(child)).y() });
+    }
+    static constexpr double OffViewDistance = 50;
 
     // A quick tap, then time for the page turn or the hair transition to finish.
     void tap(int child)
@@ -61,13 +68,25 @@ TEST_F(CardChoiceTest, OnlyAQuickReleaseOnThePressedCardChooses)
     EXPECT_EQ(state().SelectedHairstyle, hairstyle) << "a long press chooses nothing";
 
     press(2);
-    release(3);
-    EXPECT_EQ(state().SelectedHairstyle, hairstyle) << "released on another card";
+    slideOffTheView(2);
+    router().release({ state().ViewWidth + OffViewDistance, OnScreen(cardPicture(2)).y() }, MouseButton::Left);
+    EXPECT_EQ(state().SelectedHairstyle, hairstyle) << "released after sliding off the card";
+    EXPECT_EQ(card(2).scale(), QPointF(1, 1));
 
     tap(2);
     EXPECT_EQ(state().SelectedHairstyle, item(icHairstyle, 10));
     EXPECT_EQ(ui().HairImageViewer->bitmap().image(), PackPicture(QStringLiteral("hair_010_big")));
     EXPECT_EQ(state().CardSlotShown[2], CardSlotDoll);
+}
+
+TEST_F(CardChoiceTest, CardsPutAwayTakeNoPress)
+{
+    const int hairstyle = state().SelectedHairstyle;
+    form().cards().ShowCards(false);
+    tap(2);
+    EXPECT_NE(router().nodeAt(OnScreen(cardPicture(2))), &cardPicture(2));
+    EXPECT_EQ(state().SelectedHairstyle, hairstyle);
+    EXPECT_EQ(card(2).scale(), QPointF(1, 1));
 }
 
 struct PageTurnCase {

@@ -5,6 +5,7 @@
 #include "assets/ResourcePack.h"
 #include "layout/LayoutFixture.h"
 #include "platform/Nodes.h"
+#include "support/FakeDevices.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -18,9 +19,11 @@ protected:
     void SetUp() override
     {
         QDir().mkpath(programFolder());
-        ASSERT_TRUE(QFile::link(
-            QStringLiteral(VELMORA_BUILD_DIR "/Velmora_resources"), programFolder() + QStringLiteral("Velmora_resources")));
+        ASSERT_TRUE(QFile::link(QStringLiteral(VELMORA_BUILD_DIR "/Velmora_resources"),
+            programFolder() + QStringLiteral("Velmora_resources")));
         createForm(Devices { nullptr, &m_screen, DeviceClass::Desktop, &m_window });
+        // The window reports its drawing area before it is shown, as the real one does.
+        form().viewResized(m_window.size.width(), m_window.size.height());
     }
 
     // Writes the settings file the start-up load reads: key = value lines of its one section.
@@ -39,7 +42,8 @@ protected:
     {
         show();
         ASSERT_TRUE(state().AssetsLoaded);
-        form().StartImageClick();
+        tap(*ui().StartImage);
+        ASSERT_EQ(state().OverlayState, osPlay) << "the start tap reached the start picture";
     }
 
     // Moves the game clock on by `ms`, running every timer that falls due.

@@ -3,7 +3,6 @@
 #include "audio/GameAudio.h"
 #include "dressup/HairTransition.h"
 #include "dressup/ItemCardState.h"
-#include "platform/PointerRouter.h"
 #include "platform/animations/BitmapListAnimation.h"
 #include "platform/effects/BlurTransitionEffect.h"
 
@@ -17,11 +16,7 @@ TEST_F(StartTapTest, TheTapOnTheStartPictureStartsPlay)
     show();
     Node& start = *ui().StartImage;
     ASSERT_TRUE(start.visible());
-    // Through the pointer, as a player's tap arrives.
-    PointerRouter router(form().scene());
-    const QPointF centre = start.localToAbsolute(start.localRect().center());
-    router.press(centre, MouseButton::Left);
-    router.release(centre, MouseButton::Left);
+    tap(start);
 
     EXPECT_EQ(state().OverlayState, osPlay);
     EXPECT_FALSE(start.visible());
@@ -82,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Saved, RestoredSelectionTest,
     ::testing::Values(RestoreCase { "SpecialHairstyleStartsAsTheDefault", "selected_hairstyle=22\n", icHairstyle, 15,
                           "hair_015_big" },
         RestoreCase { "CostumeDressStartsAsTheDefault", "selected_dress=24\n", icDress, 2, "dress_002_big" },
-        RestoreCase { "NecklaceIsWorn", "load_all_saved_settings=1\nselected_necklace=3\n", icNecklace, 3,
-            "necklace_003_big" }),
+        RestoreCase {
+            "NecklaceIsWorn", "load_all_saved_settings=1\nselected_necklace=3\n", icNecklace, 3, "necklace_003_big" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartTapTest, TheHelpGlidesWobblesFadesAndThenTheCardsTakePresses)
@@ -96,7 +91,7 @@ TEST_F(StartTapTest, TheHelpGlidesWobblesFadesAndThenTheCardsTakePresses)
 
     // The help's own ticks run every 40 ms; the checks look in between, at the exact moments.
     advance(500);
-    form().HandPointHelpTimerTimer();
+    ui().HandPointHelpTimer->onTimer();
     EXPECT_DOUBLE_EQ(hand->x(), (state().HandStartX + state().HandTargetX) / 2);
     EXPECT_DOUBLE_EQ(hand->y(), (state().HandStartY + state().HandTargetY) / 2);
 
@@ -104,7 +99,7 @@ TEST_F(StartTapTest, TheHelpGlidesWobblesFadesAndThenTheCardsTakePresses)
     EXPECT_LT(card(5).y(), state().HelpRowY) << "the row rises while it wobbles";
 
     advance(6000);
-    form().HandPointHelpTimerTimer();
+    ui().HandPointHelpTimer->onTimer();
     EXPECT_DOUBLE_EQ(hand->opacity(), 0.5);
 
     advance(1000);
@@ -122,12 +117,7 @@ TEST_F(StartTapTest, PressingACardDuringTheHelpOnlyEndsTheHelp)
     startPlay();
     const int hairstyle = state().SelectedHairstyle;
     advance(200);
-    form().scene().flushDeleted();
-    PointerRouter router(form().scene());
-    Node& picture = cardPicture(3);
-    const QPointF centre = picture.localToAbsolute(picture.localRect().center());
-    router.press(centre, MouseButton::Left);
-    router.release(centre, MouseButton::Left);
+    tap(cardPicture(3));
 
     EXPECT_EQ(state().HandPointerLayer, nullptr);
     EXPECT_EQ(row().children().size(), std::size_t { CardCount });
@@ -158,7 +148,7 @@ TEST_F(StartTapTest, ThePulseGrowsPastItsTopAndShrinksBelowItsBottom)
         { 114.5781772734375, 101.8472686875, false },
     };
     for (const auto& t : ticks) {
-        form().StartImageTimerTimer();
+        ui().StartImageTimer->onTimer();
         EXPECT_NEAR(start.width(), t.width, 1e-9);
         EXPECT_NEAR(start.height(), t.height, 1e-9);
         EXPECT_EQ(s.StartImageGrowing, t.growingAfter);
@@ -166,7 +156,7 @@ TEST_F(StartTapTest, ThePulseGrowsPastItsTopAndShrinksBelowItsBottom)
     // Shrinking stops once the width is below the bottom.
     start.setSize(39, 35);
     s.StartImageGrowing = false;
-    form().StartImageTimerTimer();
+    ui().StartImageTimer->onTimer();
     EXPECT_TRUE(s.StartImageGrowing);
     EXPECT_NEAR(start.width(), 39 * 0.95, 1e-9);
     // Centred on the doll's lips.
@@ -201,7 +191,7 @@ TEST_F(StartTapTest, TappingTheLipsKissesAgain)
     advance(1500);
     ASSERT_FALSE(ui().LipsBitmapListAnimation->running());
     state().PendingEffect = -1;
-    form().LipsRectangleClick();
+    tap(*ui().LipsRectangle);
     EXPECT_TRUE(ui().LipsBitmapListAnimation->running());
     EXPECT_EQ(state().PendingEffect, KissEffect);
 }

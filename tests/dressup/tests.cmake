@@ -1,8 +1,11 @@
 list(APPEND VELMORA_TEST_SOURCES
+  dressup/CardChoiceTest.cpp
   dressup/DollFixture.h
-  dressup/DressedDoll.h
-  dressup/DollLayersTest.cpp
   dressup/DollFlatteningTest.cpp
+  dressup/DollLayersTest.cpp
   dressup/DollRenderTest.cpp
+  dressup/DressedDoll.h
+  dressup/ItemCardsTest.cpp
+  dressup/PlayFixture.h
+  dressup/StartTapTest.cpp
 )
-list(APPEND VELMORA_TEST_SOURCES dressup/PlayFixture.h dressup/ItemCardsTest.cpp dressup/StartTapTest.cpp dressup/CardChoiceTest.cpp)

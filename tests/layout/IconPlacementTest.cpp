@@ -60,7 +60,7 @@ TEST_F(IconPlacement, IconsSitInTheirSlotsAroundTheDoll)
 
 TEST_F(IconPlacement, ControlsWithoutAPictureCollapseInsteadOfDividingByZero)
 {
-    for (Node* icon : ui().IconRectangles())
+    for (Node* icon : IconRectangles(ui()))
         icon->setFillBitmap(Bitmap());
     for (Node* layer : { ui().FaceRectangle, ui().BlackSkinRectangle, ui().EyesRectangle })
         layer->setFillBitmap(Bitmap());

@@ -3,9 +3,11 @@
 #include "app/FormFixture.h"
 #include "assets/ResourcePack.h"
 #include "assets/ResourcePackWriter.h"
+#include "layout/IconTable.h"
 #include "layout/LayoutConstants.h"
 #include "layout/ResizeLayout.h"
 #include "platform/Nodes.h"
+#include "support/FakeDevices.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,23 +17,6 @@
 #include <memory>
 
 namespace velmora::testing {
-
-// The main window of a desktop test: frame and drawing area the same size, on a 1920 x 1080 screen.
-class FakeWindow final : public FormWindow {
-public:
-    QSize size { 640, 480 };
-    QSize frameSize() const override { return size; }
-    QSize clientSize() const override { return size; }
-    QSize screenSize() const override { return { 1920, 1080 }; }
-    void moveTo(QPoint) override { }
-    void requestClose() override { }
-};
-
-class FakeScreen final : public ScreenService {
-public:
-    int orientation() const override { return 1; }
-    double scale() const override { return 1; }
-};
 
 inline QByteArray PngBytes(const QImage& image)
 {
@@ -67,7 +52,7 @@ protected:
         s.CardMaxHeight = layout::CardMaxHeight;
         s.CardAspect = layout::CardMaxWidth / layout::CardMaxHeight;
         ui().BackgroundImage3D->setZ(layout::BackgroundZ);
-        for (Node* icon : ui().IconRectangles())
+        for (Node* icon : IconRectangles(ui()))
             icon->setFillBitmap(Bitmap(128, 128));
         for (Node* picture :
             { ui().BackgroundMusicRectangle, ui().SoundEffectsRectangle, ui().CameraResolutionsRectangle })

@@ -1,9 +1,10 @@
 #include "layout/ViewMetrics.h"
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "layout/AboutPicture.h"
 #include "layout/PictureSizing.h"
 #include "layout/Rounding.h"
 #include "platform/Node.h"
+#include "support/FakeDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,7 @@
 namespace velmora {
 namespace {
 
-class FakeScreen final : public ScreenService {
-public:
-    FakeScreen(int orientation, double scale)
-        : m_orientation(orientation)
-        , m_scale(scale)
-    {
-    }
-    int orientation() const override { return m_orientation; }
-    double scale() const override { return m_scale; }
-
-private:
-    int m_orientation;
-    double m_scale;
-};
+using testing::FakeScreen;
 
 struct ViewCase {
     const char* name;

@@ -1,2 +1,6 @@
-list(APPEND VELMORA_TEST_SOURCES layout/ViewMetricsTest.cpp)
-list(APPEND VELMORA_TEST_SOURCES layout/LayoutFixture.h layout/ResizeLayoutTest.cpp layout/IconPlacementTest.cpp)
+list(APPEND VELMORA_TEST_SOURCES
+  layout/IconPlacementTest.cpp
+  layout/LayoutFixture.h
+  layout/ResizeLayoutTest.cpp
+  layout/ViewMetricsTest.cpp
+)

@@ -1,1 +1,3 @@
-list(APPEND VELMORA_TEST_SOURCES overlays/WarningCalloutTest.cpp)
+list(APPEND VELMORA_TEST_SOURCES
+  overlays/WarningCalloutTest.cpp
+)

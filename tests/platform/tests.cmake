@@ -1,12 +1,14 @@
-# Tests of the scene layer, renderer, input router and clock.
 list(APPEND VELMORA_TEST_SOURCES
+  platform/AnimationsTest.cpp
   platform/ClockTest.cpp
   platform/ControlsTest.cpp
+  platform/DecodePicturesTest.cpp
+  platform/EffectsTest.cpp
+  platform/PartialRepaintTest.cpp
   platform/PointerRouterTest.cpp
+  platform/SampledPicturesTest.cpp
   platform/ScenePainterTest.cpp
   platform/SceneTreeTest.cpp
-  platform/PartialRepaintTest.cpp
+  platform/TrimmedPicturesTest.cpp
+  platform/VisibleBoundsTest.cpp
 )
-list(APPEND VELMORA_TEST_SOURCES platform/AnimationsTest.cpp platform/EffectsTest.cpp)
-list(APPEND VELMORA_TEST_SOURCES platform/DecodePicturesTest.cpp platform/VisibleBoundsTest.cpp)
-list(APPEND VELMORA_TEST_SOURCES platform/TrimmedPicturesTest.cpp platform/SampledPicturesTest.cpp)

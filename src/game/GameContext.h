@@ -1,18 +1,19 @@
 #pragma once
 
-#include "app/Controls.h"
-#include "app/Devices.h"
-#include "app/GameState.h"
+#include "game/Controls.h"
+#include "game/Devices.h"
+#include "game/GameState.h"
 
 #include <QString>
 
 namespace velmora {
 
 class Bitmap;
+class CameraLayoutPort;
 class Clock;
 
 // What every subsystem gets a reference to: the one GameState, the form's named controls, the game clock, the
-// devices, and the few services all handlers share. Subsystems keep nothing of their own across events.
+// devices, the camera, and the few services all handlers share. Subsystems keep nothing of their own across events.
 class GameContext {
 public:
     GameContext(GameState& state, Controls& controls, Clock& clock, Devices devices = {});
@@ -21,11 +22,18 @@ public:
     Controls& controls;
     Clock& clock;
     Devices devices;
+    // The camera as the layout and the cards see it; null while the game has no camera.
+    CameraLayoutPort* Camera = nullptr;
+
+    // The shared services below are each defined beside the subsystem that does the work (the callout, the pack
+    // reader, the resize layout), so that this header needs none of them.
 
     // Shows `text` in the warning callout, fully visible for `ticks` ticks of WarningTimer, then fading.
     void ShowWarning(const QString& text, int ticks) const;
     // Loads the named pack picture into `target`; a missing or unreadable picture leaves it unchanged and warns.
     void LoadAsset(Bitmap& target, const QString& name) const;
+    // Lays the whole screen out again for the current view (the form's resize handler, run on demand).
+    void LayOutAgain() const;
     // Asks the audio heartbeat to play sound segment `segment` on its next tick; the last request wins.
     void RequestEffect(int segment) const;
 };

@@ -1,7 +1,7 @@
-#include "app/InputGuards.h"
+#include "game/InputGuards.h"
 
-#include "app/Controls.h"
-#include "app/GameState.h"
+#include "game/Controls.h"
+#include "game/GameState.h"
 #include "platform/Clock.h"
 
 namespace velmora {

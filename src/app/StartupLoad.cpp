@@ -1,10 +1,11 @@
-#include "assets/StartupLoad.h"
+#include "app/StartupLoad.h"
 
-#include "app/GameContext.h"
+#include "app/OpenResourcePack.h"
 #include "app/SavedSettings.h"
 #include "assets/AssetNames.h"
 #include "assets/DecodeAhead.h"
-#include "assets/OpenResourcePack.h"
+#include "game/GameContext.h"
+#include "layout/IconTable.h"
 #include "layout/LayoutConstants.h"
 #include "layout/StartFrames.h"
 #include "layout/ViewMetrics.h"
@@ -29,8 +30,9 @@ constexpr qreal TextControlFontSize = 12;
 constexpr qreal OverlayBackdropOpacity = 0.8;
 const QColor OverlayBackdropColour = QColor::fromRgba(0xFFFFF2F5);
 
-// One control of the start-up picture table: its picture (none for a control that gets one later), whether it takes
-// the pointer, and the colour effect that must start switched off once the picture is in.
+// One control of the start-up picture table that is not an icon (the icons' pictures are in the icon table): its
+// picture (none for a control that gets one later), whether it takes the pointer, and the colour effect that must
+// start switched off once the picture is in.
 struct ControlPicture {
     RectangleNode* Controls::*control;
     QLatin1StringView asset;
@@ -38,22 +40,8 @@ struct ControlPicture {
     Effect* Controls::*disabledEffect;
 };
 
-// In the order the pictures are loaded: when several are missing, the last one named stays in the callout.
-const std::array<ControlPicture, 22> ControlPictures { {
-    { &Controls::AboutIconRectangle, assets::AboutIcon, false, nullptr },
-    { &Controls::PrivacyIconRectangle, assets::PrivacyIcon, false, nullptr },
-    { &Controls::SwitchFrontAndBackCameraIconRectangle, assets::CameraFrontIcon, false, nullptr },
-    { &Controls::BlackSkinIconRectangle, assets::ColoredSkinOffIcon, false, &Controls::BlackSkinFillRGBEffect },
-    { &Controls::ColoredHairIconRectangle, assets::ColoredHairOffIcon, false, nullptr },
-    { &Controls::ColoredEyeIconRectangle, assets::ColoredEyesOffIcon, false, nullptr },
-    { &Controls::SettingsIconRectangle, assets::SettingsIcon, false, nullptr },
-    { &Controls::ToolsIconRectangle, assets::ToolsIconClosed, true, nullptr },
-    { &Controls::CameraIconRectangle, assets::CameraIconOff, false, nullptr },
-    { &Controls::TakePhotoIconRectangle, assets::CameraPhotoIcon, false, nullptr },
-    { &Controls::AboutRectangle, {}, false, nullptr }, // the exit or about picture, when one is shown
-    { &Controls::YesIconRectangle, assets::AnswerYesIcon, true, nullptr },
-    { &Controls::NoIconRectangle, assets::AnswerNoIcon, true, nullptr },
-    { &Controls::SoundMuteIconRectangle, assets::SoundOnIcon, false, nullptr },
+// Loaded after the icons, in this order: when several are missing, the last one named stays in the callout.
+const std::array<ControlPicture, 8> ControlPictures { {
     { &Controls::BackgroundMusicRectangle, assets::MusicVolumeIcon, false, nullptr },
     { &Controls::SoundEffectsRectangle, assets::SoundEffectsVolumeIcon, false, nullptr },
     { &Controls::CameraResolutionsRectangle, assets::CameraResolutionsIcon, false, nullptr },
@@ -63,6 +51,16 @@ const std::array<ControlPicture, 22> ControlPictures { {
     { &Controls::CameraRectangle, {}, false, nullptr }, // the camera picture is drawn into the background instead
     { &Controls::LipsRectangle, {}, true, nullptr }, // its frames come from the lips animation
 } };
+
+// The icons first, each with the picture and pointer setting of its row; then the other controls.
+std::vector<ControlPicture> controlPicturesInLoadOrder()
+{
+    std::vector<ControlPicture> pictures;
+    for (const IconEntry* icon : IconsInLoadOrder())
+        pictures.push_back({ icon->Icon, icon->Picture, icon->HitTestAtCreation, nullptr });
+    pictures.insert(pictures.end(), ControlPictures.begin(), ControlPictures.end());
+    return pictures;
+}
 
 void setAlignments(const Controls& ui)
 {
@@ -126,7 +124,7 @@ void loadStartBackground(const GameContext& context)
 void loadControlPictures(const GameContext& context)
 {
     const Controls& ui = context.controls;
-    for (const ControlPicture& entry : ControlPictures) {
+    for (const ControlPicture& entry : controlPicturesInLoadOrder()) {
         RectangleNode& control = *(ui.*entry.control);
         Stroke stroke = control.stroke();
         stroke.enabled = false;
@@ -164,11 +162,16 @@ void createCardArrays(GameState& state)
     state.CardFlipState.assign(count, 0);
 }
 
+void run(const std::function<void()>& step)
+{
+    if (step)
+        step();
+}
+
 void makeStartImageClickable(const Controls& ui, const StartupLoadSteps& steps)
 {
     ImageNode& start = *ui.StartImage;
-    if (steps.StartImageClick)
-        start.onClick = steps.StartImageClick;
+    run(steps.BindStartImageClick);
     start.bringToFront();
     start.setVisible(true);
     start.setHitTest(true);
@@ -178,16 +181,10 @@ void makeStartImageClickable(const Controls& ui, const StartupLoadSteps& steps)
 std::vector<QString> startupPictureNames()
 {
     std::vector<QString> names { assets::BackgroundStart, assets::BodyWhite };
-    for (const ControlPicture& entry : ControlPictures)
+    for (const ControlPicture& entry : controlPicturesInLoadOrder())
         if (!entry.asset.isEmpty())
             names.push_back(entry.asset);
     return names;
-}
-
-void run(const std::function<void()>& step)
-{
-    if (step)
-        step();
 }
 
 } // namespace

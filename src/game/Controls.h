@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 namespace velmora {
 
 class CalloutRectangleNode;
@@ -34,8 +31,6 @@ struct FormCamera {
 // and the timers; everything here is a borrowed pointer that stays valid as long as the form lives. A pointer that is
 // still null belongs to a control no subsystem has made yet.
 struct Controls {
-    static constexpr std::size_t IconCount = 14;
-
     // --- doll layer -------------------------------------------------------------------------------------------
     Layer3DNode* OutputImageLayer3D = nullptr;
     PieNode* LoadingProgressPie = nullptr;
@@ -79,7 +74,8 @@ struct Controls {
     HueTrackBarNode* HueTrackBar = nullptr;
     TrackBarNode* SoundEffectsVolumeTrackBar = nullptr;
     TrackBarNode* BackgroundMusicVolumeTrackBar = nullptr;
-    // The icon rectangles, each with the path animation it flies along with the tool panel.
+    // The icon rectangles, each with the path animation it flies along with the tool panel; the icon table
+    // (layout/IconTable.h) says how each behaves.
     RectangleNode* AboutIconRectangle = nullptr;
     PathAnimation* AboutIconRectanglePathAnimation = nullptr;
     RectangleNode* PrivacyIconRectangle = nullptr;
@@ -127,46 +123,6 @@ struct Controls {
     Timer* ExitCameraTimer = nullptr;
     Timer* LoadBitmapsIntoCardsAnimationTimer = nullptr;
     Timer* HandPointHelpTimer = nullptr;
-
-    // The icon rectangles and their path animations in design order, as members, for the steps that treat them all
-    // alike.
-    static std::array<RectangleNode * Controls::*, IconCount> IconRectangleMembers()
-    {
-        return { &Controls::AboutIconRectangle, &Controls::PrivacyIconRectangle, &Controls::ColoredHairIconRectangle,
-            &Controls::ColoredEyeIconRectangle, &Controls::BlackSkinIconRectangle, &Controls::SettingsIconRectangle,
-            &Controls::ToolsIconRectangle, &Controls::CameraIconRectangle, &Controls::TakePhotoIconRectangle,
-            &Controls::SwitchFrontAndBackCameraIconRectangle, &Controls::SoundMuteIconRectangle,
-            &Controls::YesIconRectangle, &Controls::NoIconRectangle, &Controls::AboutRectangle };
-    }
-    static std::array<PathAnimation * Controls::*, IconCount> IconPathAnimationMembers()
-    {
-        return { &Controls::AboutIconRectanglePathAnimation, &Controls::PrivacyIconRectanglePathAnimation,
-            &Controls::ColoredHairIconRectanglePathAnimation, &Controls::ColoredEyeIconRectanglePathAnimation,
-            &Controls::BlackSkinIconRectanglePathAnimation, &Controls::SettingsIconRectanglePathAnimation,
-            &Controls::ToolsIconRectanglePathAnimation, &Controls::CameraIconRectanglePathAnimation,
-            &Controls::TakePhotoIconRectanglePathAnimation,
-            &Controls::SwitchFrontAndBackCameraIconRectanglePathAnimation,
-            &Controls::SoundMuteIconRectanglePathAnimation, &Controls::YesIconRectanglePathAnimation,
-            &Controls::NoIconRectanglePathAnimation, &Controls::AboutRectanglePathAnimation };
-    }
-    // The icon rectangles in design order.
-    std::array<RectangleNode*, IconCount> IconRectangles() const
-    {
-        std::array<RectangleNode*, IconCount> icons {};
-        const auto members = IconRectangleMembers();
-        for (std::size_t i = 0; i < IconCount; ++i)
-            icons[i] = this->*members[i];
-        return icons;
-    }
-    // Their path animations, in the same order.
-    std::array<PathAnimation*, IconCount> IconPathAnimations() const
-    {
-        std::array<PathAnimation*, IconCount> flights {};
-        const auto members = IconPathAnimationMembers();
-        for (std::size_t i = 0; i < IconCount; ++i)
-            flights[i] = this->*members[i];
-        return flights;
-    }
 };
 
 } // namespace velmora

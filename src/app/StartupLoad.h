@@ -5,7 +5,6 @@
 namespace velmora {
 
 class GameContext;
-class Node;
 
 // The steps of the start-up load that need objects only the form holds (its players, its camera, its handlers).
 // A step left empty is skipped.
@@ -14,8 +13,8 @@ struct StartupLoadSteps {
     std::function<void()> BuildResolutionList;
     // Reads the sound segment table, once the doll frame is set.
     std::function<void()> LoadEffectSegmentTable;
-    // The start picture's click handler, bound as the picture becomes clickable.
-    std::function<void(Node&)> StartImageClick;
+    // Binds the start picture's click handler, as the picture becomes clickable.
+    std::function<void()> BindStartImageClick;
 };
 
 // The one long start-up load run by the first show of the window. Clears any earlier message, opens the picture pack,

@@ -1,9 +1,9 @@
-#include "assets/OpenResourcePack.h"
+#include "app/OpenResourcePack.h"
 
 #include "app/FileLocations.h"
-#include "app/GameContext.h"
 #include "assets/PackFileName.h"
 #include "assets/ResourcePack.h"
+#include "game/GameContext.h"
 #include "overlays/WarningCallout.h"
 
 #include <memory>

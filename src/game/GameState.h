@@ -1,0 +1,87 @@
+#pragma once
+
+#include "assets/PictureShare.h"
+#include "assets/StartupLoadState.h"
+#include "audio/AudioState.h"
+#include "camera/CameraState.h"
+#include "dressup/DollLayerState.h"
+#include "dressup/ItemCardState.h"
+#include "dressup/SelectionState.h"
+#include "dressup/StartScreenState.h"
+#include "layout/LayoutModelState.h"
+#include "layout/ResizeLayoutState.h"
+#include "overlays/OverlayState.h"
+#include "platform/Clock.h"
+
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace velmora {
+
+class ResourcePack;
+
+// Window of both input guards: a press within it of the last accepted one is dropped, a longer hold is no tap.
+inline constexpr int DefaultTapWindowMs = 500;
+
+// The one program-wide record every handler reads and writes. Each subsystem owns its slice (a plain struct of its
+// own folder that includes nothing of the game above the platform); the fields every subsystem shares are here.
+// Fields carry the names the handlers use; the start values are those form creation leaves. Nothing else keeps state
+// across events.
+struct GameState : LayoutModelState,
+                   StartupLoadState,
+                   ResizeLayoutState,
+                   DollLayerState,
+                   ItemCardState,
+                   StartScreenState,
+                   SelectionState,
+                   AudioState,
+                   CameraState,
+                   OverlaysState {
+    explicit GameState(const Clock& clock)
+        : TapStopwatch(clock)
+        , PressStopwatch(clock)
+        , CameraToggleStopwatch(clock)
+        , EffectStopwatch(clock)
+        , TransitionStopwatch(clock)
+        , PageFlipStopwatch(clock)
+        , HelpStopwatch(clock)
+    {
+    }
+
+    bool AssetsLoaded = false;
+    int DeviceKind = 0; // 1 desktop, 2 tablet, 3 phone once the start-up load has asked
+    // The seven stopwatches exist from creation on, stopped at zero; the start-up load resets them.
+    Stopwatch TapStopwatch;
+    Stopwatch PressStopwatch;
+    Stopwatch CameraToggleStopwatch;
+    Stopwatch EffectStopwatch;
+    Stopwatch TransitionStopwatch;
+    Stopwatch PageFlipStopwatch;
+    Stopwatch HelpStopwatch;
+    int TapWindowMs = DefaultTapWindowMs;
+    int PressedIcon = 0;
+    // The open picture pack (its stream, names and entries); empty until the start-up load opens it.
+    std::shared_ptr<ResourcePack> Pack;
+    // Pictures of the pack that are decoded and still held somewhere, shared by name.
+    PictureShare LoadedPictures;
+    QString IniPath;
+    QString SettingsFolder;
+    QString ProgramFolder;
+    QString ResourceFolder;
+    QString SoundsFolder;
+    QString PrivacyPolicyPath;
+    bool LoadAllSavedSettings = false;
+    std::int64_t InstalledMemoryMb = 0;
+    QSize SavedWindowSize;
+    double CaptionHeight = 0;
+
+    double ViewWidth = 0;
+    double ViewHeight = 0;
+    int LandscapeOrientation = 1;
+    double ScreenScale = 1.0;
+};
+
+} // namespace velmora

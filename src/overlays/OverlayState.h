@@ -1,0 +1,23 @@
+#pragma once
+
+namespace velmora {
+
+// What the tool layer shows. Handlers compare against these numbers, so they never change: the exit question is 9.
+inline constexpr int osStart = 0;
+inline constexpr int osPlay = 1;
+inline constexpr int osSettings = 2;
+inline constexpr int osAbout = 3;
+inline constexpr int osExitConfirm = 9;
+
+// The overlays' share of the GameState: which overlay is up, the warning callout's clock and the exit question.
+struct OverlaysState {
+    int OverlayState = osStart;
+    int WarningTickCount = 0;
+    int WarningDurationTicks = 0;
+    bool ExitConfirmed = false;
+    int ExitPromptShown = 0;
+    // The settings overlay was up when the exit question came, so No brings it back.
+    bool SettingsWasVisible = false;
+};
+
+} // namespace velmora
