@@ -88,6 +88,11 @@ void TVelmoraMainForm::BindHandlers()
     m_cards.Bind();
     BindHairTransition(m_context);
     BindTalkingLips(m_context);
+    m_iconButtons.Bind();
+    m_toolPanel.Bind();
+    m_colourTools.Bind();
+    m_settings.Bind();
+    m_cameraTools.Bind();
 }
 
 TVelmoraMainForm::~TVelmoraMainForm() = default;

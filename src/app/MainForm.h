@@ -2,7 +2,9 @@
 
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
+#include "camera/CameraTools.h"
 #include "dressup/CardChoice.h"
+#include "dressup/ColourTools.h"
 #include "dressup/HandPointerHelp.h"
 #include "dressup/ItemCards.h"
 #include "dressup/StartScreen.h"
@@ -10,6 +12,9 @@
 #include "game/Devices.h"
 #include "game/GameContext.h"
 #include "game/GameState.h"
+#include "layout/IconButtons.h"
+#include "layout/ToolPanel.h"
+#include "overlays/SettingsOverlay.h"
 #include "platform/GameHost.h"
 #include "platform/Scene.h"
 
@@ -96,6 +101,11 @@ private:
     HandPointerHelp m_help { m_context, m_cards };
     CardChoice m_cardChoice { m_context, m_cards, m_help };
     StartScreen m_startScreen { m_context, m_audio, m_cards, m_cardChoice, m_help };
+    IconButtons m_iconButtons { m_context, m_cards };
+    ToolPanel m_toolPanel { m_context, m_cards };
+    ColourTools m_colourTools { m_context };
+    SettingsOverlay m_settings { m_context };
+    CameraTools m_cameraTools { m_context };
     bool m_resizeAttached = false;
 };
 

@@ -8,6 +8,7 @@
 #include "dressup/ItemCardState.h"
 #include "dressup/SelectionState.h"
 #include "dressup/StartScreenState.h"
+#include "layout/IconPressState.h"
 #include "layout/LayoutModelState.h"
 #include "layout/ResizeLayoutState.h"
 #include "overlays/OverlayState.h"
@@ -39,7 +40,8 @@ struct GameState : LayoutModelState,
                    SelectionState,
                    AudioState,
                    CameraState,
-                   OverlaysState {
+                   OverlaysState,
+                   IconsState {
     explicit GameState(const Clock& clock)
         : TapStopwatch(clock)
         , PressStopwatch(clock)

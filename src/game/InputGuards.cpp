@@ -30,4 +30,9 @@ bool IsBusy(const Controls& controls)
     return controls.TransitionEffectTimer->enabled() || controls.LoadBitmapsIntoCardsAnimationTimer->enabled();
 }
 
+bool IconTapTest(const GameState& state, const Controls& controls)
+{
+    return TapGuard(state) && !IsBusy(controls);
+}
+
 } // namespace velmora

@@ -18,4 +18,7 @@ bool TapGuard(const GameState& state);
 // Busy test: true while the item transition or the card page flip is running.
 bool IsBusy(const Controls& controls);
 
+// The tap test the icons' click handlers apply: the press was a tap (TapGuard) and nothing is busy (IsBusy).
+bool IconTapTest(const GameState& state, const Controls& controls);
+
 } // namespace velmora

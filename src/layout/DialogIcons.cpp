@@ -1,6 +1,7 @@
 #include "layout/DialogIcons.h"
 
 #include "game/GameContext.h"
+#include "layout/AboutPicture.h"
 #include "layout/LayoutConstants.h"
 #include "layout/PictureSizing.h"
 #include "layout/Placement.h"
@@ -81,6 +82,13 @@ void PlaceDialogIcons(const GameContext& context, bool privacyToo)
             continue;
         CentreAt(icon, { doll.x() + place.fx * doll.width(), about.y() + place.fy * about.height() });
     }
+}
+
+void PlaceAnswerIconsAfterRelease(const GameContext& context)
+{
+    PlaceAboutPicture(context);
+    SizeDialogIcons(context, false);
+    PlaceDialogIcons(context, false);
 }
 
 void DialogIconLayout(const GameContext& context)

@@ -17,4 +17,8 @@ void SizeDialogIcons(const GameContext& context, bool privacyWidthToo);
 // In osStart and osPlay nothing moves.
 void PlaceDialogIcons(const GameContext& context, bool privacyToo);
 
+// The release placement of an answer icon: the about picture placed again, the dialog icons sized again (the privacy
+// icon keeps its width) and the answer icons centred on their places for the current OverlayState.
+void PlaceAnswerIconsAfterRelease(const GameContext& context);
+
 } // namespace velmora

@@ -29,7 +29,14 @@ struct IconPressState {
     bool Dragged = false;
 };
 
-// One record per icon identifier (entry 0 belongs to no icon).
+// One record per icon identifier; entry 0 belongs to the sound icon, which has no identifier of its own.
 using IconPressStates = std::array<IconPressState, IconIdCount>;
+
+// The icons' share of the GameState: their press records and whether the tool panel is open.
+struct IconsState {
+    // Home places and press records of the icons, by icon identifier.
+    IconPressStates IconPress {};
+    bool ToolsPanelOpen = false;
+};
 
 } // namespace velmora

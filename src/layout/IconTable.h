@@ -23,56 +23,176 @@ inline constexpr double SlotTopY = 0.15;
 inline constexpr double PhotoSlotY = 0.85;
 inline constexpr double ToolsSlotY = 0.45;
 
-// Everything the game knows about one icon, in one row.
+// How an icon answers a press: the whole press protocol; the answer icons, whose release is the overlay's answer and
+// whose leave puts the dialog icons back in place; the sound icon's reduced protocol (no identifier, no hit-test or
+// lips changes, no drag, no leave); or not at all (the about picture).
+enum class IconPressKind { Full, Answer, Reduced, None };
+
+// Everything the game knows about one icon, in one row; what a row leaves out is false, 0 or none.
 struct IconEntry {
-    RectangleNode* Controls::*Icon;
-    PathAnimation* Controls::*Flight; // the path it flies along with the tool panel
-    int Id; // the value PressedIcon takes at its press; 0: it has none
-    bool TogglesLips; // its press stops the lips taking the pointer, its release lets them again
-    bool Drags; // it follows the finger while held
-    bool KeepsHome; // its release makes its resting place its new home
-    bool HitTestAtCreation; // it takes the pointer from the start, before any release opened the tool layer
-    IconSlotSet SlotSet;
-    double SlotX; // slot centre, for the icons a slot set places
-    double SlotY;
-    bool LayoutSetsHome; // each layout writes its slot into its home record
-    QLatin1StringView Picture; // its start-up picture; empty for the about picture, which comes when shown
-    int LoadRank; // its place in the start-up load, whose order decides which missing picture's warning stays up
+    RectangleNode* Controls::*Icon = nullptr;
+    PathAnimation* Controls::*Flight = nullptr; // the path it flies along with the tool panel
+    int Id = 0; // the value PressedIcon takes at its press; 0: it has none
+    IconPressKind Press = IconPressKind::None;
+    bool TogglesLips = false; // its press stops the lips taking the pointer, its release lets them again
+    bool Drags = false; // it follows the finger while held
+    bool KeepsHome = false; // its release makes its resting place its new home
+    bool HitTestAtCreation = false; // it takes the pointer from the start, before any release opened the tool layer
+    IconSlotSet SlotSet = IconSlotSet::None;
+    double SlotX = 0; // slot centre, for the icons a slot set places
+    double SlotY = 0;
+    bool LayoutSetsHome = false; // each layout writes its slot into its home record
+    bool FliesWithPanel = false; // it flies out of the tools icon when the panel opens and back in when it closes
+    QLatin1StringView Picture {}; // its start-up picture; empty for the about picture, which comes when shown
+    int LoadRank = 0; // its place in the start-up load, whose order decides which missing picture's warning stays up
 };
 
 inline constexpr std::size_t IconCount = 14;
 
 // Every icon, in the order of the press protocol, then the about picture, which the icon steps treat alike.
 inline constexpr std::array<IconEntry, IconCount> IconTable { {
-    { &Controls::BlackSkinIconRectangle, &Controls::BlackSkinIconRectanglePathAnimation, BlackSkinIconId, true, true,
-        true, false, IconSlotSet::Panel, SlotFarLeftX, SlotTopY, true, assets::ColoredSkinOffIcon, 3 },
-    { &Controls::ColoredHairIconRectangle, &Controls::ColoredHairIconRectanglePathAnimation, ColoredHairIconId, true,
-        true, true, false, IconSlotSet::Panel, SlotLeftX, SlotTopY, true, assets::ColoredHairOffIcon, 4 },
-    { &Controls::ColoredEyeIconRectangle, &Controls::ColoredEyeIconRectanglePathAnimation, ColoredEyeIconId, true, true,
-        true, false, IconSlotSet::Panel, SlotRightX, SlotTopY, true, assets::ColoredEyesOffIcon, 5 },
-    { &Controls::SettingsIconRectangle, &Controls::SettingsIconRectanglePathAnimation, SettingsIconId, true, true, true,
-        false, IconSlotSet::Panel, SlotFarRightX, SlotTopY, true, assets::SettingsIcon, 6 },
-    { &Controls::TakePhotoIconRectangle, &Controls::TakePhotoIconRectanglePathAnimation, TakePhotoIconId, true, true,
-        true, false, IconSlotSet::Panel, SlotFarLeftX, PhotoSlotY, true, assets::CameraPhotoIcon, 9 },
-    { &Controls::CameraIconRectangle, &Controls::CameraIconRectanglePathAnimation, CameraIconId, true, false, true,
-        false, IconSlotSet::Settings, SlotRightX, SlotTopY, true, assets::CameraIconOff, 8 },
-    { &Controls::ToolsIconRectangle, &Controls::ToolsIconRectanglePathAnimation, ToolsIconId, true, true, false, true,
-        IconSlotSet::Panel, SlotFarRightX, ToolsSlotY, false, assets::ToolsIconClosed, 7 },
-    { &Controls::AboutIconRectangle, &Controls::AboutIconRectanglePathAnimation, AboutIconId, false, false, false,
-        false, IconSlotSet::Settings, SlotFarLeftX, SlotTopY, false, assets::AboutIcon, 0 },
-    { &Controls::PrivacyIconRectangle, &Controls::PrivacyIconRectanglePathAnimation, PrivacyIconId, false, false, false,
-        false, IconSlotSet::None, 0, 0, false, assets::PrivacyIcon, 1 },
-    { &Controls::SwitchFrontAndBackCameraIconRectangle, &Controls::SwitchFrontAndBackCameraIconRectanglePathAnimation,
-        SwitchCameraIconId, false, false, false, false, IconSlotSet::Settings, SlotFarRightX, SlotTopY, true,
-        assets::CameraFrontIcon, 2 },
-    { &Controls::YesIconRectangle, &Controls::YesIconRectanglePathAnimation, YesIconId, false, false, false, true,
-        IconSlotSet::None, 0, 0, false, assets::AnswerYesIcon, 11 },
-    { &Controls::NoIconRectangle, &Controls::NoIconRectanglePathAnimation, NoIconId, false, false, false, true,
-        IconSlotSet::None, 0, 0, false, assets::AnswerNoIcon, 12 },
-    { &Controls::SoundMuteIconRectangle, &Controls::SoundMuteIconRectanglePathAnimation, 0, false, false, false, false,
-        IconSlotSet::Settings, SlotLeftX, SlotTopY, false, assets::SoundOnIcon, 13 },
-    { &Controls::AboutRectangle, &Controls::AboutRectanglePathAnimation, 0, false, false, false, false,
-        IconSlotSet::None, 0, 0, false, {}, 10 },
+    { .Icon = &Controls::BlackSkinIconRectangle,
+        .Flight = &Controls::BlackSkinIconRectanglePathAnimation,
+        .Id = BlackSkinIconId,
+        .Press = IconPressKind::Full,
+        .TogglesLips = true,
+        .Drags = true,
+        .KeepsHome = true,
+        .SlotSet = IconSlotSet::Panel,
+        .SlotX = SlotFarLeftX,
+        .SlotY = SlotTopY,
+        .LayoutSetsHome = true,
+        .FliesWithPanel = true,
+        .Picture = assets::ColoredSkinOffIcon,
+        .LoadRank = 3 },
+    { .Icon = &Controls::ColoredHairIconRectangle,
+        .Flight = &Controls::ColoredHairIconRectanglePathAnimation,
+        .Id = ColoredHairIconId,
+        .Press = IconPressKind::Full,
+        .TogglesLips = true,
+        .Drags = true,
+        .KeepsHome = true,
+        .SlotSet = IconSlotSet::Panel,
+        .SlotX = SlotLeftX,
+        .SlotY = SlotTopY,
+        .LayoutSetsHome = true,
+        .FliesWithPanel = true,
+        .Picture = assets::ColoredHairOffIcon,
+        .LoadRank = 4 },
+    { .Icon = &Controls::ColoredEyeIconRectangle,
+        .Flight = &Controls::ColoredEyeIconRectanglePathAnimation,
+        .Id = ColoredEyeIconId,
+        .Press = IconPressKind::Full,
+        .TogglesLips = true,
+        .Drags = true,
+        .KeepsHome = true,
+        .SlotSet = IconSlotSet::Panel,
+        .SlotX = SlotRightX,
+        .SlotY = SlotTopY,
+        .LayoutSetsHome = true,
+        .FliesWithPanel = true,
+        .Picture = assets::ColoredEyesOffIcon,
+        .LoadRank = 5 },
+    { .Icon = &Controls::SettingsIconRectangle,
+        .Flight = &Controls::SettingsIconRectanglePathAnimation,
+        .Id = SettingsIconId,
+        .Press = IconPressKind::Full,
+        .TogglesLips = true,
+        .Drags = true,
+        .KeepsHome = true,
+        .SlotSet = IconSlotSet::Panel,
+        .SlotX = SlotFarRightX,
+        .SlotY = SlotTopY,
+        .LayoutSetsHome = true,
+        .FliesWithPanel = true,
+        .Picture = assets::SettingsIcon,
+        .LoadRank = 6 },
+    { .Icon = &Controls::TakePhotoIconRectangle,
+        .Flight = &Controls::TakePhotoIconRectanglePathAnimation,
+        .Id = TakePhotoIconId,
+        .Press = IconPressKind::Full,
+        .TogglesLips = true,
+        .Drags = true,
+        .KeepsHome = true,
+        .SlotSet = IconSlotSet::Panel,
+        .SlotX = SlotFarLeftX,
+        .SlotY = PhotoSlotY,
+        .LayoutSetsHome = true,
+        .FliesWithPanel = true,
+        .Picture = assets::CameraPhotoIcon,
+        .LoadRank = 9 },
+    { .Icon = &Controls::CameraIconRectangle,
+        .Flight = &Controls::CameraIconRectanglePathAnimation,
+        .Id = CameraIconId,
+        .Press = IconPressKind::Full,
+        .TogglesLips = true,
+        .KeepsHome = true,
+        .SlotSet = IconSlotSet::Settings,
+        .SlotX = SlotRightX,
+        .SlotY = SlotTopY,
+        .LayoutSetsHome = true,
+        .Picture = assets::CameraIconOff,
+        .LoadRank = 8 },
+    { .Icon = &Controls::ToolsIconRectangle,
+        .Flight = &Controls::ToolsIconRectanglePathAnimation,
+        .Id = ToolsIconId,
+        .Press = IconPressKind::Full,
+        .TogglesLips = true,
+        .Drags = true,
+        .HitTestAtCreation = true,
+        .SlotSet = IconSlotSet::Panel,
+        .SlotX = SlotFarRightX,
+        .SlotY = ToolsSlotY,
+        .Picture = assets::ToolsIconClosed,
+        .LoadRank = 7 },
+    { .Icon = &Controls::AboutIconRectangle,
+        .Flight = &Controls::AboutIconRectanglePathAnimation,
+        .Id = AboutIconId,
+        .Press = IconPressKind::Full,
+        .SlotSet = IconSlotSet::Settings,
+        .SlotX = SlotFarLeftX,
+        .SlotY = SlotTopY,
+        .Picture = assets::AboutIcon,
+        .LoadRank = 0 },
+    { .Icon = &Controls::PrivacyIconRectangle,
+        .Flight = &Controls::PrivacyIconRectanglePathAnimation,
+        .Id = PrivacyIconId,
+        .Press = IconPressKind::Full,
+        .Picture = assets::PrivacyIcon,
+        .LoadRank = 1 },
+    { .Icon = &Controls::SwitchFrontAndBackCameraIconRectangle,
+        .Flight = &Controls::SwitchFrontAndBackCameraIconRectanglePathAnimation,
+        .Id = SwitchCameraIconId,
+        .Press = IconPressKind::Full,
+        .SlotSet = IconSlotSet::Settings,
+        .SlotX = SlotFarRightX,
+        .SlotY = SlotTopY,
+        .LayoutSetsHome = true,
+        .Picture = assets::CameraFrontIcon,
+        .LoadRank = 2 },
+    { .Icon = &Controls::YesIconRectangle,
+        .Flight = &Controls::YesIconRectanglePathAnimation,
+        .Id = YesIconId,
+        .Press = IconPressKind::Answer,
+        .HitTestAtCreation = true,
+        .Picture = assets::AnswerYesIcon,
+        .LoadRank = 11 },
+    { .Icon = &Controls::NoIconRectangle,
+        .Flight = &Controls::NoIconRectanglePathAnimation,
+        .Id = NoIconId,
+        .Press = IconPressKind::Answer,
+        .HitTestAtCreation = true,
+        .Picture = assets::AnswerNoIcon,
+        .LoadRank = 12 },
+    { .Icon = &Controls::SoundMuteIconRectangle,
+        .Flight = &Controls::SoundMuteIconRectanglePathAnimation,
+        .Press = IconPressKind::Reduced,
+        .SlotSet = IconSlotSet::Settings,
+        .SlotX = SlotLeftX,
+        .SlotY = SlotTopY,
+        .Picture = assets::SoundOnIcon,
+        .LoadRank = 13 },
+    { .Icon = &Controls::AboutRectangle, .Flight = &Controls::AboutRectanglePathAnimation, .LoadRank = 10 },
 } };
 
 // The icon rectangles of `ui`, in the table's order.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "layout/IconPressState.h"
-
 namespace velmora {
 
 // What the resize layout keeps in the GameState between layouts, and the geometry it hands to the doll, the start
@@ -28,9 +26,6 @@ struct ResizeLayoutState {
     double CardStep = 0;
     double CardRowLeft = 0;
     double CardRowY = 0;
-
-    // Home places of the icons, by icon identifier.
-    IconPressStates IconPress {};
 };
 
 } // namespace velmora

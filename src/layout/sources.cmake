@@ -8,6 +8,8 @@ list(APPEND VELMORA_CORE_SOURCES
   src/layout/DialogIcons.h
   src/layout/DollFrameLayout.cpp
   src/layout/DollFrameLayout.h
+  src/layout/IconButtons.cpp
+  src/layout/IconButtons.h
   src/layout/IconPressState.h
   src/layout/IconTable.cpp
   src/layout/IconTable.h
@@ -31,6 +33,8 @@ list(APPEND VELMORA_CORE_SOURCES
   src/layout/ToolIcons.h
   src/layout/ToolLayerInput.cpp
   src/layout/ToolLayerInput.h
+  src/layout/ToolPanel.cpp
+  src/layout/ToolPanel.h
   src/layout/ViewMetrics.cpp
   src/layout/ViewMetrics.h
 )

@@ -1,6 +1,8 @@
 # Sources of src/overlays, listed by hand.
 list(APPEND VELMORA_CORE_SOURCES
   src/overlays/OverlayState.h
+  src/overlays/SettingsOverlay.cpp
+  src/overlays/SettingsOverlay.h
   src/overlays/WarningCallout.cpp
   src/overlays/WarningCallout.h
 )

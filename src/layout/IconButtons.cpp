@@ -1,0 +1,189 @@
+#include "layout/IconButtons.h"
+
+#include "audio/GameAudio.h"
+#include "dressup/ItemCards.h"
+#include "game/GameContext.h"
+#include "game/InputGuards.h"
+#include "layout/DialogIcons.h"
+#include "layout/IconTable.h"
+#include "layout/LayoutConstants.h"
+#include "layout/ToolLayerInput.h"
+#include "platform/Nodes.h"
+
+namespace velmora {
+
+namespace {
+
+IconPressState& Record(GameState& state, int id)
+{
+    return state.IconPress[static_cast<std::size_t>(id)];
+}
+
+// Where the icon's centre stands, its size taken at its present scale.
+QPointF ScaledCentre(const Node& icon)
+{
+    return { icon.width() / 2 * icon.scale().x() + icon.x(), icon.height() / 2 * icon.scale().y() + icon.y() };
+}
+
+} // namespace
+
+bool AcceptIconTap(const GameContext& context)
+{
+    if (!IconTapTest(context.state, context.controls))
+        return false;
+    context.RequestEffect(ClickEffect);
+    return true;
+}
+
+void IconButtons::Bind() const
+{
+    const Controls& ui = m_context.controls;
+    for (const IconEntry& entry : IconTable) {
+        Node& icon = *(ui.*entry.Icon);
+        switch (entry.Press) {
+        case IconPressKind::Full:
+            icon.onMouseDown = [this, &entry](Node& sender, const PointerEvent& event) {
+                IconRectangleMouseDown(entry, sender, event);
+            };
+            icon.onMouseMove = [this, &entry](Node& sender, const PointerEvent& event) {
+                IconRectangleMouseMove(entry, sender, event);
+            };
+            icon.onMouseUp = [this, &entry](Node& sender, const PointerEvent&) { IconRectangleMouseUp(entry, sender); };
+            icon.onMouseLeave = [this, &entry](Node& sender) { IconRectangleMouseUp(entry, sender); };
+            break;
+        case IconPressKind::Answer:
+            icon.onMouseDown = [this, &entry](Node& sender, const PointerEvent& event) {
+                IconRectangleMouseDown(entry, sender, event);
+            };
+            // Until the overlays answer, the release only puts the answer icon back, as its leave does.
+            icon.onMouseUp
+                = [this, &entry](Node& sender, const PointerEvent&) { AnswerIconRectangleMouseLeave(entry, sender); };
+            icon.onMouseLeave = [this, &entry](Node& sender) { AnswerIconRectangleMouseLeave(entry, sender); };
+            break;
+        case IconPressKind::Reduced:
+            icon.onMouseDown
+                = [this](Node& sender, const PointerEvent& event) { SoundMuteIconRectangleMouseDown(sender, event); };
+            icon.onMouseUp = [this](Node& sender, const PointerEvent&) { SoundMuteIconRectangleMouseUp(sender); };
+            break;
+        case IconPressKind::None:
+            break;
+        }
+    }
+}
+
+void IconButtons::IconRectangleMouseDown(const IconEntry& entry, Node& icon, const PointerEvent& event) const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    if (!PressGuard(state))
+        return;
+    state.PressedIcon = entry.Id;
+    if (entry.Icon == &Controls::ToolsIconRectangle)
+        m_cards.EnableCardInput(false);
+    if (entry.TogglesLips)
+        ui.LipsRectangle->setHitTest(false);
+    icon.bringToFront();
+    SetToolLayerHitTest(ui, &icon, false);
+    Grow(entry.Id, icon, event);
+}
+
+void IconButtons::Grow(int id, Node& icon, const PointerEvent& event) const
+{
+    GameState& state = m_context.state;
+    IconPressState& record = Record(state, id);
+    record.CentreX = static_cast<float>(icon.width() / 2 + icon.x());
+    record.CentreY = static_cast<float>(icon.height() / 2 + icon.y());
+    icon.setScale(layout::PressedScale);
+    record.HomeX = static_cast<float>(icon.x());
+    record.HomeY = static_cast<float>(icon.y());
+    // A 2D control grows from its top-left corner: moving it back by the growth keeps its centre in place.
+    icon.setPosition({ record.CentreX - icon.width() / 2 * icon.scale().x(),
+        record.CentreY - icon.height() / 2 * icon.scale().y() });
+    state.PressX = static_cast<float>(event.local.x());
+    state.PressY = static_cast<float>(event.local.y());
+    record.Dragged = false;
+}
+
+void IconButtons::IconRectangleMouseMove(const IconEntry& entry, Node& icon, const PointerEvent& event) const
+{
+    GameState& state = m_context.state;
+    if (!entry.Drags || state.PressedIcon != entry.Id || !event.leftButtonHeld)
+        return;
+    Record(state, entry.Id).Dragged = true;
+    // The bounds use the unscaled size: the grown icon may stand out past the right and bottom edges.
+    const double dx = event.local.x() - state.PressX;
+    if (icon.width() + icon.x() + dx > state.ViewWidth || icon.x() + dx < 0)
+        return;
+    const double dy = event.local.y() - state.PressY;
+    if (icon.height() + icon.y() + dy > state.ViewHeight || icon.y() + dy < 0)
+        return;
+    icon.setPosition({ icon.x() + dx, icon.y() + dy });
+}
+
+void IconButtons::IconRectangleMouseUp(const IconEntry& entry, Node& icon) const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    if (state.PressedIcon != entry.Id)
+        return;
+    ReleaseGuard(state);
+    SetToolLayerHitTest(ui, &icon, true);
+    IconPressState& record = Record(state, entry.Id);
+    const QPointF centre = ScaledCentre(icon);
+    record.CentreX = static_cast<float>(centre.x());
+    record.CentreY = static_cast<float>(centre.y());
+    icon.setScale(1);
+    if (record.Dragged)
+        icon.setPosition({ record.CentreX - icon.width() / 2, record.CentreY - icon.height() / 2 });
+    else
+        icon.setPosition({ record.HomeX, record.HomeY });
+    if (entry.KeepsHome) {
+        record.HomeX = static_cast<float>(icon.x());
+        record.HomeY = static_cast<float>(icon.y());
+        record.CentreX = static_cast<float>(record.HomeX + icon.width() / 2);
+        record.CentreY = static_cast<float>(record.HomeY + icon.height() / 2);
+    }
+    if (entry.TogglesLips)
+        ui.LipsRectangle->setHitTest(true);
+    // Cards inside the closed-up tools icon stay out of reach, also when a later leave repeats these steps.
+    if (entry.Icon == &Controls::ToolsIconRectangle)
+        m_cards.EnableCardInput(!state.ToolsPanelOpen);
+}
+
+void IconButtons::AnswerIconRectangleMouseLeave(const IconEntry& entry, Node& icon) const
+{
+    GameState& state = m_context.state;
+    if (state.PressedIcon != entry.Id)
+        return;
+    ReleaseGuard(state);
+    SetToolLayerHitTest(m_context.controls, &icon, true);
+    if (entry.Id == NoIconId) {
+        IconPressState& record = Record(state, entry.Id);
+        const QPointF centre = ScaledCentre(icon);
+        record.CentreX = static_cast<float>(centre.x());
+        record.CentreY = static_cast<float>(centre.y());
+    }
+    icon.setScale(1);
+    PlaceAnswerIconsAfterRelease(m_context);
+}
+
+void IconButtons::SoundMuteIconRectangleMouseDown(Node& icon, const PointerEvent& event) const
+{
+    GameState& state = m_context.state;
+    if (state.PressStopwatch.elapsedMilliseconds() < std::int64_t { state.TapWindowMs })
+        return;
+    state.PressStopwatch.restart();
+    icon.bringToFront();
+    Grow(0, icon, event);
+}
+
+void IconButtons::SoundMuteIconRectangleMouseUp(Node& icon) const
+{
+    GameState& state = m_context.state;
+    ReleaseGuard(state);
+    icon.setScale(1);
+    const IconPressState& record = Record(state, 0);
+    icon.setPosition({ record.HomeX, record.HomeY });
+}
+
+} // namespace velmora

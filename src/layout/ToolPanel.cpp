@@ -1,0 +1,95 @@
+#include "layout/ToolPanel.h"
+
+#include "assets/AssetNames.h"
+#include "audio/GameAudio.h"
+#include "dressup/ItemCards.h"
+#include "game/GameContext.h"
+#include "game/InputGuards.h"
+#include "layout/IconTable.h"
+#include "platform/Nodes.h"
+#include "platform/animations/PathAnimation.h"
+
+namespace velmora {
+
+void ToolPanel::Bind() const
+{
+    const Controls& ui = m_context.controls;
+    ui.ToolsIconRectangle->onClick = [this](Node&) { ToolsIconRectangleClick(); };
+    for (const IconEntry& entry : IconTable)
+        if (entry.FliesWithPanel)
+            (ui.*entry.Flight)->onFinish = [this, &entry] { IconRectanglePathAnimationFinish(entry); };
+}
+
+void ToolPanel::ToolsIconRectangleClick() const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    if (!IconTapTest(state, ui))
+        return;
+    state.ToolsPanelOpen = !state.ToolsPanelOpen;
+    if (state.ToolsPanelOpen) {
+        m_cards.FlyCards(false);
+        // The panel icons stand in front of the camera icon, which shares their slots.
+        for (RectangleNode* icon : { ui.CameraIconRectangle, ui.SettingsIconRectangle, ui.ColoredHairIconRectangle,
+                 ui.ColoredEyeIconRectangle, ui.BlackSkinIconRectangle })
+            icon->bringToFront();
+        m_context.LoadAsset(ui.ToolsIconRectangle->editFillBitmap(), assets::ToolsIconOpen);
+    } else {
+        for (Node* colourControl :
+            std::initializer_list<Node*> { ui.BlackSkinTrackBar, ui.FaceSepiaTrackBar, ui.HueTrackBar, ui.ColorPanel })
+            colourControl->setVisible(false);
+        m_cards.FlyCards(true);
+        m_context.LoadAsset(ui.ToolsIconRectangle->editFillBitmap(), assets::ToolsIconClosed);
+    }
+    ShowPanelIcons();
+    FlyIcons();
+    m_context.RequestEffect(ClickEffect);
+}
+
+void ToolPanel::ShowPanelIcons() const
+{
+    const Controls& ui = m_context.controls;
+    const bool cameraMode = m_context.state.CameraMode == 1;
+    ui.ColoredHairIconRectangle->setVisible(true);
+    ui.SettingsIconRectangle->setVisible(true);
+    ui.BlackSkinIconRectangle->setVisible(!cameraMode);
+    ui.ColoredEyeIconRectangle->setVisible(!cameraMode);
+    ui.TakePhotoIconRectangle->setVisible(cameraMode);
+    ui.CameraIconRectangle->setVisible(false);
+    ui.SwitchFrontAndBackCameraIconRectangle->setVisible(false);
+}
+
+void ToolPanel::FlyIcons() const
+{
+    const GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    const Node& tools = *ui.ToolsIconRectangle;
+    const Node& layer = *ui.ToolsLayer3D;
+    for (const IconEntry& entry : IconTable) {
+        if (!entry.FliesWithPanel)
+            continue;
+        Node& icon = *(ui.*entry.Icon);
+        PathAnimation& flight = *(ui.*entry.Flight);
+        // A path's points are offsets from where the icon stands when its flight starts, in its own coordinates.
+        const QPointF toolsCorner = icon.absoluteToLocal(tools.localToAbsolute({ 0, 0 }));
+        AnimationPath& path = flight.path();
+        path.clear();
+        if (state.ToolsPanelOpen) {
+            const IconPressState& home = state.IconPress[static_cast<std::size_t>(entry.Id)];
+            path.moveTo(toolsCorner);
+            path.lineTo(icon.absoluteToLocal(layer.localToAbsolute({ home.HomeX, home.HomeY })));
+        } else {
+            path.moveTo({ 0, 0 });
+            path.lineTo(toolsCorner);
+        }
+        // A hidden icon does not fly: in camera mode the skin and eye icons stay where they are, hidden.
+        flight.start();
+    }
+}
+
+void ToolPanel::IconRectanglePathAnimationFinish(const IconEntry& entry) const
+{
+    (m_context.controls.*entry.Icon)->setVisible(m_context.state.ToolsPanelOpen);
+}
+
+} // namespace velmora
