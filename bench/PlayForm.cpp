@@ -4,6 +4,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
+#include "platform/animations/PathAnimation.h"
 
 namespace velmora::bench {
 
@@ -107,6 +108,16 @@ void PlayForm::turnPage(bool forward)
 bool PlayForm::pageTurning() const
 {
     return m_form->controls().LoadBitmapsIntoCardsAnimationTimer->enabled();
+}
+
+void PlayForm::tapTools()
+{
+    tap(*m_form->controls().ToolsIconRectangle);
+}
+
+bool PlayForm::panelFlying() const
+{
+    return m_form->controls().ColoredHairIconRectanglePathAnimation->running();
 }
 
 bool PlayForm::hairChanging() const

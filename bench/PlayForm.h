@@ -48,6 +48,10 @@ public:
     void turnPage(bool forward);
     bool pageTurning() const;
     bool hairChanging() const;
+    // Taps the tools icon, which opens or closes the tool panel.
+    void tapTools();
+    // True while the cards or the panel icons fly between their homes and the tools icon.
+    bool panelFlying() const;
     // The page that holds item `number` (1-based) of `category`, and its card's child index there.
     int pageOf(ItemCategory category, int number);
     int childOf(ItemCategory category, int number);

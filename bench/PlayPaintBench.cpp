@@ -1,5 +1,6 @@
 // What one frame of the play screen costs to paint at three view sizes: the still screen, a frame of a page turn and
-// a frame of the hair change. Only the painting is timed; the game's ticks between frames are not.
+// a frame of the hair change; and at 1280 x 720 a frame of the tool panel opening or closing. Only the painting is
+// timed; the game's ticks between frames are not.
 #include "PlayFrames.h"
 #include "ViewSizes.h"
 
@@ -14,6 +15,9 @@ constexpr int FramesPerRun = 100;
 // The game's own tick intervals of the page turn and the hair change.
 constexpr int PageTurnTickMs = 40;
 constexpr int HairChangeTickMs = 20;
+// The flights' own animation tick, and the wait after a flight before the next tap counts as a press.
+constexpr int FlightTickMs = 10;
+constexpr int TapWindowMs = 500;
 // About half of a page turn, so that the first measured frame has cards edge-on and turned.
 constexpr int HalfPageTurnMs = 14 * PageTurnTickMs;
 constexpr const char* NoContent = "the default content did not load";
@@ -109,10 +113,43 @@ void BM_PaintHairChange(benchmark::State& state)
     }
 }
 
+// Ticks the panel's flights on by one tick; once they have landed, the tools icon is tapped again. False when the tap
+// starts no flight.
+bool NextPanelFlightTick(PlayFrames& frames)
+{
+    frames.clock().advance(FlightTickMs);
+    if (frames.play().panelFlying())
+        return true;
+    frames.clock().advance(TapWindowMs);
+    frames.play().tapTools();
+    frames.clock().advance(FlightTickMs);
+    return frames.play().panelFlying();
+}
+
+void BM_PaintPanelFlight(benchmark::State& state)
+{
+    PlayFrames frames(ViewOf(state));
+    if (!frames.beginStillPlay()) {
+        state.SkipWithError(NoContent);
+        return;
+    }
+    frames.clock().advance(TapWindowMs);
+    frames.play().tapTools();
+    frames.paint();
+    for (auto _ : state) {
+        if (!NextPanelFlightTick(frames)) {
+            state.SkipWithError("the tool panel did not fly");
+            return;
+        }
+        state.SetIterationTime(frames.paint());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_PaintStill)->Apply(ForEachViewSize)->UseManualTime()->Iterations(FramesPerRun)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintPageTurn)->Apply(ForEachViewSize)->UseManualTime()->Iterations(FramesPerRun)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintHairChange)->Apply(ForEachViewSize)->UseManualTime()->Iterations(FramesPerRun)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintPanelFlight)->Args({ 1280, 720 })->UseManualTime()->Iterations(FramesPerRun)->Unit(benchmark::kMicrosecond);
 
 } // namespace velmora::bench
