@@ -212,6 +212,7 @@ void TVelmoraMainForm::LoadStartupAssets()
     if (!velmora::LoadStartupAssets(m_context, steps))
         return;
     m_resizeAttached = true;
+    m_autosave.Start();
 }
 
 void TVelmoraMainForm::Form3DResize(double width, double height)
@@ -229,6 +230,11 @@ bool TVelmoraMainForm::Form3DCloseQuery()
 }
 
 void TVelmoraMainForm::Form3DClose()
+{
+    SaveSettings(m_state);
+}
+
+void TVelmoraMainForm::endingNow()
 {
     SaveSettings(m_state);
 }

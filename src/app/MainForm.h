@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Autosave.h"
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
 #include "camera/CameraTools.h"
@@ -64,6 +65,7 @@ public:
     void onKeyUp(GameKey key) override { Form3DKeyUp(key); }
     bool closeRequested() override { return Form3DCloseQuery(); }
     void closed() override { Form3DClose(); }
+    void endingNow() override;
 
     // The window has just been shown: centre it on its screen, then run the start-up load once.
     void Form3DShow();
@@ -106,6 +108,7 @@ private:
     ColourTools m_colourTools { m_context };
     SettingsOverlay m_settings { m_context };
     CameraTools m_cameraTools { m_context };
+    Autosave m_autosave { m_clock, m_state };
     bool m_resizeAttached = false;
 };
 

@@ -117,4 +117,13 @@ void SaveSettings(const GameState& state)
     file.save();
 }
 
+std::vector<double> SavedValuesOf(const GameState& state)
+{
+    std::vector<double> values { state.LoadAllSavedSettings ? 1.0 : 0.0, double(state.SelectedHairstyle),
+        double(state.SelectedDress) };
+    for (const AccessoryKey& accessory : AccessoryKeys)
+        values.push_back(state.*accessory.selected);
+    return values;
+}
+
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace velmora {
 
 struct GameState;
@@ -11,5 +13,9 @@ void LoadSavedSettings(GameState& state);
 // Writes the worn items back to state.IniPath, touching only the keys whose value differs, and only once the
 // start-up load has run (otherwise the file stays exactly as it was). A file that cannot be written is left intact.
 void SaveSettings(const GameState& state);
+
+// Every value of `state` that the settings file keeps, in a fixed order: two results differ exactly when a save would
+// change the file. Whatever SaveSettings writes must be listed here too.
+std::vector<double> SavedValuesOf(const GameState& state);
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 # Sources of src/app, listed by hand.
 list(APPEND VELMORA_CORE_SOURCES
+  src/app/Autosave.cpp
+  src/app/Autosave.h
   src/app/FileLocations.cpp
   src/app/FileLocations.h
   src/app/FormDesign.cpp

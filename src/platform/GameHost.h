@@ -23,6 +23,9 @@ public:
     virtual bool closeRequested() { return true; }
     // The close went through; the window closes after this returns.
     virtual void closed() { }
+    // The desktop session or the system ends the program now (logout, a termination signal): keep everything of the
+    // player's and ask nothing; the program ends after this returns.
+    virtual void endingNow() { }
 };
 
 } // namespace velmora

@@ -7,9 +7,11 @@
 #include "shell/QtAudioSinkOutput.h"
 #include "shell/QtScreenService.h"
 #include "shell/RealClock.h"
+#include "shell/TerminationSignals.h"
 #include "shell/WidgetFormWindow.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <cstdio>
@@ -60,6 +62,14 @@ int main(int argc, char** argv)
     window.setHost(&form);
     window.placeCentred(velmora::FormDesignClientSize);
     window.show();
+    // A logout or a termination signal ends the game at once, with the doll kept: the exit question is for a child's
+    // tap, not for the system.
+    const auto endNow = [&] {
+        form.endingNow();
+        app.exit(0);
+    };
+    const velmora::TerminationSignals terminationSignals(endNow);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager&) { endNow(); });
     // Nothing sounds before the start picture is tapped: the start picture goes up first, and the sound device is
     // opened while it waits.
     QTimer::singleShot(0, &app, [&] { audioOutput = velmora::StartAudioOutput(form.audioPlayers().Mixer, clock); });

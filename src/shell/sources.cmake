@@ -10,6 +10,8 @@ set(VELMORA_SHELL_SOURCES
   src/shell/QtScreenService.h
   src/shell/RealClock.cpp
   src/shell/RealClock.h
+  src/shell/TerminationSignals.cpp
+  src/shell/TerminationSignals.h
   src/shell/WidgetFormWindow.cpp
   src/shell/WidgetFormWindow.h
   src/shell/main.cpp

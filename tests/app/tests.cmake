@@ -1,4 +1,5 @@
 list(APPEND VELMORA_TEST_SOURCES
+  app/AutosaveTest.cpp
   app/FileLocationsTest.cpp
   app/InputGuardsTest.cpp
   app/MainFormTest.cpp
