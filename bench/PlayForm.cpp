@@ -27,6 +27,10 @@ public:
     QSize screenSize() const override { return m_view; }
     void moveTo(QPoint) override { }
     void requestClose() override { }
+    bool isFullScreen() const override { return false; }
+    void showFullScreen() override { }
+    void showNormalSized(QSize) override { }
+    double captionHeight() const override { return 0; }
 
 private:
     QSize m_view;

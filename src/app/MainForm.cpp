@@ -93,6 +93,7 @@ void TVelmoraMainForm::BindHandlers()
     m_colourTools.Bind();
     m_settings.Bind();
     m_cameraTools.Bind();
+    m_closeGate.Bind();
 }
 
 TVelmoraMainForm::~TVelmoraMainForm() = default;
@@ -223,12 +224,6 @@ void TVelmoraMainForm::Form3DResize(double width, double height)
     velmora::Form3DResize(m_context);
 }
 
-bool TVelmoraMainForm::Form3DCloseQuery()
-{
-    // Every close goes through for now: the exit question during play is still to come.
-    return true;
-}
-
 void TVelmoraMainForm::Form3DClose()
 {
     SaveSettings(m_state);
@@ -237,14 +232,6 @@ void TVelmoraMainForm::Form3DClose()
 void TVelmoraMainForm::endingNow()
 {
     SaveSettings(m_state);
-}
-
-void TVelmoraMainForm::Form3DKeyDown(GameKey)
-{
-}
-
-void TVelmoraMainForm::Form3DKeyUp(GameKey)
-{
 }
 
 } // namespace velmora

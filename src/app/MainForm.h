@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Autosave.h"
+#include "app/CloseGate.h"
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
 #include "camera/CameraTools.h"
@@ -15,6 +16,7 @@
 #include "game/GameState.h"
 #include "layout/IconButtons.h"
 #include "layout/ToolPanel.h"
+#include "overlays/ExitQuestion.h"
 #include "overlays/SettingsOverlay.h"
 #include "platform/GameHost.h"
 #include "platform/Scene.h"
@@ -72,13 +74,12 @@ public:
     // The drawing area changed size; ignored until the start-up load has attached the handler.
     void Form3DResize(double width, double height);
     // The player asked to close the window; true lets the close go through.
-    bool Form3DCloseQuery();
+    bool Form3DCloseQuery() { return m_closeGate.Form3DCloseQuery(); }
     // The close has gone through; the last chance to save.
     void Form3DClose();
-    // A game key went down or came up. Not acted on yet: Escape, Enter and Back belong to the close question and the
-    // full-screen switch, which are still to come.
-    void Form3DKeyDown(GameKey key);
-    void Form3DKeyUp(GameKey key);
+    // A game key went down or came up: Escape asks to close, Enter switches full screen, Back asks to exit.
+    void Form3DKeyDown(GameKey key) { m_closeGate.Form3DKeyDown(key); }
+    void Form3DKeyUp(GameKey key) { m_closeGate.Form3DKeyUp(key); }
 
     // The subsystems, for tests and benchmarks that look at what they hold.
     const ItemCards& cards() const { return m_cards; }
@@ -109,6 +110,8 @@ private:
     SettingsOverlay m_settings { m_context };
     CameraTools m_cameraTools { m_context };
     Autosave m_autosave { m_clock, m_state };
+    ExitQuestion m_exitQuestion { m_context, m_cards };
+    CloseGate m_closeGate { m_context, m_exitQuestion };
     bool m_resizeAttached = false;
 };
 

@@ -2,6 +2,8 @@
 list(APPEND VELMORA_CORE_SOURCES
   src/app/Autosave.cpp
   src/app/Autosave.h
+  src/app/CloseGate.cpp
+  src/app/CloseGate.h
   src/app/FileLocations.cpp
   src/app/FileLocations.h
   src/app/FormDesign.cpp

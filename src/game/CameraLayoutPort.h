@@ -17,6 +17,8 @@ public:
     virtual void UpdateCameraFrameGeometry() = 0;
     // Lines a shown photo up with the doll's eyes.
     virtual void AlignPhotoToDoll() = 0;
+    // Switches the live picture on or off, as a close or the camera icon asks.
+    virtual void SetCameraActive(bool active) = 0;
     // Puts the shown photo back into the background after something else drew there (a page flip's background).
     virtual void RestorePhotoBackground() = 0;
 };

@@ -45,6 +45,13 @@ public:
     virtual void moveTo(QPoint topLeft) = 0;
     // Asks the window to close; the close request runs as if the player had asked.
     virtual void requestClose() = 0;
+    // The window fills its screen without a frame.
+    virtual bool isFullScreen() const = 0;
+    virtual void showFullScreen() = 0;
+    // Leaves full screen for a framed window whose drawing area is `clientSize`.
+    virtual void showNormalSized(QSize clientSize) = 0;
+    // Height of the window's title bar, 0 without one.
+    virtual double captionHeight() const = 0;
 };
 
 // Every device the game reaches through an interface. A null pointer means the platform has none; every user copes.

@@ -1,5 +1,7 @@
 # Sources of src/overlays, listed by hand.
 list(APPEND VELMORA_CORE_SOURCES
+  src/overlays/ExitQuestion.cpp
+  src/overlays/ExitQuestion.h
   src/overlays/OverlayState.h
   src/overlays/SettingsOverlay.cpp
   src/overlays/SettingsOverlay.h

@@ -24,6 +24,10 @@ public:
     QSize screenSize() const override;
     void moveTo(QPoint topLeft) override;
     void requestClose() override;
+    bool isFullScreen() const override;
+    void showFullScreen() override;
+    void showNormalSized(QSize clientSize) override;
+    double captionHeight() const override;
 
 private:
     QSize m_designClientSize;

@@ -1,5 +1,6 @@
 list(APPEND VELMORA_TEST_SOURCES
   app/AutosaveTest.cpp
+  app/CloseGateTest.cpp
   app/FileLocationsTest.cpp
   app/InputGuardsTest.cpp
   app/MainFormTest.cpp

@@ -6,6 +6,7 @@
 #include "audio/GameAudio.h"
 #include "layout/LayoutConstants.h"
 #include "platform/Nodes.h"
+#include "support/FakeDevices.h"
 #include "support/TestPictures.h"
 
 #include <QFile>
@@ -41,14 +42,13 @@ private:
     std::uint64_t m_bytes;
 };
 
-class FixedWindow final : public FormWindow {
-public:
-    QSize frameSize() const override { return { 656, 519 }; }
-    QSize clientSize() const override { return { 640, 480 }; }
-    QSize screenSize() const override { return { 1920, 1080 }; }
-    void moveTo(QPoint) override { }
-    void requestClose() override { }
-};
+// A framed 640 x 480 window on a full-HD screen.
+testing::FakeWindow FramedWindow()
+{
+    testing::FakeWindow window;
+    window.frame = { 656, 519 };
+    return window;
+}
 
 class StartupLoadTest : public testing::FormFixture {
 protected:
@@ -78,7 +78,7 @@ protected:
     Controls& ui() { return form().controls(); }
     GameState& state() { return form().state(); }
 
-    FixedWindow window;
+    testing::FakeWindow window = FramedWindow();
 };
 
 TEST_F(StartupLoadTest, WholePackFillsEveryControlAndClearsTheMemoryWarning)

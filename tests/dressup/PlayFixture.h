@@ -64,6 +64,7 @@ protected:
     RectangleNode& cardPicture(int childIndex) { return *ItemCards::CardPictureOf(card(childIndex)); }
 
     GameState& state() { return form().state(); }
+    FakeWindow& window() { return m_window; }
     Controls& ui() { return form().controls(); }
 
 private:

@@ -5,10 +5,12 @@
 #include <QPoint>
 #include <QSize>
 
+#include <functional>
+
 namespace velmora::testing {
 
-// The main window of a desktop test: frame and drawing area the same size, on a screen of a given size; it remembers
-// where it was last moved.
+// The main window of a desktop test: frame and drawing area the same size unless a frame is given, on a screen of a
+// given size; it remembers where it was last moved, how often a close was asked for and whether it is full screen.
 class FakeWindow final : public FormWindow {
 public:
     FakeWindow() = default;
@@ -17,15 +19,38 @@ public:
         , screen(screen)
     {
     }
-    QSize frameSize() const override { return size; }
+    QSize frameSize() const override { return frame.isValid() ? frame : size; }
     QSize clientSize() const override { return size; }
     QSize screenSize() const override { return screen; }
     void moveTo(QPoint topLeft) override { movedTo = topLeft; }
-    void requestClose() override { }
+    void requestClose() override
+    {
+        ++closeRequests;
+        if (onRequestClose)
+            onRequestClose();
+    }
+    bool isFullScreen() const override { return fullScreen; }
+    void showFullScreen() override
+    {
+        fullScreen = true;
+        size = screen;
+    }
+    void showNormalSized(QSize clientSize) override
+    {
+        fullScreen = false;
+        size = clientSize;
+    }
+    double captionHeight() const override { return fullScreen ? 0 : caption; }
 
     QSize size { 640, 480 };
+    QSize frame; // invalid: the frame is the drawing area
     QSize screen { 1920, 1080 };
     QPoint movedTo { -1, -1 };
+    int closeRequests = 0;
+    // What the window system does with a close request, as a real window would run the close gate.
+    std::function<void()> onRequestClose;
+    bool fullScreen = false;
+    double caption = 0;
 };
 
 // A screen service reporting a fixed orientation and pixel scale (landscape at scale 1 unless told otherwise).
