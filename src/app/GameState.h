@@ -10,6 +10,7 @@
 #include "dressup/StartScreenState.h"
 #include "layout/LayoutModelState.h"
 #include "layout/ResizeLayoutState.h"
+#include "overlays/WarningCalloutState.h"
 #include "platform/Clock.h"
 
 #include <QSize>
@@ -40,7 +41,8 @@ struct GameState : LayoutModelState,
                    ResizeLayoutState,
                    DollLayerState,
                    ItemCardState,
-                   StartScreenState {
+                   StartScreenState,
+                   WarningCalloutState {
     explicit GameState(const Clock& clock)
         : TapStopwatch(clock)
         , PressStopwatch(clock)

@@ -246,7 +246,7 @@ bool TVelmoraMainForm::Form3DCloseQuery()
 void TVelmoraMainForm::Form3DClose()
 {
     // The worn selections are saved here.
-    SaveSettings(m_state);
+    SaveSettings(m_context);
 }
 
 void TVelmoraMainForm::Form3DKeyDown(GameKey)

@@ -29,6 +29,8 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/PropertyHelpers.h
   src/platform/RenderCache.cpp
   src/platform/RenderCache.h
+  src/platform/RegularFile.cpp
+  src/platform/RegularFile.h
   src/platform/Scene.cpp
   src/platform/Scene.h
   src/platform/ScenePainter.cpp

@@ -6,6 +6,7 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/ScenePainterTest.cpp
   platform/SceneTreeTest.cpp
   platform/PartialRepaintTest.cpp
+  platform/RegularFileTest.cpp
 )
 list(APPEND VELMORA_TEST_SOURCES platform/AnimationsTest.cpp platform/EffectsTest.cpp)
 list(APPEND VELMORA_TEST_SOURCES platform/DecodePicturesTest.cpp platform/VisibleBoundsTest.cpp)
