@@ -1,6 +1,7 @@
 #include "app/IniDocument.h"
 
 #include "app/IniInteger.h"
+#include "app/IniLines.h"
 
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
@@ -14,25 +15,43 @@ namespace {
 
 const QByteArray Utf8Signature("\xEF\xBB\xBF");
 
-bool isEntryLine(QByteArrayView line)
-{
-    const QByteArrayView trimmed = line.trimmed();
-    return !trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#';
-}
-
 // Where the text after the last section or key begins (0 when there is none).
-qsizetype endOfLastEntry(const QByteArray& text)
+qsizetype endOfLastEntry(const QList<IniLine>& lines)
 {
     qsizetype end = 0;
-    qsizetype lineStart = 0;
-    while (lineStart < text.size()) {
-        qsizetype lineEnd = text.indexOf('\n', lineStart);
-        lineEnd = lineEnd < 0 ? text.size() : lineEnd + 1;
-        if (isEntryLine(QByteArrayView(text).sliced(lineStart, lineEnd - lineStart)))
-            end = lineEnd;
-        lineStart = lineEnd;
-    }
+    for (const IniLine& line : lines)
+        if (line.kind == IniLineKind::Entry)
+            end = line.end;
     return end;
+}
+
+qsizetype entryLineCount(const QList<IniLine>& lines)
+{
+    return std::count_if(
+        lines.cbegin(), lines.cend(), [](const IniLine& line) { return line.kind == IniLineKind::Entry; });
+}
+
+// Only lines before the last entry count: what stands after it is kept aside verbatim.
+bool hasUnkeptLineBefore(const QList<IniLine>& lines, qsizetype bodyEnd)
+{
+    return std::any_of(lines.cbegin(), lines.cend(),
+        [bodyEnd](const IniLine& line) { return line.kind == IniLineKind::Unkept && line.end <= bodyEnd; });
+}
+
+// Every named section stands on a line of its own, and so does every key's value.
+qsizetype linesOfEntries(const std::vector<IniDocument::Entry>& entries)
+{
+    qsizetype lines = 0;
+    std::string section;
+    bool first = true;
+    for (const auto& [name, key, value] : entries) {
+        if (first || name != section)
+            lines += name.empty() ? 0 : 1;
+        first = false;
+        section = name;
+        lines += key.empty() && value.empty() ? 0 : 1;
+    }
+    return lines;
 }
 
 } // namespace
@@ -51,17 +70,27 @@ IniDocument::IniDocument(const QByteArray& original)
         text.replace('\0', '\n');
         m_unsavedReason = QStringLiteral("it holds a NUL byte, which the settings library cannot read past");
     }
+    // The signature belongs to the whole file, in front of everything, wherever the entries and kept text go.
+    m_hadSignature = text.startsWith(Utf8Signature);
+    if (m_hadSignature)
+        text.remove(0, Utf8Signature.size());
 
     // The library keeps a comment only when a section or key follows it, so whatever stands after the last entry
     // (closing remarks, or a file of nothing but comments) is kept aside verbatim and put back on saving.
-    const qsizetype bodyEnd = endOfLastEntry(text);
+    const QList<IniLine> lines = SplitIniLines(text);
+    const qsizetype bodyEnd = endOfLastEntry(lines);
     const QByteArray body = text.first(bodyEnd);
     m_tail = text.sliced(bodyEnd);
-    m_tailLeads = bodyEnd == 0;
-    m_hadSignature = body.startsWith(Utf8Signature);
+    // A file of nothing but comments keeps them above the new entries; anything the library cannot read must stay
+    // below them, where it is kept aside again on the next reading.
+    m_tailLeads = bodyEnd == 0 && !hasUnkeptLineBefore(lines, text.size());
     if (m_library->ini.LoadData(body.constData(), static_cast<size_t>(body.size())) < 0) {
         m_library->ini.Reset();
         m_unsavedReason = QStringLiteral("the settings library cannot read it");
+    } else if (m_unsavedReason.isEmpty()
+        && (hasUnkeptLineBefore(lines, bodyEnd) || linesOfEntries(entries()) != entryLineCount(lines))) {
+        // A line the library skips, or a key or section written twice, would not be written back.
+        m_unsavedReason = QStringLiteral("it holds lines the settings library would not keep");
     }
 }
 
@@ -116,18 +145,18 @@ std::optional<QByteArray> IniDocument::text(QString& why) const
         return std::nullopt;
     }
     std::string entriesText;
-    if (m_library->ini.Save(entriesText, m_hadSignature) < 0) {
+    if (m_library->ini.Save(entriesText, false) < 0) {
         why = QStringLiteral("the settings library cannot write it");
         return std::nullopt;
     }
-    QByteArray text;
+    QByteArray text = m_hadSignature ? Utf8Signature : QByteArray();
     if (m_tailLeads) {
-        text = m_tail;
+        text += m_tail;
         if (!text.isEmpty() && !text.endsWith('\n'))
             text += '\n';
         text += QByteArray::fromStdString(entriesText);
     } else {
-        text = QByteArray::fromStdString(entriesText) + m_tail;
+        text += QByteArray::fromStdString(entriesText) + m_tail;
     }
 
     // Some texts the library reads in a way it cannot write back (odd section names, keys that look like

@@ -7,3 +7,7 @@ list(APPEND VELMORA_CORE_SOURCES
   src/app/IniDocument.cpp
   src/app/IniDocument.h
 )
+list(APPEND VELMORA_CORE_SOURCES
+  src/app/IniLines.cpp
+  src/app/IniLines.h
+)

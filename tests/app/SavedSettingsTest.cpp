@@ -275,6 +275,11 @@ struct UnsavableCase {
     Worn restored;
 };
 
+void PrintTo(const UnsavableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UnsavableSettingsTest : public SavedSettingsTest, public ::testing::WithParamInterface<UnsavableCase> { };
 
 // What a path holds, so that "left as it was" can be checked for files, folders and pipes alike.
@@ -316,6 +321,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnsavableSettingsTest,
                 return path;
             },
             "Velmora.ini: it holds a NUL byte", { .hairstyle = 7 } },
+        UnsavableCase { "LineTheLibrarySkips",
+            [](const QDir& folder) {
+                const QString path = folder.filePath(QStringLiteral("Velmora.ini"));
+                WriteFile(path, "[SavedSettings]\nmy doll, do not touch\nselected_hairstyle=7\n");
+                return path;
+            },
+            "Velmora.ini: it holds lines the settings library would not keep", { .hairstyle = 7 } },
+        UnsavableCase { "KeyWrittenTwice",
+            [](const QDir& folder) {
+                const QString path = folder.filePath(QStringLiteral("Velmora.ini"));
+                WriteFile(path, "[SavedSettings]\nselected_dress=3\nselected_dress=4\n");
+                return path;
+            },
+            "Velmora.ini: it holds lines the settings library would not keep", { .dress = 116 } },
         UnsavableCase { "Fifo",
             [](const QDir& folder) {
                 const QString path = folder.filePath(QStringLiteral("Velmora.ini"));
