@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in their own build folder and runs each for a bounded time.
-# Usage: scripts/fuzz.sh [SECONDS]   (default 20)
+# Builds the fuzz targets and their seed corpora with clang in their own build folder and runs each for a bounded
+# time, one after the other on one core.
+# Usage: scripts/fuzz.sh [SECONDS [TARGET]]   (default 15 seconds each, every target)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
-seconds=${1:-20}
+seconds=${1:-15}
+only=${2:-}
 
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELMORA_FUZZ=ON -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=OFF
-ninja -C "$build" fuzz_resource_pack
+  -DVELMORA_FUZZ=ON -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=OFF >/dev/null
+ninja -C "$build" fuzz_targets
 
-# New inputs go to a scratch folder; the seed corpus in the source tree is only read.
-work=$build/fuzz-corpus/resource_pack
-mkdir -p "$work"
-QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_resource_pack" -max_total_time="$seconds" -print_final_stats=1 \
-  "$work" "$root/fuzz/corpus/resource_pack"
+while read -r target corpus; do
+  [ -z "$only" ] || [ "$only" = "$target" ] || continue
+  # New inputs go to a scratch folder; the seed corpus is only read.
+  work=$build/fuzz-corpus/$corpus
+  mkdir -p "$work"
+  echo "== $target, $seconds s"
+  QT_QPA_PLATFORM=offscreen "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+    "$work" "$build/fuzz/seeds/$corpus"
+done <"$build/fuzz/targets.txt"

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-struct GameState;
+class GameContext;
 
 // Keeps the settings file in step with what the player has set: a moment after a change the file is written
 // (atomically, as every save is), so a crash, a power cut or a killed process loses at most that moment.
@@ -15,7 +15,7 @@ public:
     // How often the game looks whether anything the file keeps has changed.
     static constexpr int CheckIntervalMs = 1000;
 
-    Autosave(Clock& clock, const GameState& state);
+    explicit Autosave(const GameContext& context);
 
     // Starts watching, taking what the file holds now (just loaded) as saved.
     void Start();
@@ -23,7 +23,7 @@ public:
     void AutosaveTimerTimer();
 
 private:
-    const GameState& m_state;
+    const GameContext& m_context;
     Timer m_timer;
     std::vector<double> m_written;
 };

@@ -2,6 +2,7 @@
 
 #include "game/Controls.h"
 #include "layout/IconTable.h"
+#include "overlays/WarningCallout.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
 #include "platform/animations/BitmapListAnimation.h"
@@ -22,7 +23,6 @@ namespace {
 // The planes of the form are designed at the size of the window, so a message is centred before any layout has run.
 constexpr qreal ToolsLayerZ = -50;
 constexpr qreal HairStylesLayoutZ = -2;
-constexpr QSizeF CalloutDesignSize { 240, 240 };
 constexpr qreal CalloutCornerRadius = 20;
 constexpr qreal CalloutPointerWidth = 23;
 constexpr qreal CalloutPointerLength = 11;
@@ -162,7 +162,7 @@ void BuildWarningCallout(Node& layer, Controls& ui)
 {
     CalloutRectangleNode& callout
         = *(ui.WarningCalloutRectangle = Add<CalloutRectangleNode>(layer, "WarningCalloutRectangle", Align::Center));
-    callout.setSize(CalloutDesignSize.width(), CalloutDesignSize.height());
+    callout.setSize(WarningCalloutSize.width(), WarningCalloutSize.height());
     callout.setFillColour(Qt::white);
     callout.setCornerRadius(CalloutCornerRadius);
     callout.setCalloutWidth(CalloutPointerWidth);

@@ -1,127 +1,113 @@
 #include "app/IniFile.h"
 
-#include "app/IniInteger.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
-
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-
-#include <string>
+#include <QTemporaryFile>
 
 namespace velmora {
 
+struct IniFile::ReadSettings {
+    QByteArray text;
+    QString problem; // why the file must not be saved over; empty when it may
+};
+
 namespace {
 
-// Far above any settings file this game writes; a bigger file is something else and is left alone.
-constexpr qint64 MaxSettingsFileBytes = 1024 * 1024;
+constexpr qint64 BytesPerMiB = 1024 * 1024;
 
-const QByteArray Utf8Signature("\xEF\xBB\xBF");
-
-bool isEntryLine(QByteArrayView line)
+QString atPath(const QString& path, const QString& why)
 {
-    const QByteArrayView trimmed = line.trimmed();
-    return !trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#';
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
 }
 
-// Where the text after the last section or key begins (0 when there is none).
-qsizetype endOfLastEntry(const QByteArray& text)
+IniFile::ReadSettings readSettingsText(const QString& path)
 {
-    qsizetype end = 0;
-    qsizetype lineStart = 0;
-    while (lineStart < text.size()) {
-        qsizetype lineEnd = text.indexOf('\n', lineStart);
-        lineEnd = lineEnd < 0 ? text.size() : lineEnd + 1;
-        if (isEntryLine(QByteArrayView(text).sliced(lineStart, lineEnd - lineStart)))
-            end = lineEnd;
-        lineStart = lineEnd;
-    }
-    return end;
+    const SmallFileRead read = ReadSmallRegularFile(path, IniFile::MaxBytes);
+    if (read.open.refusal == FileRefusal::Missing)
+        return {};
+    if (!read.open.ok())
+        return { {}, atPath(path, read.open.reason) };
+    if (!read.whole)
+        return { {}, atPath(path, QStringLiteral("it is larger than %1 MiB").arg(IniFile::MaxBytes / BytesPerMiB)) };
+    return { read.bytes, {} };
 }
 
 } // namespace
 
-struct IniFile::Document {
-    CSimpleIniA ini;
-};
-
 IniFile::IniFile(QString path)
-    : m_path(std::move(path))
-    , m_document(std::make_unique<Document>())
+    : IniFile(path, readSettingsText(path))
 {
-    m_document->ini.SetSpaces(false);
-    QFile file(m_path);
-    if (!file.exists())
-        return;
-    if (file.size() > MaxSettingsFileBytes || !file.open(QIODevice::ReadOnly)) {
-        m_writable = false;
-        return;
-    }
-    const QByteArray text = file.read(MaxSettingsFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || text.size() > MaxSettingsFileBytes) {
-        m_writable = false;
-        return;
-    }
-
-    // The INI reader keeps a comment only when a section or key follows it, so whatever stands after the last
-    // entry (closing remarks, or a file of nothing but comments) is kept aside verbatim and put back on saving.
-    const qsizetype bodyEnd = endOfLastEntry(text);
-    const QByteArray body = text.first(bodyEnd);
-    m_tail = text.sliced(bodyEnd);
-    m_tailLeads = bodyEnd == 0;
-    m_hadSignature = body.startsWith(Utf8Signature);
-    if (m_document->ini.LoadData(body.constData(), static_cast<size_t>(body.size())) < 0) {
-        m_document->ini.Reset();
-        m_writable = false;
-    }
 }
 
-IniFile::~IniFile() = default;
-
-std::optional<int> IniFile::readInteger(const char* section, const char* key) const
+IniFile::IniFile(QString path, const ReadSettings& read)
+    : m_path(std::move(path))
+    , m_document(read.text)
+    , m_readProblem(read.problem)
 {
-    const char* value = m_document->ini.GetValue(section, key, nullptr);
-    if (!value)
-        return std::nullopt;
-    return ParseIniInteger(value);
+    if (m_readProblem.isEmpty() && !m_document.unsavedReason().isEmpty())
+        m_readProblem = atPath(m_path, m_document.unsavedReason());
 }
 
 void IniFile::writeInteger(const char* section, const char* key, int value)
 {
-    m_document->ini.SetValue(section, key, std::to_string(value).c_str());
+    m_document.writeInteger(section, key, value);
     m_changed = true;
 }
 
-bool IniFile::save()
+QString IniFile::folderProblem() const
+{
+    const QFileInfo file(m_path);
+    const QString folder = file.absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        // The nearest thing on the way that exists is what stands in the folder's place.
+        QString existing = folder;
+        while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
+            existing = QFileInfo(existing).absolutePath();
+        if (QFileInfo(existing).isDir())
+            return atPath(folder, QStringLiteral("the folder does not exist and cannot be made"));
+        return atPath(existing, QStringLiteral("a file stands where a folder must be"));
+    }
+    if (file.exists() && !file.isWritable())
+        return atPath(m_path, QStringLiteral("the file is read-only"));
+    // A save writes a new file beside the old one first, so the folder itself must take a new file.
+    QTemporaryFile probe(QDir(folder).filePath(file.fileName() + QStringLiteral(".XXXXXX")));
+    if (!probe.open())
+        return atPath(folder, QStringLiteral("the folder cannot be written (%1)").arg(probe.errorString()));
+    return {};
+}
+
+QString IniFile::saveProblem() const
+{
+    return m_readProblem.isEmpty() ? folderProblem() : m_readProblem;
+}
+
+QString IniFile::save()
 {
     if (!m_changed)
-        return true;
-    if (!m_writable)
-        return false;
-
-    std::string entries;
-    if (m_document->ini.Save(entries, m_hadSignature) < 0)
-        return false;
-    QByteArray text;
-    if (m_tailLeads) {
-        text = m_tail;
-        if (!text.isEmpty() && !text.endsWith('\n'))
-            text += '\n';
-        text += QByteArray::fromStdString(entries);
-    } else {
-        text = QByteArray::fromStdString(entries) + m_tail;
-    }
+        return {};
+    if (!m_readProblem.isEmpty())
+        return m_readProblem;
+    QString why;
+    const std::optional<QByteArray> text = m_document.text(why);
+    if (!text)
+        return atPath(m_path, why);
 
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QString folderFault = folderProblem();
+        return folderFault.isEmpty() ? atPath(m_path, file.errorString()) : folderFault;
     }
-    return file.commit();
+    if (file.write(*text) != text->size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return atPath(m_path, error);
+    }
+    if (!file.commit())
+        return atPath(m_path, file.errorString());
+    return {};
 }
 
 } // namespace velmora

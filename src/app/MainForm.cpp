@@ -226,12 +226,12 @@ void TVelmoraMainForm::Form3DResize(double width, double height)
 
 void TVelmoraMainForm::Form3DClose()
 {
-    SaveSettings(m_state);
+    SaveSettings(m_context);
 }
 
 void TVelmoraMainForm::endingNow()
 {
-    SaveSettings(m_state);
+    SaveSettings(m_context);
 }
 
 } // namespace velmora

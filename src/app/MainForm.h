@@ -109,7 +109,7 @@ private:
     ColourTools m_colourTools { m_context };
     SettingsOverlay m_settings { m_context };
     CameraTools m_cameraTools { m_context };
-    Autosave m_autosave { m_clock, m_state };
+    Autosave m_autosave { m_context };
     ExitQuestion m_exitQuestion { m_context, m_cards };
     CloseGate m_closeGate { m_context, m_exitQuestion };
     bool m_resizeAttached = false;

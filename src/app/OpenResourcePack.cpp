@@ -5,6 +5,9 @@
 #include "assets/ResourcePack.h"
 #include "game/GameContext.h"
 #include "overlays/WarningCallout.h"
+#include "platform/RegularFile.h"
+
+#include <QDir>
 
 #include <memory>
 
@@ -12,17 +15,38 @@ namespace velmora {
 
 const QString PackMissingText
     = QStringLiteral("Error: expansion pack is missing.\r\nYou need to download the expansion pack.");
+const QString PackUnopenableText = QStringLiteral("Error: expansion pack cannot be opened.");
 const QString PackDamagedText = QStringLiteral("Error: expansion pack is damaged.");
+
+namespace {
+
+// Without its pack the game cannot start, and a child cannot mend that: the message stays for a grown-up, with the
+// place to put the pack right.
+void tellPackFault(const GameContext& context, const QString& text, const QString& why, const QString& path)
+{
+    QString shown = text;
+    if (text != PackMissingText)
+        shown += QStringLiteral("\r\n(%1)").arg(why);
+    shown += QStringLiteral("\r\n\r\nThe game looked for it here:\r\n") + BreakablePath(path);
+    WarningCallout(context).ShowLastingWarning(shown);
+    ReportToStandardError(QStringLiteral("expansion pack %1: %2").arg(QDir::toNativeSeparators(path), why));
+}
+
+} // namespace
 
 bool OpenResourcePack(const GameContext& context)
 {
+    const QString path = CombinePath(context.state.ResourceFolder, PackFileName());
     auto pack = std::make_shared<ResourcePack>();
-    switch (pack->open(CombinePath(context.state.ResourceFolder, PackFileName()))) {
+    switch (pack->open(path)) {
     case PackOpenStatus::Missing:
-        context.ShowWarning(PackMissingText, WarningTicksStandard);
+        tellPackFault(context, PackMissingText, pack->failureReason(), path);
+        return false;
+    case PackOpenStatus::Unopenable:
+        tellPackFault(context, PackUnopenableText, pack->failureReason(), path);
         return false;
     case PackOpenStatus::Damaged:
-        context.ShowWarning(PackDamagedText, WarningTicksStandard);
+        tellPackFault(context, PackDamagedText, pack->failureReason(), path);
         return false;
     case PackOpenStatus::Opened:
         context.state.Pack = std::move(pack);

@@ -1,7 +1,10 @@
 #include "app/SavedSettings.h"
 
 #include "app/IniFile.h"
+#include "game/GameContext.h"
 #include "game/GameState.h"
+#include "overlays/WarningCallout.h"
+#include "platform/RegularFile.h"
 
 #include <array>
 
@@ -33,8 +36,12 @@ constexpr std::array<AccessoryKey, 5> AccessoryKeys { {
     { "selected_necklace", icNecklace, &GameState::SelectedNecklace, &GameState::PreviousNecklace },
 } };
 
+// What the grown-up is told, once per run, when the doll cannot be remembered.
+const QString NotRememberedText = QStringLiteral("Warning: what the doll wears cannot be remembered.");
+constexpr QLatin1StringView NotRememberedTopic { "saved settings" };
+
 // A stored category number made safe: anything outside 1..count becomes 1, not the nearest bound, so a damaged file
-// never lands on an item it did not name.
+// never lands on a neighbouring item.
 int withinCategory(int stored, int count)
 {
     return stored < 1 || stored > count ? 1 : stored;
@@ -60,7 +67,7 @@ void writeIfDifferent(IniFile& file, const char* key, int value)
 
 } // namespace
 
-void LoadSavedSettings(GameState& state)
+QString LoadSavedSettings(GameState& state)
 {
     const IniFile file(state.IniPath);
     const auto read
@@ -77,10 +84,10 @@ void LoadSavedSettings(GameState& state)
 
     for (const AccessoryKey& accessory : AccessoryKeys) {
         const int stored = read(accessory.key, NoSelection);
+        // An accessory can be taken off, so a number the category does not have means none rather than item 1.
         int selection = NoSelection;
-        if (stored != NoSelection)
-            selection
-                = withinCategory(stored, CategoryItemCount(accessory.category)) + firstOf(state, accessory.category);
+        if (stored >= 1 && stored <= CategoryItemCount(accessory.category))
+            selection = stored + firstOf(state, accessory.category);
         if (selection != NoSelection
             && TypeCodeOf(state.CardTypeTable, selection) != CategoryTypeCode(accessory.category))
             selection = NoSelection;
@@ -94,13 +101,14 @@ void LoadSavedSettings(GameState& state)
     const int dressNumber = categoryNumberOrDefault(
         read(DressKey, catalogue::DefaultDress), CategoryItemCount(icDress), catalogue::DefaultDress);
     state.SelectedDress = dressNumber + firstOf(state, icDress);
+    return file.saveProblem();
 }
 
-void SaveSettings(const GameState& state)
+QString SaveSettings(const GameState& state)
 {
     // Selections that were never loaded are only the defaults; writing them would overwrite the player's.
     if (!state.AssetsLoaded)
-        return;
+        return {};
 
     IniFile file(state.IniPath);
     const bool storedLoadAll = file.readInteger(Section, LoadAllKey).value_or(0) != 0;
@@ -114,7 +122,32 @@ void SaveSettings(const GameState& state)
             selection == NoSelection ? NoSelection : selection - firstOf(state, accessory.category));
     }
     writeIfDifferent(file, DressKey, state.SelectedDress - firstOf(state, icDress));
-    file.save();
+    return file.save();
+}
+
+namespace {
+
+void tellNotRemembered(const GameContext& context, const QString& why)
+{
+    if (why.isEmpty())
+        return;
+    const WarningCallout callout(context);
+    if (!callout.ShowWarningOnce(NotRememberedTopic, NotRememberedText + QStringLiteral("\r\n") + why,
+            WarningTicksLong))
+        return;
+    ReportToStandardError(QStringLiteral("what the doll wears cannot be remembered: %1").arg(why));
+}
+
+} // namespace
+
+void LoadSavedSettings(const GameContext& context)
+{
+    tellNotRemembered(context, LoadSavedSettings(context.state));
+}
+
+void SaveSettings(const GameContext& context)
+{
+    tellNotRemembered(context, SaveSettings(context.state));
 }
 
 std::vector<double> SavedValuesOf(const GameState& state)

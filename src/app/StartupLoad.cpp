@@ -213,7 +213,7 @@ bool LoadStartupAssets(const GameContext& context, const StartupLoadSteps& steps
     ui.HairStylesLayout3D->setVisible(false);
     resetStopwatches(state);
     UpdateViewMetrics(context);
-    LoadSavedSettings(state);
+    LoadSavedSettings(context);
     createWorkBitmaps(state);
     state.DeviceKind = DeviceKindOf(context.devices.Device);
     // Measured again now that the device is known: a desktop measures its outer window size.

@@ -8,10 +8,14 @@ list(APPEND VELMORA_CORE_SOURCES
   src/app/FileLocations.h
   src/app/FormDesign.cpp
   src/app/FormDesign.h
+  src/app/IniDocument.cpp
+  src/app/IniDocument.h
   src/app/IniFile.cpp
   src/app/IniFile.h
   src/app/IniInteger.cpp
   src/app/IniInteger.h
+  src/app/IniLines.cpp
+  src/app/IniLines.h
   src/app/MainForm.cpp
   src/app/MainForm.h
   src/app/MemoryCheck.cpp

@@ -3,8 +3,6 @@
 #include "assets/PackIndexText.h"
 #include "assets/ResourcePackFormat.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace velmora {
@@ -47,32 +45,46 @@ PackEntry placeEntry(std::optional<qint32> listedOffset, std::optional<qint32> l
 
 PackOpenStatus ResourcePack::open(const QString& path)
 {
-    m_file.close();
     m_damage = PackDamage::None;
     m_names.clear();
     m_entries.clear();
     m_firstIndexOfName.clear();
 
-    if (!QFileInfo(path).isFile())
-        return PackOpenStatus::Missing;
-    m_file.setFileName(path);
     // Unbuffered: every payload is one seek and one read, and a read always sees the file as it is now.
-    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(PackDamage::Unopenable);
-    const PackDamage damage = readIndex();
-    if (damage != PackDamage::None)
-        return fail(damage);
-    return PackOpenStatus::Opened;
+    m_openResult = OpenRegularFile(m_file, path, QIODevice::Unbuffered);
+    if (m_openResult.refusal == FileRefusal::Missing)
+        return fail(PackOpenStatus::Missing);
+    if (!m_openResult.ok())
+        return fail(PackOpenStatus::Unopenable);
+    m_damage = readIndex();
+    if (m_damage != PackDamage::None)
+        return fail(PackOpenStatus::Damaged);
+    m_status = PackOpenStatus::Opened;
+    return m_status;
 }
 
-PackOpenStatus ResourcePack::fail(PackDamage damage)
+PackOpenStatus ResourcePack::fail(PackOpenStatus status)
 {
     m_file.close();
-    m_damage = damage;
+    m_status = status;
     m_names.clear();
     m_entries.clear();
     m_firstIndexOfName.clear();
-    return PackOpenStatus::Damaged;
+    return status;
+}
+
+QString ResourcePack::failureReason() const
+{
+    switch (m_status) {
+    case PackOpenStatus::Opened:
+        return {};
+    case PackOpenStatus::Missing:
+    case PackOpenStatus::Unopenable:
+        return m_openResult.reason;
+    case PackOpenStatus::Damaged:
+        return describe(m_damage);
+    }
+    return {};
 }
 
 PackDamage ResourcePack::readIndex()
@@ -91,6 +103,9 @@ PackDamage ResourcePack::readIndex()
     const qint64 payloadStart = HeaderLength + qint64(*offsetBlockLength) + qint64(*nameBlockLength);
     if (payloadStart > fileSize)
         return PackDamage::BlockPastEnd;
+    // Checked before a byte of the index is read: a header may claim a gigabyte of index in a file that big.
+    if (*offsetBlockLength > MaxIndexBlockLength || *nameBlockLength > MaxIndexBlockLength)
+        return PackDamage::IndexTooLarge;
 
     const QByteArray offsetBlock = m_file.read(*offsetBlockLength);
     const QByteArray nameBlock = m_file.read(*nameBlockLength);
@@ -101,6 +116,9 @@ PackDamage ResourcePack::readIndex()
 
     const QList<QByteArrayView> offsetLines = splitIndexLines(offsetBlock);
     const QList<QByteArrayView> nameLines = splitIndexLines(nameBlock);
+    // A name block that a NUL byte ends at once names nothing: a pack without pictures is no pack.
+    if (nameLines.isEmpty())
+        return PackDamage::NoEntries;
     if (offsetLines.size() / OffsetLinesPerEntry < nameLines.size())
         return PackDamage::TooFewOffsetLines;
 
@@ -155,18 +173,20 @@ QString describe(PackDamage damage)
     switch (damage) {
     case PackDamage::None:
         return QStringLiteral("no damage");
-    case PackDamage::Unopenable:
-        return QStringLiteral("the file cannot be opened for reading");
     case PackDamage::TooShort:
         return QStringLiteral("the file is too short for the header");
     case PackDamage::BadBlockLength:
         return QStringLiteral("a block length in the header is not a positive number");
     case PackDamage::BlockPastEnd:
         return QStringLiteral("the index runs past the end of the file");
+    case PackDamage::IndexTooLarge:
+        return QStringLiteral("the header claims an index larger than %1 bytes").arg(MaxIndexBlockLength);
     case PackDamage::NonAsciiByte:
         return QStringLiteral("the index holds a byte above 127");
     case PackDamage::TooFewOffsetLines:
         return QStringLiteral("the offset block has fewer than two lines per name");
+    case PackDamage::NoEntries:
+        return QStringLiteral("the index names no pictures");
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RegularFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
@@ -11,18 +13,20 @@
 
 namespace velmora {
 
-// The outcome of opening a pack: usable, absent, or unusable as a whole.
-enum class PackOpenStatus { Opened, Missing, Damaged };
+// The outcome of opening a pack: usable, absent, there but not to be opened (permissions, or not a file at all),
+// or opened but unusable as a whole.
+enum class PackOpenStatus { Opened, Missing, Unopenable, Damaged };
 
 // Why a pack's index cannot be used.
 enum class PackDamage {
     None,
-    Unopenable,
     TooShort,
     BadBlockLength,
     BlockPastEnd,
+    IndexTooLarge,
     NonAsciiByte,
     TooFewOffsetLines,
+    NoEntries,
 };
 
 // Why one entry cannot be read; the rest of the pack stays usable.
@@ -47,12 +51,15 @@ struct PackRead {
 // from the open file on demand. Nothing is read outside the file, and no number from the file is taken on trust.
 class ResourcePack {
 public:
-    // Opens the pack at `path` and reads its index; on any status but Opened the pack holds no entries.
+    // Opens the pack at `path` without ever waiting on it and reads its index; on any status but Opened the pack
+    // holds no entries.
     PackOpenStatus open(const QString& path);
     // True after a successful open.
     bool isOpen() const { return m_file.isOpen(); }
     // Why the last open reported Damaged (None otherwise).
     PackDamage damage() const { return m_damage; }
+    // Why the last open failed, in words for a log: no file, why it could not be opened, or what is damaged.
+    QString failureReason() const;
 
     // The first entry called exactly `name` (case-sensitive), whether readable or not.
     std::optional<PackEntry> find(const QString& name) const;
@@ -69,10 +76,12 @@ public:
     const PackEntry& entryAt(qsizetype index) const { return m_entries.at(index); }
 
 private:
-    PackOpenStatus fail(PackDamage damage);
+    PackOpenStatus fail(PackOpenStatus status);
     PackDamage readIndex();
 
     QFile m_file;
+    PackOpenStatus m_status = PackOpenStatus::Missing;
+    FileOpenResult m_openResult;
     PackDamage m_damage = PackDamage::None;
     QStringList m_names;
     QList<PackEntry> m_entries;

@@ -12,6 +12,9 @@ inline constexpr qint64 HeaderFieldLength = 9;
 inline constexpr qint64 HeaderLength = 2 * HeaderFieldLength;
 // Absolute offsets and sizes are signed 32-bit values in the game, so nothing may lie beyond this.
 inline constexpr qint64 LargestPosition = std::numeric_limits<qint32>::max();
+// The most either index block may hold: the names or offsets of some 800 000 pictures, far beyond any pack of this
+// game, and small enough that a header claiming more is damage found before anything is read.
+inline constexpr qint64 MaxIndexBlockLength = 16 * 1024 * 1024;
 // The index blocks are 7-bit ASCII.
 inline constexpr int HighestTextByte = 127;
 // The offset block holds this many lines per entry: the offset, then the size.

@@ -12,8 +12,6 @@ using namespace packformat;
 
 const QByteArray LineBreak = QByteArrayLiteral("\r\n");
 constexpr char FirstPrintable = ' ';
-// Nine decimal digits is all a header field can say.
-constexpr qint64 LargestBlockLength = 999'999'999;
 
 bool isPackableName(const QString& name)
 {
@@ -56,8 +54,11 @@ std::optional<QByteArray> ResourcePackWriter::build(QString* fault) const
         nameBlock += item.name.toLatin1() + LineBreak;
         payloadLength += item.bytes.size();
     }
+    // The game refuses an index larger than this as damaged, so no pack may be written with one.
+    if (offsetBlock.size() > MaxIndexBlockLength || nameBlock.size() > MaxIndexBlockLength)
+        return refuse(QStringLiteral("the index would be larger than %1 bytes").arg(MaxIndexBlockLength));
     const qint64 total = HeaderLength + offsetBlock.size() + nameBlock.size() + payloadLength;
-    if (offsetBlock.size() > LargestBlockLength || nameBlock.size() > LargestBlockLength || total > LargestPosition)
+    if (total > LargestPosition)
         return refuse(QStringLiteral("the pack would reach 2 GiB"));
 
     QByteArray pack;

@@ -1,8 +1,10 @@
 #include "audio/AudioFileDecoder.h"
 
 #include "audio/AudioFormat.h"
+#include "platform/RegularFile.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QFile>
 
 #include <sndfile.h>
 
@@ -11,47 +13,72 @@
 
 namespace velmora {
 
+// The bytes of a sound and how much more libsndfile may read of them before the sound counts as open.
+struct AudioSource {
+    std::unique_ptr<QIODevice> device;
+    // Bytes libsndfile may still read; below zero once the header is read and the sound plays.
+    qint64 openBudget = 0;
+    bool budgetSpent = false;
+};
+
 namespace {
 
 // Read a little at a time: a chunk is what the file gives for one read while it plays.
 constexpr sf_count_t kChunkSamples = 1 << 13;
+// A header of a real sound is read in a few kilobytes; a file whose opening reads more than this is refused rather
+// than read through while the window waits.
+constexpr qint64 kOpenReadBudgetBytes = 1 << 20;
+constexpr qint64 kUnlimitedReads = -1;
 
-// libsndfile reads through these, so the file is opened the same way as every other file of the game.
-sf_count_t fileLength(void* file)
+AudioSource& sourceOf(void* user)
 {
-    return static_cast<QFile*>(file)->size();
+    return *static_cast<AudioSource*>(user);
 }
 
-sf_count_t fileSeek(sf_count_t offset, int whence, void* user)
+// libsndfile reads through these, so a sound on disk or in memory is read the same way.
+sf_count_t sourceLength(void* user)
 {
-    auto* file = static_cast<QFile*>(user);
+    return sourceOf(user).device->size();
+}
+
+sf_count_t sourceSeek(sf_count_t offset, int whence, void* user)
+{
+    QIODevice& device = *sourceOf(user).device;
     sf_count_t base = 0;
     if (whence == SEEK_CUR)
-        base = file->pos();
+        base = device.pos();
     else if (whence == SEEK_END)
-        base = file->size();
+        base = device.size();
     if (offset > 0 && base > std::numeric_limits<sf_count_t>::max() - offset)
         return -1;
     const sf_count_t target = base + offset;
-    if (target < 0 || !file->seek(target))
+    if (target < 0 || !device.seek(target))
         return -1;
     return target;
 }
 
-sf_count_t fileRead(void* buffer, sf_count_t count, void* file)
+sf_count_t sourceRead(void* buffer, sf_count_t count, void* user)
 {
-    const qint64 read = static_cast<QFile*>(file)->read(static_cast<char*>(buffer), count);
+    AudioSource& source = sourceOf(user);
+    if (source.openBudget != kUnlimitedReads) {
+        if (count > source.openBudget) {
+            source.budgetSpent = true;
+            count = source.openBudget;
+        }
+        source.openBudget -= count;
+    }
+    const qint64 read = source.device->read(static_cast<char*>(buffer), count);
     return read < 0 ? 0 : read;
 }
 
-sf_count_t fileWrite(const void*, sf_count_t, void*)
+sf_count_t sourceWrite(const void*, sf_count_t, void*)
 {
     return 0;
 }
 
-sf_count_t fileTell(void* file)
+sf_count_t sourceTell(void* user)
 {
-    return static_cast<QFile*>(file)->pos();
+    return sourceOf(user).device->pos();
 }
 
 // Replaces `stereo` with `frames` frames of `channels` interleaved samples as left/right pairs.
@@ -65,6 +92,29 @@ void toStereo(const float* samples, sf_count_t frames, int channels, std::vector
     }
 }
 
+AudioResult unplayable(const QString& why)
+{
+    return AudioResult::failure(QStringLiteral("not a playable sound file (%1)").arg(why));
+}
+
+// Why a header's numbers are not those of a sound we play; empty when they are.
+QString headerFault(const SF_INFO& info)
+{
+    if (info.channels < 1 || info.channels > kMaxSoundChannels)
+        return QStringLiteral("it has %1 channels, and a sound has 1 to %2").arg(info.channels).arg(kMaxSoundChannels);
+    if (info.samplerate < kMinSoundSampleRate || info.samplerate > kMaxSoundSampleRate)
+        return QStringLiteral("its sample rate is %1 Hz, and a sound has %2 to %3 Hz")
+            .arg(info.samplerate)
+            .arg(kMinSoundSampleRate)
+            .arg(kMaxSoundSampleRate);
+    if (info.frames < 0 || info.frames == SF_COUNT_MAX)
+        return QStringLiteral("its header does not say how long it is");
+    // The rate is at most kMaxSoundSampleRate by now, so the product cannot overflow.
+    if (info.frames > kMaxClipSeconds * info.samplerate)
+        return QStringLiteral("it is longer than %1 seconds").arg(kMaxClipSeconds);
+    return {};
+}
+
 } // namespace
 
 void AudioFileDecoder::SndfileCloser::operator()(sf_private_tag* sound) const
@@ -72,8 +122,8 @@ void AudioFileDecoder::SndfileCloser::operator()(sf_private_tag* sound) const
     sf_close(sound);
 }
 
-AudioFileDecoder::AudioFileDecoder(const QString& path)
-    : m_file(path)
+AudioFileDecoder::AudioFileDecoder(std::unique_ptr<AudioSource> source)
+    : m_source(std::move(source))
 {
 }
 
@@ -81,65 +131,63 @@ AudioFileDecoder::~AudioFileDecoder() = default;
 
 std::unique_ptr<AudioFileDecoder> AudioFileDecoder::open(const QString& path, AudioResult& result)
 {
-    std::unique_ptr<AudioFileDecoder> decoder(new AudioFileDecoder(path));
-    if (!decoder->openFile(result) || !decoder->measure(result))
+    auto file = std::make_unique<QFile>();
+    const FileOpenResult opened = OpenRegularFile(*file, path);
+    if (opened.refusal == FileRefusal::Missing) {
+        result = AudioResult::failure(QStringLiteral("file not found"));
+        return nullptr;
+    }
+    if (!opened.ok()) {
+        result = AudioResult::failure(QStringLiteral("cannot be opened (%1)").arg(opened.reason));
+        return nullptr;
+    }
+    return openSource(std::make_unique<AudioSource>(AudioSource { std::move(file) }), result);
+}
+
+std::unique_ptr<AudioFileDecoder> AudioFileDecoder::openBytes(const QByteArray& bytes, AudioResult& result)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return openSource(std::make_unique<AudioSource>(AudioSource { std::move(buffer) }), result);
+}
+
+std::unique_ptr<AudioFileDecoder> AudioFileDecoder::openSource(
+    std::unique_ptr<AudioSource> source, AudioResult& result)
+{
+    std::unique_ptr<AudioFileDecoder> decoder(new AudioFileDecoder(std::move(source)));
+    if (!decoder->openSound(result))
         return nullptr;
     result = AudioResult::success();
     return decoder;
 }
 
-bool AudioFileDecoder::openFile(AudioResult& result)
+bool AudioFileDecoder::openSound(AudioResult& result)
 {
-    if (!QFileInfo(m_file.fileName()).isFile()) {
-        result = AudioResult::failure(QStringLiteral("file not found"));
-        return false;
-    }
-    if (!m_file.open(QIODevice::ReadOnly)) {
-        result = AudioResult::failure(QStringLiteral("cannot be opened (%1)").arg(m_file.errorString()));
-        return false;
-    }
-    SF_VIRTUAL_IO io { fileLength, fileSeek, fileRead, fileWrite, fileTell };
+    SF_VIRTUAL_IO io { sourceLength, sourceSeek, sourceRead, sourceWrite, sourceTell };
     SF_INFO info {};
-    m_sound.reset(sf_open_virtual(&io, SFM_READ, &info, &m_file));
+    m_source->openBudget = kOpenReadBudgetBytes;
+    m_sound.reset(sf_open_virtual(&io, SFM_READ, &info, m_source.get()));
+    m_source->openBudget = kUnlimitedReads;
+    if (m_source->budgetSpent) {
+        result = unplayable(QStringLiteral("its header runs past %1 bytes").arg(kOpenReadBudgetBytes));
+        return false;
+    }
     if (!m_sound) {
         result = AudioResult::failure(
             QStringLiteral("not a readable sound file (%1)").arg(QString::fromUtf8(sf_strerror(nullptr))));
         return false;
     }
-    if (info.channels < 1 || info.samplerate < 1) {
-        result = AudioResult::failure(QStringLiteral("not a readable sound file (no channels or no sample rate)"));
+    if (const QString fault = headerFault(info); !fault.isEmpty()) {
+        result = unplayable(fault);
         return false;
     }
     m_channels = info.channels;
     m_sampleRate = info.samplerate;
-    return true;
-}
-
-bool AudioFileDecoder::measure(AudioResult& result)
-{
-    const QString tooLong = QStringLiteral("longer than %1 seconds").arg(kMaxClipSeconds);
-    m_resampler = LinearResampler(m_sampleRate, kOutputSampleRate, kMaxClipSeconds * kOutputSampleRate);
-    // The frame count in the header is not trusted: read until the data ends, keeping nothing.
-    while (readChunk() > 0) {
-        if (!m_resampler.push(m_stereo)) {
-            result = AudioResult::failure(tooLong);
-            return false;
-        }
-        m_resampler.takeInto(m_made);
-    }
-    if (sf_error(m_sound.get()) != SF_ERR_NO_ERROR) {
-        result = AudioResult::failure(
-            QStringLiteral("damaged sound data (%1)").arg(QString::fromUtf8(sf_strerror(m_sound.get()))));
-        return false;
-    }
-    if (!m_resampler.finish()) {
-        result = AudioResult::failure(tooLong);
-        return false;
-    }
-    m_frameCount = m_resampler.emittedFrames();
-    // While it plays, the file gives no more than it gave now, even if it grows.
+    // The length comes from the header, checked above; libsndfile already trims a data length that runs past the
+    // end of the file, and a sound that holds less than it says simply ends early.
+    m_frameCount = LinearResampler::outputFrameCount(info.frames, m_sampleRate, kOutputSampleRate);
     m_resampler = LinearResampler(m_sampleRate, kOutputSampleRate, m_frameCount);
-    m_made.clear();
     return true;
 }
 

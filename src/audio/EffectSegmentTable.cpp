@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <optional>
+
 namespace velmora {
 
 namespace {
@@ -30,11 +32,11 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
-std::int32_t ParseBoundary(const QString& line)
+std::optional<std::int32_t> ParseBoundary(const QString& line)
 {
     bool ok = false;
     const int value = line.trimmed().toInt(&ok, 10);
-    return ok ? value : 0;
+    return ok ? std::optional<std::int32_t>(value) : std::nullopt;
 }
 
 } // namespace
@@ -44,8 +46,14 @@ EffectSegmentTable ParseEffectSegmentTable(const QByteArray& text)
     const QStringList lines = SplitLines(DecodeTableText(text));
     EffectSegmentTable table;
     table.lineCount = static_cast<int>(lines.size());
-    for (int k = 0; k < EffectBoundaryCount && k < table.lineCount; ++k)
-        table.boundariesMs[static_cast<std::size_t>(k)] = ParseBoundary(lines[k]);
+    for (int k = 0; k < EffectBoundaryCount && k < table.lineCount; ++k) {
+        const std::optional<std::int32_t> boundary = ParseBoundary(lines[k]);
+        table.boundariesMs[static_cast<std::size_t>(k)] = boundary.value_or(0);
+        if (!boundary && table.firstBadLine == 0) {
+            table.firstBadLine = k + 1;
+            table.firstBadText = lines[k];
+        }
+    }
     return table;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -15,6 +16,8 @@ inline constexpr int EffectBoundaryCount = EffectSegmentCount + 1;
 struct EffectSegmentTable {
     std::array<std::int32_t, EffectBoundaryCount> boundariesMs{}; // a missing or unreadable line gives 0
     int lineCount = 0;                                             // lines the text holds, counting past seven
+    int firstBadLine = 0;  // the first of the seven lines that holds no whole number, counting from 1; 0 for none
+    QString firstBadText;  // what that line holds
 };
 
 // Reads the first seven lines of the table's text as decimal 32-bit whole numbers; anything else on a line, a

@@ -8,10 +8,9 @@
 #include "overlays/WarningCallout.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cxxabi.h>
 
@@ -26,6 +25,9 @@ namespace {
 
 // Only the first seven short lines matter; a table file is never read further than this.
 constexpr qint64 MaxSegmentTableBytes = 64 * 1024;
+// A bad line is quoted in the warning, cut to this many characters so that the callout still shows the rest.
+constexpr qsizetype MaxQuotedLineLength = 20;
+constexpr QChar Ellipsis { 0x2026 };
 // Both volume bars run over the whole player volume.
 constexpr double VolumeMin = 0.0;
 constexpr double VolumeMax = 1.0;
@@ -101,16 +103,17 @@ void GameAudio::PrepareEffectPlayer() const
 void GameAudio::LoadEffectSegmentTable() const
 {
     GameState& state = m_context.state;
-    QFile file(SoundFilePath(state, EffectSegmentTableFileName));
-    if (!QFileInfo(file.fileName()).isFile()) {
+    const SmallFileRead file
+        = ReadSmallRegularFile(SoundFilePath(state, EffectSegmentTableFileName), MaxSegmentTableBytes);
+    if (file.open.refusal == FileRefusal::Missing) {
         WarnAboutSoundFile(EffectSegmentTableFileName, QStringLiteral("file not found"));
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        WarnAboutSoundFile(EffectSegmentTableFileName, QStringLiteral("cannot be opened (%1)").arg(file.errorString()));
+    if (!file.open.ok()) {
+        WarnAboutSoundFile(EffectSegmentTableFileName, QStringLiteral("cannot be opened (%1)").arg(file.open.reason));
         return;
     }
-    const EffectSegmentTable table = ParseEffectSegmentTable(file.read(MaxSegmentTableBytes));
+    const EffectSegmentTable table = ParseEffectSegmentTable(file.bytes);
     // Boundaries are 32-bit; their products in 64-bit media time cannot overflow, whatever the file says.
     for (int i = 0; i < EffectSegmentCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
@@ -119,7 +122,16 @@ void GameAudio::LoadEffectSegmentTable() const
     }
     if (table.lineCount < EffectBoundaryCount)
         WarnAboutSoundFile(EffectSegmentTableFileName,
-            QStringLiteral("has %1 of its %2 lines").arg(table.lineCount).arg(EffectBoundaryCount));
+                           QStringLiteral("has %1 of its %2 lines").arg(table.lineCount).arg(EffectBoundaryCount));
+    if (table.firstBadLine > 0) {
+        QString quoted = table.firstBadText.trimmed();
+        if (quoted.size() > MaxQuotedLineLength)
+            quoted = quoted.first(MaxQuotedLineLength) + Ellipsis;
+        WarnAboutSoundFile(EffectSegmentTableFileName,
+            QStringLiteral("line %1 (\"%2\") is not a whole number of milliseconds and counts as 0")
+                .arg(table.firstBadLine)
+                .arg(quoted));
+    }
 }
 
 void GameAudio::BackgroundMusicTimerTimer() const

@@ -26,6 +26,13 @@ LinearResampler::LinearResampler(int sourceRate, int targetRate, std::int64_t ma
 {
 }
 
+std::int64_t LinearResampler::outputFrameCount(std::int64_t sourceFrames, int sourceRate, int targetRate)
+{
+    const std::int64_t from = std::max(sourceRate, 1);
+    const std::int64_t to = std::max(targetRate, 1);
+    return (sourceFrames * to + from - 1) / from;
+}
+
 void LinearResampler::restartAt(std::int64_t frame)
 {
     m_emitted = frame;

@@ -20,6 +20,9 @@ public:
     std::int64_t sourceFrameOf(std::int64_t frame) const { return frame * m_sourceRate / m_targetRate; }
     // Output frames made since the start.
     std::int64_t emittedFrames() const { return m_emitted; }
+    // How many output frames a run over `sourceFrames` source frames makes, known without making them: each output
+    // frame starts in a source frame, so the count is sourceFrames × targetRate / sourceRate rounded up.
+    static std::int64_t outputFrameCount(std::int64_t sourceFrames, int sourceRate, int targetRate);
 
     // Takes the next source frames; false once the output would grow past `maxFrames`.
     bool push(std::span<const float> stereoFrames);

@@ -25,7 +25,7 @@ public:
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-    // Opens the file, reading it through once to check it, and sets the position to 0, stopped. On failure the
+    // Opens the file, checking its header, and sets the position to 0, stopped. On failure the
     // player is left empty and the result says why; the volume is kept either way.
     AudioResult setFileName(const QString& path);
     // The path last given to setFileName.

@@ -12,6 +12,7 @@
 #include "layout/LayoutModelState.h"
 #include "layout/ResizeLayoutState.h"
 #include "overlays/OverlayState.h"
+#include "overlays/WarningCalloutState.h"
 #include "platform/Clock.h"
 
 #include <QSize>
@@ -41,6 +42,7 @@ struct GameState : LayoutModelState,
                    AudioState,
                    CameraState,
                    OverlaysState,
+                   WarningCalloutState,
                    IconsState {
     explicit GameState(const Clock& clock)
         : TapStopwatch(clock)

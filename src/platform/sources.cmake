@@ -27,6 +27,8 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/PointerRouter.cpp
   src/platform/PointerRouter.h
   src/platform/PropertyHelpers.h
+  src/platform/RegularFile.cpp
+  src/platform/RegularFile.h
   src/platform/RenderCache.cpp
   src/platform/RenderCache.h
   src/platform/Scene.cpp

@@ -1,17 +1,17 @@
 #include "app/SavedSettings.h"
 #include "dressup/CatalogueSetUp.h"
 #include "game/GameState.h"
+#include "support/HostileFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
-
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -113,10 +113,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadSavedSettingsTest,
             { .loadAll = true, .mask = 43 } },
         LoadCase { "SwitchAnyNonZero", "[SavedSettings]\nload_all_saved_settings=7\nselected_mask=3\n",
             { .loadAll = true, .mask = 43 } },
-        LoadCase { "MaskTooHighBecomesOne", "[SavedSettings]\nload_all_saved_settings=1\nselected_mask=17\n",
-            { .loadAll = true, .mask = 41 } },
-        LoadCase { "MaskMinusFiveBecomesOne", "[SavedSettings]\nload_all_saved_settings=1\nselected_mask=-5\n",
-            { .loadAll = true, .mask = 41 } },
+        // An accessory number the category does not have puts nothing on the doll, not its first item.
+        LoadCase { "MaskTooHighIsNone", "[SavedSettings]\nload_all_saved_settings=1\nselected_mask=17\n",
+            { .loadAll = true } },
+        LoadCase { "MaskMinusFiveIsNone", "[SavedSettings]\nload_all_saved_settings=1\nselected_mask=-5\n",
+            { .loadAll = true } },
+        LoadCase { "EveryAccessoryOutOfRangeIsNone",
+            "[SavedSettings]\nload_all_saved_settings=1\nselected_mask=0\nselected_makeup=99\nselected_hat=9\n"
+            "selected_earrings=25\nselected_necklace=-2\n",
+            { .loadAll = true } },
         LoadCase { "EveryAccessory", AllAccessories,
             { .loadAll = true, .mask = 56, .makeup = 57, .hat = 144, .earrings = 96, .necklace = 98 } },
         LoadCase { "Dress0", "[SavedSettings]\nselected_dress=0\n", { .dress = 113 } },
@@ -131,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadSavedSettingsTest,
         LoadCase { "NumberTooLarge", "[SavedSettings]\nselected_dress=99999999999999999999\n", {} },
         LoadCase { "KeysAreCaseInsensitiveAndSpaced", "[savedsettings]\n  Selected_Dress = 5 \n", { .dress = 117 } },
         LoadCase { "OtherSectionIgnored", "[Other]\nselected_dress=5\n", {} },
-        LoadCase { "Binary", QByteArray("\x00\xff[Saved\x01\n=\n\n==", 15), {} }),
+        LoadCase { "Binary", QByteArray("\x00\xff[Saved\x01\n=\n\n==", 15), {} },
+        // The settings library would stop at the NUL; the keys after it are read all the same.
+        LoadCase { "KeysAfterANulByte", QByteArray("[SavedSettings]\nselected_hairstyle=7\n\0\nselected_dress=5\n", 56),
+            { .hairstyle = 7, .dress = 117 } }),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
 
 TEST_F(SavedSettingsTest, FirstRunWritesHairstyleAndDressOnly)
@@ -217,28 +225,6 @@ TEST_F(SavedSettingsTest, CommentOnlyFileKeepsItsComments)
     EXPECT_TRUE(text.contains("selected_dress=2\n")) << text.constData();
 }
 
-// Drops the process's right to write where its user may not (root writes everywhere otherwise).
-class UnprivilegedFileAccess {
-public:
-    UnprivilegedFileAccess()
-        : m_wasRoot(geteuid() == 0)
-    {
-        if (m_wasRoot)
-            setfsuid(NobodyUid);
-    }
-    ~UnprivilegedFileAccess()
-    {
-        if (m_wasRoot)
-            setfsuid(0);
-    }
-    UnprivilegedFileAccess(const UnprivilegedFileAccess&) = delete;
-    UnprivilegedFileAccess& operator=(const UnprivilegedFileAccess&) = delete;
-
-private:
-    static constexpr uid_t NobodyUid = 65534;
-    bool m_wasRoot;
-};
-
 TEST_F(SavedSettingsTest, UnwritableFolderLosesNothing)
 {
     const QByteArray original = "; mine\n[SavedSettings]\nselected_dress=3\n";
@@ -246,15 +232,23 @@ TEST_F(SavedSettingsTest, UnwritableFolderLosesNothing)
     ASSERT_TRUE(QFile::setPermissions(folder.path(),
         QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
     QFile::setPermissions(state.IniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    QString loadProblem;
+    QString saveProblem;
     {
         UnprivilegedFileAccess unprivileged;
         QFile probe(folder.filePath(QStringLiteral("probe")));
         if (probe.open(QIODevice::WriteOnly))
             GTEST_SKIP() << "this process can write into a read-only folder";
-        runAndClose([](GameState& s) { s.SelectedDress = 120; });
+        loadProblem = LoadSavedSettings(state);
+        state.AssetsLoaded = true;
+        state.SelectedDress = 120;
+        saveProblem = SaveSettings(state);
     }
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
+    // Known at the start of the run, so the grown-up can be told while the game is still open.
+    EXPECT_TRUE(loadProblem.contains(QStringLiteral("the folder cannot be written"))) << loadProblem.toStdString();
+    EXPECT_FALSE(saveProblem.isEmpty());
     EXPECT_EQ(state.SelectedDress, 120);
     EXPECT_EQ(readFile(), original);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -268,7 +262,99 @@ TEST_F(SavedSettingsTest, OversizedFileIsNeitherReadNorReplaced)
     writeFile(original);
     runAndClose([](GameState& s) { s.SelectedDress = 120; });
     EXPECT_EQ(readFile(), original);
+    EXPECT_TRUE(LoadSavedSettings(state).endsWith(QStringLiteral("it is larger than 1 MiB")));
 }
+
+// Something stands where the settings file or its folder should be. Nothing of it may be lost, nothing may wait on
+// it, and the reason names the path at fault.
+struct UnsavableCase {
+    const char* name;
+    // Builds the hostile thing in `folder`; returns the settings path the run uses.
+    std::function<QString(const QDir& folder)> build;
+    const char* reason;
+    Worn restored;
+};
+
+void PrintTo(const UnsavableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnsavableSettingsTest : public SavedSettingsTest, public ::testing::WithParamInterface<UnsavableCase> { };
+
+// What a path holds, so that "left as it was" can be checked for files, folders and pipes alike.
+QByteArray Fingerprint(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return "folder";
+    if (!info.isFile())
+        return info.exists() ? "something else" : "nothing";
+    return "file: " + ReadFile(path);
+}
+
+TEST_P(UnsavableSettingsTest, IsReadAsFarAsItCanBeAndNeverSavedOver)
+{
+    const UnsavableCase& c = GetParam();
+    state.IniPath = c.build(QDir(folder.path()));
+    const QString culprit = QFileInfo(state.IniPath).exists() ? state.IniPath : QFileInfo(state.IniPath).path();
+    const QByteArray before = Fingerprint(culprit);
+
+    const QString loadProblem = LoadSavedSettings(state);
+    EXPECT_TRUE(loadProblem.contains(QLatin1String(c.reason))) << loadProblem.toStdString();
+    EXPECT_EQ(state.SelectedHairstyle, c.restored.hairstyle);
+    EXPECT_EQ(state.SelectedDress, c.restored.dress);
+
+    state.AssetsLoaded = true;
+    state.SelectedDress = 120;
+    const QString saveProblem = SaveSettings(state);
+    EXPECT_EQ(saveProblem, loadProblem);
+    EXPECT_EQ(Fingerprint(culprit), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnsavableSettingsTest,
+    ::testing::Values(
+        UnsavableCase { "NulByte",
+            [](const QDir& folder) {
+                const QString path = folder.filePath(QStringLiteral("Velmora.ini"));
+                WriteFile(path, QByteArray("; mine\n[SavedSettings]\nselected_hairstyle=7\n\0[Other]\nmine=1\n", 60));
+                return path;
+            },
+            "Velmora.ini: it holds a NUL byte", { .hairstyle = 7 } },
+        UnsavableCase { "LineTheLibrarySkips",
+            [](const QDir& folder) {
+                const QString path = folder.filePath(QStringLiteral("Velmora.ini"));
+                WriteFile(path, "[SavedSettings]\nmy doll, do not touch\nselected_hairstyle=7\n");
+                return path;
+            },
+            "Velmora.ini: it holds lines the settings library would not keep", { .hairstyle = 7 } },
+        UnsavableCase { "KeyWrittenTwice",
+            [](const QDir& folder) {
+                const QString path = folder.filePath(QStringLiteral("Velmora.ini"));
+                WriteFile(path, "[SavedSettings]\nselected_dress=3\nselected_dress=4\n");
+                return path;
+            },
+            "Velmora.ini: it holds lines the settings library would not keep", { .dress = 116 } },
+        UnsavableCase { "Fifo",
+            [](const QDir& folder) {
+                const QString path = folder.filePath(QStringLiteral("Velmora.ini"));
+                MakeFifo(path);
+                return path;
+            },
+            "Velmora.ini: it is a named pipe (FIFO), not a file", {} },
+        UnsavableCase { "FolderInItsPlace",
+            [](const QDir& folder) {
+                folder.mkdir(QStringLiteral("Velmora.ini"));
+                return folder.filePath(QStringLiteral("Velmora.ini"));
+            },
+            "Velmora.ini: it is a folder, not a file", {} },
+        UnsavableCase { "FileInThePlaceOfItsFolder",
+            [](const QDir& folder) {
+                WriteFile(folder.filePath(QStringLiteral("Velmora")), "not a folder");
+                return folder.filePath(QStringLiteral("Velmora/Velmora.ini"));
+            },
+            "Velmora: a file stands where a folder must be", {} }),
+    [](const ::testing::TestParamInfo<UnsavableCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace velmora

@@ -7,11 +7,13 @@
 #include "overlays/WarningCallout.h"
 #include "platform/Bitmap.h"
 #include "platform/Nodes.h"
+#include "support/HostileFiles.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -42,15 +44,21 @@ QByteArray HandMadePack(const QByteArray& offsets, const QByteArray& names, cons
 // A form whose resource folder (beside the program) holds the given pack file, or none.
 class StartupPackTest : public testing::FormFixture {
 protected:
+    QString packPath() const { return programFolder() + QStringLiteral("Velmora_resources/") + PackFileName(); }
+
     void startWithPack(const std::optional<QByteArray>& pack)
     {
-        const QString resources = programFolder() + QStringLiteral("Velmora_resources");
-        QDir().mkpath(resources);
-        if (pack) {
-            QFile file(resources + u'/' + PackFileName());
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(*pack);
-        }
+        startWith([&pack](const QString& path) {
+            if (pack)
+                WriteFile(path, *pack);
+        });
+    }
+
+    // Lets `build` put whatever it likes at the pack's path, then shows the window.
+    void startWith(const std::function<void(const QString& packPath)>& build)
+    {
+        QDir().mkpath(programFolder() + QStringLiteral("Velmora_resources"));
+        build(packPath());
         createForm().Form3DShow();
     }
 
@@ -64,29 +72,39 @@ protected:
     }
 
     QString calloutText() { return form().controls().WarningText->text(); }
+    // The callout's text as a person reads it: without the invisible marks where a long path may wrap.
+    QString readableText() { return calloutText().remove(QChar(0x200B)); }
     bool calloutShown() { return form().controls().WarningCalloutRectangle->visible(); }
 
     // A target that already shows something, so an unchanged target can be told from an emptied one.
     static Bitmap Previous() { return Bitmap(QImage(2, 2, QImage::Format_ARGB32_Premultiplied)); }
 };
 
-TEST_F(StartupPackTest, MissingPackShowsItsWarningAndStopsTheLoad)
+// A grown-up who comes to the screen long after the start still learns what is wrong and where the game looked; the
+// reader's reason goes to standard error.
+TEST_F(StartupPackTest, MissingPackShowsItsWarningForGoodAndStopsTheLoad)
 {
+    ::testing::internal::CaptureStderr();
     startWithPack(std::nullopt);
+    const std::string standardError = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(calloutShown());
-    EXPECT_EQ(
-        calloutText(), QStringLiteral("Error: expansion pack is missing.\r\nYou need to download the expansion pack."));
-    EXPECT_EQ(form().state().WarningDurationTicks, 50);
+    EXPECT_EQ(readableText(),
+        PackMissingText + QStringLiteral("\r\n\r\nThe game looked for it here:\r\n") + QDir::toNativeSeparators(packPath()));
+    EXPECT_EQ(standardError, "velmora: expansion pack " + packPath().toStdString() + ": no such file\n");
     EXPECT_FALSE(form().state().AssetsLoaded);
     EXPECT_FALSE(form().state().Pack);
 
-    // The callout goes away on its own after its 5.9 s, and a later picture is reported as not found.
-    clock().advance(5900);
-    EXPECT_FALSE(calloutShown());
+    clock().advance(10'000);
+    EXPECT_TRUE(calloutShown());
+    EXPECT_EQ(form().controls().WarningCalloutRectangle->opacity(), 1.0);
+
+    // A later picture is reported as not found over it, and then the pack's message is back.
     Bitmap target = Previous();
     form().context().LoadAsset(target, QStringLiteral("background_001"));
     EXPECT_EQ(calloutText(), QStringLiteral("Error: background_001 not found."));
     EXPECT_EQ(target.width(), 2);
+    clock().advance(5900);
+    EXPECT_TRUE(readableText().startsWith(PackMissingText));
 }
 
 struct DamagedPackCase {
@@ -105,10 +123,13 @@ TEST_P(DamagedPackTest, DamagedPackStopsTheLoadLikeAMissingOne)
 {
     startWithPack(GetParam().file);
     EXPECT_TRUE(calloutShown());
-    EXPECT_EQ(calloutText(), QStringLiteral("Error: expansion pack is damaged."));
-    EXPECT_EQ(form().state().WarningDurationTicks, 50);
+    EXPECT_TRUE(readableText().startsWith(QStringLiteral("Error: expansion pack is damaged.\r\n(")))
+        << readableText().toStdString();
+    EXPECT_TRUE(readableText().endsWith(QDir::toNativeSeparators(packPath())));
     EXPECT_FALSE(form().state().AssetsLoaded);
     EXPECT_FALSE(form().state().Pack);
+    clock().advance(10'000);
+    EXPECT_TRUE(calloutShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, DamagedPackTest,
@@ -116,6 +137,46 @@ INSTANTIATE_TEST_SUITE_P(Packs, DamagedPackTest,
         DamagedPackCase { "shorter than the header", QByteArrayLiteral("000000004") },
         DamagedPackCase { "block past the end", HeaderField(400) + HeaderField(4) + "0\r\n4\r\n" },
         DamagedPackCase { "too few offset lines", HandMadePack("0\r\n", "one\r\n", "AAAA") }));
+
+struct UnusablePackCase {
+    const char* label;
+    std::function<void(const QString& path)> build;
+    const char* firstLines; // the headline and the reason in brackets
+};
+
+void PrintTo(const UnusablePackCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class UnusablePackTest : public StartupPackTest, public ::testing::WithParamInterface<UnusablePackCase> { };
+
+// A pack that is there but cannot be opened is told apart from a damaged one, and neither keeps the window waiting.
+TEST_P(UnusablePackTest, SaysWhatIsWrongAndWhereForGood)
+{
+    ::testing::internal::CaptureStderr();
+    startWith(GetParam().build);
+    const std::string standardError = ::testing::internal::GetCapturedStderr();
+    const QString firstLines = QString::fromLatin1(GetParam().firstLines);
+    EXPECT_TRUE(readableText().startsWith(firstLines)) << readableText().toStdString();
+    EXPECT_TRUE(readableText().endsWith(QStringLiteral("The game looked for it here:\r\n") + packPath()));
+    EXPECT_NE(standardError.find(packPath().toStdString()), std::string::npos) << standardError;
+    EXPECT_FALSE(form().state().AssetsLoaded);
+    clock().advance(10'000);
+    EXPECT_TRUE(calloutShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, UnusablePackTest,
+    ::testing::Values(
+        UnusablePackCase { "a FIFO", [](const QString& path) { MakeFifo(path); },
+            "Error: expansion pack cannot be opened.\r\n(it is a named pipe (FIFO), not a file)" },
+        UnusablePackCase { "a folder", [](const QString& path) { QDir().mkdir(path); },
+            "Error: expansion pack cannot be opened.\r\n(it is a folder, not a file)" },
+        UnusablePackCase { "a sparse file claiming a gigabyte of index",
+            [](const QString& path) {
+                MakeSparseFile(path, HeaderField(999'999'000) + HeaderField(900), qint64 { 2 } << 30);
+            },
+            "Error: expansion pack is damaged.\r\n(the header claims an index larger than 16777216 bytes)" }));
 
 TEST_F(StartupPackTest, GoodPackOpensAndTheFirstOfTwoNamesWins)
 {
@@ -201,6 +262,8 @@ TEST_P(FailedLoadTest, LeavesTheTargetAndWarns)
 {
     startWithPack(PackWithBrokenEntries());
     ASSERT_TRUE(form().state().AssetsLoaded);
+    // The start-up pictures this pack lacks are told first; what this test looks at comes after them.
+    WarningCallout(form().context()).HideWarning();
     Bitmap target = Previous();
     const qint64 before = target.cacheKey();
     form().context().LoadAsset(target, QString::fromLatin1(GetParam().name));

@@ -2,10 +2,12 @@ list(APPEND VELMORA_TEST_SOURCES
   app/AutosaveTest.cpp
   app/CloseGateTest.cpp
   app/FileLocationsTest.cpp
+  app/FormFixture.h
   app/InputGuardsTest.cpp
   app/MainFormTest.cpp
   app/MemoryCheckTest.cpp
   app/SavedSettingsTest.cpp
+  app/SettingsNotRememberedTest.cpp
   app/StartupPackTest.cpp
   app/StartupSoundTest.cpp
 )

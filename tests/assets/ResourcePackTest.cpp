@@ -1,12 +1,15 @@
 #include "assets/PackIndexText.h"
 #include "assets/ResourcePack.h"
 #include "assets/ResourcePackWriter.h"
+#include "support/HostileFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -84,6 +87,7 @@ const PackCase PackCases[] = {
     {"name block past the end", headerField(6) + headerField(50) + "0\r\n4\r\none\r\n", Damaged, PackDamage::BlockPastEnd, {}, "one", NotFound, "", EntryFault::None},
     {"a byte above 127 in the names", indexed(TwoEntryOffsets, "one\r\ntw\xc3\xb6"), Damaged, PackDamage::NonAsciiByte, {}, "one", NotFound, "", EntryFault::None},
     {"a byte above 127 in the offsets", indexed("0\r\n4\r\n4\r\n4\xff", "one\r\ntwo"), Damaged, PackDamage::NonAsciiByte, {}, "one", NotFound, "", EntryFault::None},
+    {"a NUL before the first name", indexed(TwoEntryOffsets, QByteArray("\0one\r\ntwo", 9)), Damaged, PackDamage::NoEntries, {}, "one", NotFound, "", EntryFault::None},
     {"fewer than two offset lines per name", indexed("0\r\n4\r\n4\r\n", "one\r\ntwo"), Damaged, PackDamage::TooFewOffsetLines, {}, "one", NotFound, "", EntryFault::None},
     // A damaged entry spoils only itself.
     {"negative offset", withBadEntry("-1", "4"), Opened, PackDamage::None, OneBad, "bad", Unreadable, "", EntryFault::NegativeOffset},
@@ -163,6 +167,67 @@ TEST(ResourcePack, ReopeningADamagedPackForgetsTheOldEntries)
     ASSERT_EQ(pack.open(bad), Damaged);
     EXPECT_EQ(pack.entryCount(), 0);
     EXPECT_FALSE(pack.find(QStringLiteral("one")));
+}
+
+// A 2 GiB file of almost nothing whose header claims an index of almost a gigabyte: the claim is refused before a
+// byte of it is read, and the pack is damaged rather than valid and empty.
+TEST(ResourcePack, AnIndexLargerThanAnyPackHoldsIsDamageFoundBeforeReading)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pack.obb"));
+    constexpr qint64 TwoGiB = qint64 { 2 } << 30;
+    ASSERT_TRUE(MakeSparseFile(path, headerField(999'999'000) + headerField(900), TwoGiB));
+    ResourcePack pack;
+    EXPECT_EQ(pack.open(path), Damaged);
+    EXPECT_EQ(pack.damage(), PackDamage::IndexTooLarge);
+    EXPECT_EQ(pack.failureReason(), QStringLiteral("the header claims an index larger than 16777216 bytes"));
+    EXPECT_FALSE(pack.isOpen());
+}
+
+struct UnopenableCase {
+    const char* label;
+    std::function<void(const QString& path)> build;
+    const char* reason;
+};
+
+void PrintTo(const UnopenableCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class UnopenablePack : public ::testing::TestWithParam<UnopenableCase> {};
+
+// Something that is no file stands where the pack should be: it is never opened in a way that waits, and it is told
+// apart from a pack that is missing or damaged.
+TEST_P(UnopenablePack, IsRefusedAtOnceWithItsReason)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pack.obb"));
+    GetParam().build(path);
+    ResourcePack pack;
+    EXPECT_EQ(pack.open(path), PackOpenStatus::Unopenable);
+    EXPECT_EQ(pack.failureReason(), QString::fromLatin1(GetParam().reason));
+    EXPECT_EQ(pack.entryCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pack, UnopenablePack, ::testing::Values(
+    UnopenableCase{"a FIFO", [](const QString& path) { MakeFifo(path); }, "it is a named pipe (FIFO), not a file"},
+    UnopenableCase{"a folder", [](const QString& path) { QDir().mkdir(path); }, "it is a folder, not a file"}));
+
+TEST(ResourcePack, APackThisUserMayNotReadCannotBeOpenedRatherThanBeingDamaged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pack.obb"));
+    ASSERT_TRUE(WriteFile(path, indexed(TwoEntryOffsets, "one\r\ntwo")));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    ReadOnlyFolder passable(dir.path());
+    UnprivilegedFileAccess unprivileged;
+    ResourcePack pack;
+    const PackOpenStatus status = pack.open(path);
+    if (status == Opened)
+        GTEST_SKIP() << "this process reads files that its permissions forbid";
+    EXPECT_EQ(status, PackOpenStatus::Unopenable);
+    EXPECT_EQ(pack.failureReason(), QStringLiteral("permission denied"));
 }
 
 struct NumberCase {

@@ -1,6 +1,7 @@
 #include "audio/AudioFileDecoder.h"
 #include "audio/LinearResampler.h"
 #include "audio/WavFile.h"
+#include "support/HostileFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace velmora {
@@ -114,7 +118,88 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioFileDecoderBadFileTest,
 TEST_F(AudioFileDecoderTest, AFolderIsNotASoundFile)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("sounds.wav"));
-    EXPECT_EQ(readWhole(path("sounds.wav")).result.reason, QStringLiteral("file not found"));
+    EXPECT_EQ(readWhole(path("sounds.wav")).result.reason, QStringLiteral("cannot be opened (it is a folder, not a file)"));
+}
+
+template <class Number> QByteArray LittleEndian(Number value)
+{
+    QByteArray bytes(sizeof(Number), '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// The header of a 16-bit PCM WAV file whose numbers are what a test says, true or not, and four frames after it.
+QByteArray LyingWav(std::uint32_t rate, std::uint16_t channels, std::uint32_t claimedDataBytes)
+{
+    constexpr std::uint16_t Pcm = 1;
+    constexpr std::uint16_t BitsPerSample = 16;
+    constexpr std::uint32_t FormatChunkBytes = 16;
+    constexpr int SampleBytes = BitsPerSample / 8;
+    constexpr int Frames = 4;
+    const auto le32 = LittleEndian<std::uint32_t>;
+    const auto le16 = LittleEndian<std::uint16_t>;
+    const QByteArray samples(SampleBytes * channels * Frames, '\1');
+    return "RIFF" + le32(std::numeric_limits<std::uint32_t>::max()) + "WAVE" + "fmt " + le32(FormatChunkBytes)
+        + le16(Pcm) + le16(channels) + le32(rate) + le32(rate * channels * SampleBytes)
+        + le16(static_cast<std::uint16_t>(channels * SampleBytes)) + le16(BitsPerSample) + "data"
+        + le32(claimedDataBytes) + samples;
+}
+
+struct HostileSoundCase {
+    const char* label;
+    std::function<void(const QString& path)> build;
+    const char* reason;
+};
+
+class HostileSoundTest : public AudioFileDecoderTest, public ::testing::WithParamInterface<HostileSoundCase> {};
+
+// Refused from the header alone, before a sample is decoded and without waiting on the file.
+TEST_P(HostileSoundTest, IsRefusedWithItsReason)
+{
+    GetParam().build(path("hostile.wav"));
+    AudioResult result;
+    EXPECT_FALSE(AudioFileDecoder::open(path("hostile.wav"), result));
+    EXPECT_EQ(result.reason, QString::fromLatin1(GetParam().reason));
+}
+
+constexpr std::uint32_t ClaimsAlmostFourGiB = 0xFFFF'FFF0;
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileSoundTest,
+    ::testing::Values(
+        HostileSoundCase{"rateOf2To31Less1", [](const QString& p) { WriteFile(p, LyingWav(2'147'483'647, 2, ClaimsAlmostFourGiB)); },
+                         "not a playable sound file (its sample rate is 2147483647 Hz, and a sound has 8000 to 192000 Hz)"},
+        HostileSoundCase{"rateOf4Hz", [](const QString& p) { WriteFile(p, LyingWav(4, 1, 8)); },
+                         "not a playable sound file (its sample rate is 4 Hz, and a sound has 8000 to 192000 Hz)"},
+        HostileSoundCase{"rateOf192001Hz", [](const QString& p) { WriteFile(p, LyingWav(192'001, 1, 8)); },
+                         "not a playable sound file (its sample rate is 192001 Hz, and a sound has 8000 to 192000 Hz)"},
+        HostileSoundCase{"threeHundredChannels", [](const QString& p) { WriteFile(p, LyingWav(48'000, 300, 2400)); },
+                         "not a playable sound file (it has 300 channels, and a sound has 1 to 8)"},
+        HostileSoundCase{"nineChannels", [](const QString& p) { WriteFile(p, LyingWav(48'000, 9, 72)); },
+                         "not a playable sound file (it has 9 channels, and a sound has 1 to 8)"},
+        // Two gigabytes of nothing after a true header: three hours of sound that would be read through.
+        HostileSoundCase{"sparseTwoGiB", [](const QString& p) { MakeSparseFile(p, LyingWav(48'000, 2, ClaimsAlmostFourGiB), qint64{2} << 30); },
+                         "not a playable sound file (it is longer than 600 seconds)"},
+        HostileSoundCase{"fifo", [](const QString& p) { MakeFifo(p); },
+                         "cannot be opened (it is a named pipe (FIFO), not a file)"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The limits themselves still play, and a long sound's length comes from its header: nothing is read to learn it.
+TEST_F(AudioFileDecoderTest, SoundsAtTheLimitsOpenWithTheLengthTheirHeaderGives)
+{
+    ASSERT_TRUE(writeWav16(path("eight.wav"), 8'000, 8, std::vector<std::int16_t>(8 * 10, 5)));
+    ASSERT_TRUE(writeWav16(path("fast.wav"), 192'000, 1, std::vector<std::int16_t>(40, 5)));
+    EXPECT_EQ(readWhole(path("eight.wav")).frameCount(), 60);
+    EXPECT_EQ(readWhole(path("fast.wav")).frameCount(), 10);
+
+    constexpr std::uint32_t FiveHundredSecondsOfStereo = 500u * 48'000 * 4;
+    ASSERT_TRUE(MakeSparseFile(path("long.wav"), LyingWav(48'000, 2, FiveHundredSecondsOfStereo), qint64{FiveHundredSecondsOfStereo} + 44));
+    AudioResult result;
+    const auto decoder = AudioFileDecoder::open(path("long.wav"), result);
+    ASSERT_TRUE(decoder) << result.reason.toStdString();
+    EXPECT_EQ(decoder->frameCount(), 500 * 48'000);
+    std::vector<std::int16_t> middle(2 * 480);
+    EXPECT_EQ(decoder->read(250 * 48'000, middle), 480);
+    EXPECT_TRUE(std::all_of(middle.begin(), middle.end(), [](std::int16_t s) { return s == 0; }));
 }
 
 TEST_F(AudioFileDecoderTest, TruncatedDataGivesTheFramesThatArePresent)

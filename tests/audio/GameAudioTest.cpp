@@ -9,9 +9,11 @@
 #include "game/Controls.h"
 #include "game/GameContext.h"
 #include "game/GameState.h"
+#include "overlays/WarningCallout.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
 #include "platform/Scene.h"
+#include "support/HostileFiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -58,6 +60,7 @@ protected:
         state.SoundsFolder = dir.path();
         openPack();
         controls.BackgroundMusicTimer->onTimer = [this] { audio.BackgroundMusicTimerTimer(); };
+        controls.WarningTimer->onTimer = [this] { WarningCallout(context).WarningTimerTimer(); };
         controls.BackgroundMusicVolumeTrackBar->onChange = [this](Node&) {
             ++musicBarChanges;
             audio.BackgroundMusicVolumeTrackBarChange();
@@ -182,7 +185,7 @@ TEST_P(GameAudioTableTest, LoadsBoundariesAndNamesAFaultyTable)
         EXPECT_EQ(state.EffectStart[i], MediaTime { c.boundariesMs[i] } * 10'000) << i;
         EXPECT_EQ(state.EffectEnd[i], MediaTime { c.boundariesMs[i + 1] } * 10'000) << i;
     }
-    EXPECT_EQ(warning(), QString::fromLatin1(c.warning));
+    EXPECT_EQ(warning(), QString::fromUtf8(c.warning));
     // Whatever the table holds, every segment can be requested and played without fault.
     startPlay();
     for (int segment = 0; segment < EffectSegmentCount; ++segment) {
@@ -195,14 +198,20 @@ TEST_P(GameAudioTableTest, LoadsBoundariesAndNamesAFaultyTable)
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameAudioTableTest,
     ::testing::Values(
-        TableCase { "eighthLineIgnored", ExampleTable + "7\r\n", { 0, 500, 1200, 2000, 2600, 3500, 4000 }, "" },
-        TableCase { "abcIsZero", "0\nabc\n1200\n2000\n2600\n3500\n4000\n", { 0, 0, 1200, 2000, 2600, 3500, 4000 }, "" },
-        TableCase { "extremes", "2147483647\n-2147483648\n2147483647\n0\n-1\n5\n-2147483648\n",
-            { 2147483647, -2147483647 - 1, 2147483647, 0, -1, 5, -2147483647 - 1 }, "" },
-        TableCase {
-            "short", "0\n500\n", { 0, 500, 0, 0, 0, 0, 0 }, "Error: sound_effects_001.txt: has 2 of its 7 lines." },
-        TableCase {
-            "missing", std::nullopt, { 0, 0, 0, 0, 0, 0, 0 }, "Error: sound_effects_001.txt: file not found." }),
+        TableCase{"eighthLineIgnored", ExampleTable + "7\r\n", {0, 500, 1200, 2000, 2600, 3500, 4000}, ""},
+        TableCase{"abcIsZeroAndNamed", "0\nabc\n1200\n2000\n2600\n3500\n4000\n", {0, 0, 1200, 2000, 2600, 3500, 4000},
+                  "Error: sound_effects_001.txt: line 2 (\"abc\") is not a whole number of milliseconds and counts as 0."},
+        TableCase{"firstOfSeveralBadLinesNamed", "0\n500\n\n2000\n1.5\n3500\n4000\n", {0, 500, 0, 2000, 0, 3500, 4000},
+                  "Error: sound_effects_001.txt: line 3 (\"\") is not a whole number of milliseconds and counts as 0."},
+        TableCase{"longBadLineCut", "0\n500\n1200 milliseconds after the start\n2000\n2600\n3500\n4000\n",
+                  {0, 500, 0, 2000, 2600, 3500, 4000},
+                  "Error: sound_effects_001.txt: line 3 (\"1200 milliseconds af\u2026\") is not a whole number of milliseconds "
+                  "and counts as 0."},
+        TableCase{"extremes", "2147483647\n-2147483648\n2147483647\n0\n-1\n5\n-2147483648\n",
+                  {2147483647, -2147483647 - 1, 2147483647, 0, -1, 5, -2147483647 - 1}, ""},
+        TableCase{"short", "0\n500\n", {0, 500, 0, 0, 0, 0, 0},
+                  "Error: sound_effects_001.txt: has 2 of its 7 lines."},
+        TableCase{"missing", std::nullopt, {0, 0, 0, 0, 0, 0, 0}, "Error: sound_effects_001.txt: file not found."}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(GameAudioTest, TheLastRequestOfATickWins)
@@ -398,6 +407,7 @@ TEST_F(GameAudioTest, TheMixStartsASegmentAtItsBoundarySample)
     EXPECT_EQ(left(tick + 7), music * 0.8f + static_cast<float>((boundary + 7) % 32768) / 32768.0f * 0.5f);
 }
 
+// Both faults are seen, one after the other: the second waits for the first to fade.
 TEST_F(GameAudioTest, MissingSoundFilesAreNamedAndPlayGoesOnInSilence)
 {
     loadTable(ExampleTable);
@@ -405,6 +415,8 @@ TEST_F(GameAudioTest, MissingSoundFilesAreNamedAndPlayGoesOnInSilence)
     EXPECT_EQ(warning(), QStringLiteral("Error: background_music_001.wav: file not found."));
     writeFile(EffectTrackFileName, "not a sound");
     audio.PrepareEffectPlayer();
+    EXPECT_EQ(warning(), QStringLiteral("Error: background_music_001.wav: file not found."));
+    clock.advance(5900);
     EXPECT_TRUE(warning().startsWith(QStringLiteral("Error: sound_effects_001.wav: not a readable sound file")))
         << warning().toStdString();
     EXPECT_TRUE(controls.BackgroundMusicTimer->enabled());
@@ -413,6 +425,22 @@ TEST_F(GameAudioTest, MissingSoundFilesAreNamedAndPlayGoesOnInSilence)
     EXPECT_EQ(state.PendingEffect, -1);
     EXPECT_EQ(music().duration(), 0);
     EXPECT_EQ(effects().duration(), 0);
+}
+
+// Named pipes where the three sound files should be: nothing waits on them, and all three are named in turn.
+TEST_F(GameAudioTest, SoundFilesThatAreNoFilesAreRefusedWithoutWaitingAndAllNamed)
+{
+    for (QLatin1StringView name : {EffectSegmentTableFileName, MusicFileName, EffectTrackFileName})
+        ASSERT_TRUE(MakeFifo(QDir(dir.path()).filePath(name)));
+    audio.LoadEffectSegmentTable();
+    audio.StartMusic();
+    audio.PrepareEffectPlayer();
+    for (QLatin1StringView name : {EffectSegmentTableFileName, MusicFileName, EffectTrackFileName}) {
+        EXPECT_EQ(warning(), QStringLiteral("Error: %1: cannot be opened (it is a named pipe (FIFO), not a file).").arg(name));
+        clock.advance(5900);
+    }
+    EXPECT_EQ(warning(), QString());
+    EXPECT_EQ(music().duration(), 0);
 }
 
 } // namespace

@@ -45,8 +45,10 @@ wait_for()
 start_xvfb()
 {
     rm -f "$SESSION_DIR/display"
-    # -displayfd lets the server pick a free display itself and tell us which once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}x24" -nolisten tcp \
+    # -displayfd lets the server pick a free display itself and tell us which once it accepts clients. -noreset
+    # keeps it from resetting whenever its last client leaves (our probes come and go), since a client that
+    # connects during such a reset is refused.
+    Xvfb -displayfd 3 -screen 0 "${SESSION_SCREEN_WIDTH}x${SESSION_SCREEN_HEIGHT}x24" -nolisten tcp -noreset \
         3>"$SESSION_DIR/display" 2>>"$SESSION_DIR/xvfb.log" &
     XVFB_PID=$!
     if wait_for 15 test -s "$SESSION_DIR/display"; then

@@ -6,6 +6,7 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/EffectsTest.cpp
   platform/PartialRepaintTest.cpp
   platform/PointerRouterTest.cpp
+  platform/RegularFileTest.cpp
   platform/SampledPicturesTest.cpp
   platform/ScenePainterTest.cpp
   platform/SceneTreeTest.cpp

@@ -10,7 +10,8 @@ void openOrFail(ResourcePack& pack, const QString& path)
     case PackOpenStatus::Opened:
         return;
     case PackOpenStatus::Missing:
-        fault(path, QStringLiteral("no such file"));
+    case PackOpenStatus::Unopenable:
+        fault(path, pack.failureReason());
     case PackOpenStatus::Damaged:
         fault(path, QStringLiteral("damaged: %1").arg(describe(pack.damage())));
     }

@@ -1,0 +1,24 @@
+#include "overlays/PrivacyPolicyFile.h"
+
+#include "platform/RegularFile.h"
+
+#include <QStringDecoder>
+
+namespace velmora {
+
+PrivacyPolicyDocument ReadPrivacyPolicy(const QString& path)
+{
+    const SmallFileRead file = ReadSmallRegularFile(path, MaxPrivacyPolicyBytes);
+    if (file.open.refusal == FileRefusal::Missing)
+        return { {}, QStringLiteral("file not found") };
+    if (!file.open.ok())
+        return { {}, QStringLiteral("cannot be opened (%1)").arg(file.open.reason) };
+    if (!file.whole)
+        return { {}, QStringLiteral("larger than %1 bytes").arg(MaxPrivacyPolicyBytes) };
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(file.bytes);
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    return { decoder.decode(file.bytes), {} };
+}
+
+} // namespace velmora
