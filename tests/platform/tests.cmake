@@ -10,3 +10,4 @@ list(APPEND VELMORA_TEST_SOURCES
 list(APPEND VELMORA_TEST_SOURCES platform/AnimationsTest.cpp platform/EffectsTest.cpp)
 list(APPEND VELMORA_TEST_SOURCES platform/DecodePicturesTest.cpp platform/VisibleBoundsTest.cpp)
 list(APPEND VELMORA_TEST_SOURCES platform/TrimmedPicturesTest.cpp platform/SampledPicturesTest.cpp)
+list(APPEND VELMORA_TEST_SOURCES platform/HighDensityTest.cpp)
