@@ -184,13 +184,14 @@ session_expect_filled()
     done
 }
 
-# The start picture's glossy lips stand in the middle of the window: many pixels there are a deep pink.
+# The start picture's glossy lips stand in the middle of the window: most pixels at their centre are a deep pink,
+# however far the pulse has shrunk them (measured 65 to 79 per cent).
 session_expect_start_picture()
 {
     local pink
-    pink=$(convert "$1" -crop "$(session_view_crop 290 222 60 30)" +repage \
+    pink=$(convert "$1" -crop "$(session_view_crop 316 232 24 12)" +repage \
         -fx 'r > 0.8 && g < 0.55 ? 1 : 0' -format '%[fx:int(mean * 100)]' info:)
-    [ "$pink" -gt 25 ] || fail "no start picture in the middle of $1 (${pink}% deep pink)"
+    [ "$pink" -gt 40 ] || fail "no start picture in the middle of $1 (${pink}% deep pink)"
 }
 
 # No warning callout is up: where its left outline would run, the screenshot is light.
