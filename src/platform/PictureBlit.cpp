@@ -101,8 +101,8 @@ QImage trimmedToVisible(QImage picture)
 
 bool trimsExactly(const QPainter& painter, qreal pictureRatio)
 {
-    return painter.compositionMode() == QPainter::CompositionMode_SourceOver && devicePixelRatio(painter) == pictureRatio
-        && pictureRatio == std::floor(pictureRatio);
+    return painter.compositionMode() == QPainter::CompositionMode_SourceOver
+        && devicePixelRatio(painter) == pictureRatio && pictureRatio == std::floor(pictureRatio);
 }
 
 QRectF placedPart(const QRectF& whole, QSizeF wholePixels, const QImage& part)

@@ -56,7 +56,7 @@ double_steps=$(hard_steps "$double")
 echo "hard steps across the doll's face: $single_steps at ratio 1, $double_steps at ratio 2"
 awk -v one="$single_steps" -v two="$double_steps" -v least="$LEAST_STEPS_PER_UNIT_STEP" \
     'BEGIN { exit !(two >= least * one) }' \
-    || fail "the doll is blurred at ratio 2: $double_steps hard steps, fewer than $LEAST_STEPS_PER_UNIT_STEP x $single_steps"
+    || fail "the doll is blurred at ratio 2: $double_steps hard steps, under $LEAST_STEPS_PER_UNIT_STEP x $single_steps"
 difference=$(block_difference "$double")
 echo "difference of the face from its 2 x 2 blocks at ratio 2: $difference"
 awk -v d="$difference" -v least="$LEAST_BLOCK_DIFFERENCE" 'BEGIN { exit !(d >= least) }' \

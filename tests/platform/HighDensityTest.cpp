@@ -40,8 +40,8 @@ QImage edgePicture()
     QImage picture(PictureBox.size().toSize() * PictureScale, QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.fillRect(0, 0, EdgeColumn, picture.height(), QColor(DarkShade, DarkShade, DarkShade));
-    painter.fillRect(EdgeColumn, 0, picture.width() - EdgeColumn, picture.height(),
-        QColor(LightShade, LightShade, LightShade));
+    painter.fillRect(
+        EdgeColumn, 0, picture.width() - EdgeColumn, picture.height(), QColor(LightShade, LightShade, LightShade));
     return picture;
 }
 
@@ -130,7 +130,7 @@ int edgeWidth(const QImage& frame, qreal ratio)
     return between;
 }
 
-class HighDensityTest : public ::testing::TestWithParam<DensityCase> {};
+class HighDensityTest : public ::testing::TestWithParam<DensityCase> { };
 
 TEST_P(HighDensityTest, EdgesAreNoWiderInDevicePixelsThanAtOnePixelPerUnit)
 {
