@@ -71,9 +71,4 @@ endif()
 
 add_custom_target(velmora_content ALL DEPENDS ${velmora_content_files})
 
-# Installed, the program and its resource folder keep the same neighbourhood: bin/velmora beside
-# bin/Velmora_resources.
-if(TARGET velmora)
-  install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
-install(DIRECTORY ${VELMORA_RESOURCES_DIR} DESTINATION ${CMAKE_INSTALL_BINDIR})
+include(${PROJECT_SOURCE_DIR}/cmake/Install.cmake)

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick xauth libx11-dev
   fonts-dejavu-core python3
+  desktop-file-utils appstream lintian dpkg-dev file
 )
 
 missing=()

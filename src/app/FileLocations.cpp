@@ -18,25 +18,33 @@ const QString IniFileName = QStringLiteral("Velmora.ini");
 const QString ResourceFolderName = QStringLiteral("Velmora_resources");
 const QString SoundsFolderName = QStringLiteral("sounds");
 const QString PrivacyPolicyFileName = QStringLiteral("Velmora_privacy_policy.html");
+// An installed prefix keeps the program in bin/ and its resources in share/velmora/.
+const QString InstalledResourceFolder = QStringLiteral("share/velmora");
 
 QString WithoutTrailingDelimiter(const QString& folder)
 {
     return folder.endsWith(Delimiter) ? folder.chopped(1) : folder;
 }
 
-// A packaged build keeps its resources two levels above the program (bin/<arch>/); a plain build keeps them beside it.
+// The first folder that exists of: two levels above the program (a packaged build in bin/<arch>/), beside it (a build
+// folder) and share/velmora/ beside the program's bin/ (an installed prefix). When none does, the folder beside the
+// program, so that the missing pack is reported there.
 QString FindResourceFolder(const QString& programFolder)
 {
     const QString parent = ExtractFilePath(WithoutTrailingDelimiter(programFolder));
     const QString grandparent = ExtractFilePath(WithoutTrailingDelimiter(parent));
-    // An empty grandparent would make the candidate relative to the working folder, which says nothing about where
-    // the program is.
-    if (!grandparent.isEmpty()) {
-        const QString candidate = CombinePath(grandparent, ResourceFolderName);
-        if (QFileInfo(candidate).isDir())
+    const QString besideProgram = CombinePath(programFolder, ResourceFolderName);
+    // An empty parent or grandparent would make a candidate relative to the working folder, which says nothing about
+    // where the program is.
+    const QString candidates[] = {
+        grandparent.isEmpty() ? QString() : CombinePath(grandparent, ResourceFolderName),
+        besideProgram,
+        parent.isEmpty() ? QString() : CombinePath(parent, InstalledResourceFolder),
+    };
+    for (const QString& candidate : candidates)
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir())
             return candidate;
-    }
-    return CombinePath(programFolder, ResourceFolderName);
+    return besideProgram;
 }
 
 } // namespace

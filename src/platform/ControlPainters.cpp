@@ -137,7 +137,9 @@ QImage colourQuad(qreal hue, QSize size)
 void paintColorPanel(QPainter& painter, const ColorPanelNode& panel, PaintCaches& caches)
 {
     const QRectF quad = panel.quadRect();
-    const QSize pixels = painter.worldTransform().mapRect(quad).toAlignedRect().size();
+    const qreal ratio = devicePixelRatio(painter);
+    const QTransform toDevice = painter.worldTransform() * QTransform::fromScale(ratio, ratio);
+    const QSize pixels = toDevice.mapRect(quad).toAlignedRect().size();
     if (!pixels.isEmpty()) {
         const RenderKey key { static_cast<quint64>(std::lround(panel.hue() * HueKeyResolution)), ColourQuadVariant,
             pixels.width(), pixels.height() };

@@ -76,6 +76,11 @@ const QImage& sampledSource(RenderCache& scaled, const QImage& picture, QSizeF p
 
 } // namespace
 
+qreal devicePixelRatio(const QPainter& painter)
+{
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
 QImage trimmedToVisible(QImage picture)
 {
     if (picture.isNull())
@@ -96,9 +101,8 @@ QImage trimmedToVisible(QImage picture)
 
 bool trimsExactly(const QPainter& painter, qreal pictureRatio)
 {
-    const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    return painter.compositionMode() == QPainter::CompositionMode_SourceOver && deviceRatio == pictureRatio
-        && pictureRatio == std::floor(pictureRatio);
+    return painter.compositionMode() == QPainter::CompositionMode_SourceOver
+        && devicePixelRatio(painter) == pictureRatio && pictureRatio == std::floor(pictureRatio);
 }
 
 QRectF placedPart(const QRectF& whole, QSizeF wholePixels, const QImage& part)
@@ -116,7 +120,7 @@ void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target)
     QRect rows = world.mapRect(target).toAlignedRect();
     if (device)
         rows &= QRect(0, 0, device->width(), device->height());
-    const qreal ratio = device ? device->devicePixelRatioF() : 1.0;
+    const qreal ratio = devicePixelRatio(painter);
     const int band = std::max(1, static_cast<int>(SampledBandRows / ratio));
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -138,7 +142,7 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
     const QTransform world = painter.worldTransform();
     const bool axisAligned = world.type() <= QTransform::TxScale && world.m11() > 0 && world.m22() > 0;
     const QRectF mapped = world.mapRect(target);
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal ratio = devicePixelRatio(painter);
     const bool cacheable = mapped.width() <= MaxCachedSide && mapped.height() <= MaxCachedSide;
     if (!axisAligned || !cacheable) {
         drawSampled(painter, sampledSource(scaled, picture, mapped.size() * ratio), target);

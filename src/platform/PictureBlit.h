@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+// Device pixels per unit of the painter's coordinates before its own transform: 2 on a double-density screen, 1
+// without a device.
+qreal devicePixelRatio(const QPainter& painter);
+
 // Draws `picture` over `target` (local coordinates of the painter). Where the painter only moves and scales, the
 // picture is scaled once, smoothly, into `scaled` (keyed by its cache key and pixel size, kept trimmed by
 // trimmedToVisible where that changes nothing) and blitted unscaled on every later frame; under rotation or

@@ -87,7 +87,7 @@ std::optional<QRect> repaintedArea(const QPainter& painter)
     if (repainted.isEmpty())
         return std::nullopt;
     // The region comes in device pixels.
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    const qreal ratio = devicePixelRatio(painter);
     const QRectF box = repainted.boundingRect();
     return QRectF(box.topLeft() / ratio, box.size() / ratio).toAlignedRect();
 }
@@ -261,8 +261,7 @@ QRectF ScenePainter::paintContents(QPainter& painter, const Node& node, qreal op
     const QTransform world = painter.worldTransform();
     const QRectF box = world.mapRect(node.localRect());
     if (hasEnabledEffects(node)) {
-        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-        const QSize painted = paintedPixels(node, world, ratio);
+        const QSize painted = paintedPixels(node, world, devicePixelRatio(painter));
         const double scale = workScale(node, painted);
         const QSize pixels = scale < 1 ? (QSizeF(painted) * scale).toSize() : painted;
         if (pixels.isEmpty())
@@ -357,14 +356,18 @@ bool ScenePainter::paintComposed(QPainter& painter, const Node& node, qreal opac
 bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 source, size_t contents, qreal opacity,
     const std::function<void(QPainter&)>& draw)
 {
-    // The picture covers whole device pixels and keeps the box's fraction of a pixel inside it, so blitting it
-    // unscaled gives exactly what drawing straight onto the view would have given.
-    const QRect pixels = box.toAlignedRect();
+    // The picture covers whole device pixels (of a high-density screen too, not of the view) and keeps the box's
+    // fraction of a pixel inside it, so blitting it unscaled gives exactly what drawing straight onto the view would
+    // have given.
+    const qreal ratio = devicePixelRatio(painter);
+    const QTransform toDevice = QTransform::fromScale(ratio, ratio);
+    const QRect pixels = toDevice.mapRect(box).toAlignedRect();
     if (pixels.isEmpty() || std::max(pixels.width(), pixels.height()) > MaxEffectSide)
         return false;
-    const QTransform placed = painter.worldTransform() * QTransform::fromTranslate(-pixels.left(), -pixels.top());
+    const QTransform placed
+        = painter.worldTransform() * toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top());
     // Most of a picture of the doll is clear: where that changes nothing, only the rest is kept.
-    const bool trim = trimsExactly(painter, 1);
+    const bool trim = trimsExactly(painter, ratio);
     const RenderKey key { source, qHashMulti(contents, placed.m11(), placed.m22(), placed.dx(), placed.dy(), trim),
         pixels.width(), pixels.height() };
     const QImage* picture = m_effectResults.find(key);
@@ -373,7 +376,7 @@ bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 sou
         picture = &m_effectResults.store(key, trim ? trimmedToVisible(std::move(drawn)) : std::move(drawn));
     }
     painter.save();
-    painter.resetTransform();
+    painter.setWorldTransform(toDevice.inverted());
     painter.setOpacity(opacity);
     painter.drawImage(placedPart(QRectF(pixels), QSizeF(pixels.size()), *picture).topLeft(), *picture);
     painter.restore();

@@ -47,6 +47,8 @@ int main(int argc, char** argv)
 {
     velmora::ReturnLargeBlocksToTheSystem();
     QApplication app(argc, argv);
+    // Lets a desktop match the window to the installed menu entry, and so show the game's icon beside it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_PACKAGE_IDENTIFIER));
     velmora::RealClock clock;
     velmora::SystemMemoryQuery memory;
     velmora::QtScreenService screen;

@@ -9,6 +9,18 @@ set -euo pipefail
 readonly SESSION_SCREEN_WIDTH=1280
 readonly SESSION_SCREEN_HEIGHT=1024
 readonly SESSION_WAIT_STEP=0.1
+# The game's window in view units; under QT_SCALE_FACTOR=2 it covers twice as many screen pixels each way.
+readonly SESSION_VIEW_WIDTH=640
+readonly SESSION_VIEW_HEIGHT=480
+
+# Places on the start screen and the play screen, in view units of the 640 x 480 window.
+# The lips pulse on the doll's mouth, a little right of and above the middle.
+readonly SESSION_LIPS_X=328 SESSION_LIPS_Y=237
+# The left page arrow's column, low in the window: left, top, width, height.
+readonly SESSION_ARROW_COLUMN=(63 280 30 200)
+# The warning callout's left outline, half-way down, where a shown callout draws a dark line. Its right outline is
+# not looked at: the start picture's lips stand there until the pulse places them.
+readonly SESSION_CALLOUT_EDGE_X=200 SESSION_CALLOUT_EDGE_Y=234
 
 SESSION_DIR=""
 SESSION_PID=""
@@ -104,10 +116,20 @@ session_find_window()
     wait_for 10 window_painted || fail "the window was never painted"
 }
 
-# Sets X, Y, WIDTH and HEIGHT to the window's place and size on the screen.
+# Sets X, Y, WIDTH and HEIGHT to the window's place and size on the screen, and RATIO to its screen pixels per view
+# unit.
 session_geometry()
 {
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+    RATIO=$((WIDTH / SESSION_VIEW_WIDTH))
+    [ "$RATIO" -ge 1 ] || RATIO=1
+}
+
+# The crop geometry (WxH+X+Y in screen pixels) of the window's area LEFT TOP WIDTH HEIGHT given in view units.
+session_view_crop()
+{
+    session_geometry
+    echo "$(($3 * RATIO))x$(($4 * RATIO))+$(($1 * RATIO))+$(($2 * RATIO))"
 }
 
 session_expect_size()
@@ -149,6 +171,55 @@ session_expect_painted()
     local mean
     mean=$(convert "$1" -colorspace Gray -format '%[fx:int(mean * 100)]' info:)
     [ "$mean" -gt 5 ] || fail "screenshot $1 shows an unpainted window"
+}
+
+# Brightness 0-255 of a screenshot pixel.
+session_brightness() { convert "$1" -format "%[fx:int(255*p{$2,$3}.intensity)]" info:; }
+
+# The game paints its window to every corner: none is left as the bare black of an unpainted X window.
+session_expect_filled()
+{
+    local right=$((WIDTH - 1)) bottom=$((HEIGHT - 1)) corner
+    for corner in "0 0" "$right 0" "0 $bottom" "$right $bottom"; do
+        # shellcheck disable=SC2086 # a corner is two numbers
+        [ "$(session_brightness "$1" $corner)" -gt 32 ] || fail "screenshot $1 is unpainted at corner $corner"
+    done
+}
+
+# The start picture's glossy lips stand in the middle of the window: most pixels at their centre are a deep pink,
+# however far the pulse has shrunk them (measured 65 to 79 per cent).
+session_expect_start_picture()
+{
+    local pink
+    pink=$(convert "$1" -crop "$(session_view_crop 316 232 24 12)" +repage \
+        -fx 'r > 0.8 && g < 0.55 ? 1 : 0' -format '%[fx:int(mean * 100)]' info:)
+    [ "$pink" -gt 40 ] || fail "no start picture in the middle of $1 (${pink}% deep pink)"
+}
+
+# No warning callout is up: where its left outline would run, the screenshot is light.
+session_expect_no_warning()
+{
+    session_geometry
+    local x=$((SESSION_CALLOUT_EDGE_X * RATIO)) y=$((SESSION_CALLOUT_EDGE_Y * RATIO))
+    [ "$(session_brightness "$1" "$x" "$y")" -gt 192 ] || fail "a callout outline at $x,$y of $1: a warning is up"
+}
+
+# Number of orange pixels (the page arrow's colour) in the left arrow's column of a screenshot.
+session_orange_pixels()
+{
+    convert "$1" -crop "$(session_view_crop "${SESSION_ARROW_COLUMN[@]}")" +repage \
+        -fx 'r > 0.85 && g > 0.3 && g < 0.7 && b < 0.45 ? 1 : 0' -format '%[fx:int(mean * w * h)]' info:
+}
+
+# The row of cards is up: its left page arrow shows. Keeps the screenshot as $ARTIFACTS/play.png.
+session_cards_shown() { [ "$(session_orange_pixels "$(session_screenshot play)")" -gt $((40 * RATIO * RATIO)) ]; }
+
+# Taps the pulsing lips and waits until play has begun.
+session_tap_start()
+{
+    session_geometry
+    session_click $((SESSION_LIPS_X * RATIO)) $((SESSION_LIPS_Y * RATIO))
+    wait_for 20 session_cards_shown || fail "no page arrow after the start tap"
 }
 
 # Clicks at (x, y) of the window's drawing area.
@@ -213,4 +284,6 @@ session_end()
         cp "$SESSION_DIR/program.log" "$ARTIFACTS/" 2>/dev/null || true
         rm -rf "$SESSION_DIR"
     fi
+    # A test may start another session after this one.
+    SESSION_PID="" XVFB_PID="" SESSION_DIR=""
 }

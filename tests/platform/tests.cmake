@@ -4,6 +4,7 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/ControlsTest.cpp
   platform/DecodePicturesTest.cpp
   platform/EffectsTest.cpp
+  platform/HighDensityTest.cpp
   platform/PartialRepaintTest.cpp
   platform/PointerRouterTest.cpp
   platform/RegularFileTest.cpp

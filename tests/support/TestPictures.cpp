@@ -19,9 +19,10 @@ QByteArray SolidPng(QSize size, QColor colour)
     return bytes;
 }
 
-QImage RenderScene(ScenePainter& painter, const Scene& scene, QSize view, const QRegion& repaint)
+QImage RenderScene(ScenePainter& painter, const Scene& scene, QSize view, const QRegion& repaint, qreal ratio)
 {
-    QImage image(view, QImage::Format_ARGB32_Premultiplied);
+    QImage image(view * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     RepaintScene(painter, scene, image, repaint);
     return image;

@@ -57,6 +57,11 @@ LipColours naturalLips()
     return {QColor(0xe2, 0x5f, 0x80), QColor(0xf0, 0x7a, 0x95)};
 }
 
+LipColours glossyLips()
+{
+    return {QColor(0xf0, 0x2f, 0x68), QColor(0xff, 0x4f, 0x86)};
+}
+
 void drawLips(QPainter& p, QPointF c, double pucker, const LipColours& colours, double scale)
 {
     const double w = lerp(29, 17, pucker) * scale;        // half width
@@ -114,7 +119,7 @@ QImage renderStartPicture()
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(centre, 158, 138);
-    drawLips(p, centre, 0.6, {QColor(0xf0, 0x2f, 0x68), QColor(0xff, 0x4f, 0x86)}, 5.4);
+    drawLips(p, centre, 0.6, glossyLips(), 5.4);
     paintShape(p, heartPath({262, 58}, 46), toneOf(palette::HotPink), 3);
     paintShape(p, heartPath({58, 224}, 32), toneOf(palette::Pink), 3);
     paintSparkle(p, {66, 60}, 34, palette::Sunny);

@@ -15,6 +15,9 @@ struct LipColours {
 // Natural rosy lips.
 LipColours naturalLips();
 
+// The bright glossy lips of the start picture and the game's icon.
+LipColours glossyLips();
+
 // Draws the lips centred on `centre` in doll-canvas units; `pucker` 0 rests in a smile, 1 is a full kiss.
 void drawLips(QPainter& p, QPointF centre, double pucker, const LipColours& colours, double scale = 1.0);
 

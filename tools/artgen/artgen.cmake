@@ -10,6 +10,8 @@ set(VELMORA_ARTGEN_SOURCES
   CardFaces.cpp
   Body.cpp Body.h
   Lips.cpp Lips.h
+  AppIcon.cpp
+  AppIcon.h
   Hair.cpp
   Dresses.cpp
   FaceItems.cpp

@@ -1,8 +1,11 @@
 // velmora-artgen OUTDIR [NAME_PREFIX...]
-// Draws the game's default pictures: OUTDIR/pack/<name>.png for every picture the game can ask its pack for, and
-// the two pictures the main form carries, OUTDIR/form/start_picture.png and OUTDIR/form/lips_strip.png.
-// With name prefixes only the pictures whose names start with one of them are drawn (for looking at a family).
+// Draws the game's default pictures: OUTDIR/pack/<name>.png for every picture the game can ask its pack for, the two
+// pictures the main form carries, OUTDIR/form/start_picture.png and OUTDIR/form/lips_strip.png, and the game's icon
+// in every size an icon theme asks for, OUTDIR/icons/hicolor/<side>x<side>/apps/<package identifier>.png.
+// With name prefixes only the pictures whose names start with one of them are drawn (for looking at a family; the
+// icon's name is "app_icon").
 
+#include "AppIcon.h"
 #include "Lips.h"
 #include "Registry.h"
 #include "assets/AssetNames.h"
@@ -28,6 +31,14 @@ using namespace velmora;
 
 // Moderate compression: most pictures are largely transparent and shrink well even so.
 constexpr int PngQuality = 60;
+
+const QString AppIconName = QStringLiteral("app_icon");
+
+// Where an icon theme looks for the game's icon of `side` pixels.
+QString appIconPath(int side)
+{
+    return QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(side).arg(QStringLiteral(VELMORA_PACKAGE_IDENTIFIER));
+}
 
 struct Job {
     QString path;  // relative to OUTDIR
@@ -87,6 +98,10 @@ std::vector<Job> planJobs(const art::Registry& registry, const QStringList& pref
         jobs.push_back({form + QString(assets::StartPictureFile), assets::StartPictureSize, {art::renderStartPicture}});
     if (wanted(QString(assets::LipsStripFile), prefixes))
         jobs.push_back({form + QString(assets::LipsStripFile), assets::LipsStripSize, {art::renderLipsStrip}});
+    if (wanted(AppIconName, prefixes)) {
+        for (const int side : art::AppIconSides)
+            jobs.push_back({appIconPath(side), QSize(side, side), {[side] { return art::renderAppIcon(side); }}});
+    }
     return jobs;
 }
 
@@ -155,11 +170,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: velmora-artgen OUTDIR [NAME_PREFIX...]\n");
         return 2;
     }
-    QDir out(args.first());
-    if (!out.mkpath(QStringLiteral("pack")) || !out.mkpath(QString(assets::FormFolder))) {
-        std::fprintf(stderr, "velmora-artgen: cannot create %s\n", qPrintable(out.path()));
-        return 1;
-    }
+    const QDir out(args.first());
 
     QElapsedTimer clock;
     clock.start();
@@ -168,6 +179,13 @@ int main(int argc, char** argv)
     if (!missing.isEmpty()) {
         std::fprintf(stderr, "velmora-artgen: no drawing for %s\n", qPrintable(missing.join(QStringLiteral(", "))));
         return 1;
+    }
+    for (const Job& job : jobs) {
+        const QString folder = QFileInfo(out.filePath(job.path)).path();
+        if (!out.mkpath(folder)) {
+            std::fprintf(stderr, "velmora-artgen: cannot create %s\n", qPrintable(folder));
+            return 1;
+        }
     }
     Outcome outcome;
     runAll(jobs, out, outcome);
