@@ -62,6 +62,9 @@ PAINT_FIGURES = [
     (f"paint frame, {kind}, {width}×{height}", paint(f"{name}/{width}/{height}"),
      paint(f"BM_BlitView/{width}/{height}"), "one view blit", "µs")
     for kind, name in PAINT_KINDS for width, height in VIEW_SIZES
+] + [
+    ("paint frame, hair colour drag, 1280×720", paint("BM_PaintHairColourDrag/1280/720"),
+     paint("BM_BlitView/1280/720"), "one view blit", "µs"),
 ]
 
 
