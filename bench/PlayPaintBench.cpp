@@ -123,7 +123,7 @@ void BM_PaintHairColourDrag(benchmark::State& state)
         return;
     }
     const Controls& ui = frames.play().form().controls();
-    for (const Node* icon : { static_cast<const Node*>(ui.ToolsIconRectangle), static_cast<const Node*>(ui.ColoredHairIconRectangle) }) {
+    for (const RectangleNode* icon : { ui.ToolsIconRectangle, ui.ColoredHairIconRectangle }) {
         frames.play().tap(*icon);
         frames.pass(ColourSettleMs, HairChangeTickMs);
     }

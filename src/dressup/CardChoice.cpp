@@ -54,7 +54,6 @@ const AccessorySlot* AccessoryOf(int code)
     return nullptr;
 }
 
-
 } // namespace
 
 void CardChoice::BindCards() const

@@ -39,7 +39,6 @@ protected:
         release(child);
         advance(2500);
     }
-
 };
 
 TEST_F(CardChoiceTest, OnlyAQuickReleaseOnThePressedCardChooses)

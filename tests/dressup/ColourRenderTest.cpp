@@ -47,7 +47,8 @@ protected:
         const auto alphaFits = [&](int x, int y) {
             for (int dy = -margin; dy <= margin; ++dy)
                 for (int dx = -margin; dx <= margin; ++dx) {
-                    const QPoint at(std::clamp(x + dx, 0, picture.width() - 1), std::clamp(y + dy, 0, picture.height() - 1));
+                    const QPoint at(
+                        std::clamp(x + dx, 0, picture.width() - 1), std::clamp(y + dy, 0, picture.height() - 1));
                     const int alpha = qAlpha(picture.pixel(at));
                     if (alpha < minAlpha || alpha > maxAlpha)
                         return false;
@@ -59,8 +60,8 @@ protected:
             for (int x = step / 2; x < picture.width(); x += step) {
                 if (!alphaFits(x, y))
                     continue;
-                const QPointF local((x + 0.5) / picture.width() * layer.width(),
-                    (y + 0.5) / picture.height() * layer.height());
+                const QPointF local(
+                    (x + 0.5) / picture.width() * layer.width(), (y + 0.5) / picture.height() * layer.height());
                 points.push_back(layer.localToAbsolute(local).toPoint());
             }
         return points;
@@ -84,7 +85,8 @@ protected:
     {
         for (const auto& control : form().controls().ToolsLayer3D->children()) {
             const QRectF area(control->localToAbsolute({ 0, 0 }),
-                control->localToAbsolute({ control->width() * control->scale().x(), control->height() * control->scale().y() }));
+                control->localToAbsolute(
+                    { control->width() * control->scale().x(), control->height() * control->scale().y() }));
             if (control->visible() && area.normalized().adjusted(-2, -2, 2, 2).contains(p))
                 return true;
         }

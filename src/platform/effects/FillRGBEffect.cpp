@@ -45,7 +45,8 @@ std::array<QRgb, Levels> shadeTable(QColor colour, double average)
     std::array<QRgb, Levels> table {};
     for (int level = 0; level < Levels; ++level) {
         const auto shifted = static_cast<float>(lightness + (level - average) / (Levels - 1));
-        table[static_cast<std::size_t>(level)] = QColor::fromHslF(hue, saturation, std::clamp(shifted, 0.0f, 1.0f)).rgb();
+        table[static_cast<std::size_t>(level)]
+            = QColor::fromHslF(hue, saturation, std::clamp(shifted, 0.0f, 1.0f)).rgb();
     }
     return table;
 }
