@@ -104,6 +104,21 @@ void PlayForm::tap(const Node& node)
     m_finger->release(centre, MouseButton::Left);
 }
 
+void PlayForm::press(const Node& node, QPointF local)
+{
+    m_finger->press(node.localToAbsolute(local), MouseButton::Left);
+}
+
+void PlayForm::moveTo(const Node& node, QPointF local)
+{
+    m_finger->move(node.localToAbsolute(local));
+}
+
+void PlayForm::release(const Node& node, QPointF local)
+{
+    m_finger->release(node.localToAbsolute(local), MouseButton::Left);
+}
+
 void PlayForm::turnPage(bool forward)
 {
     tapCard(forward ? state().CardsPerPage + 1 : 0);

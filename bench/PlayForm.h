@@ -42,6 +42,10 @@ public:
 
     // A quick press and release on the middle of `node`, through the pointer as a finger's tap arrives.
     void tap(const Node& node);
+    // A finger held down on `local` of `node`, moved to other points of it as it stands, and lifted there.
+    void press(const Node& node, QPointF local);
+    void moveTo(const Node& node, QPointF local);
+    void release(const Node& node, QPointF local);
     // A quick tap on the card at child `child` of the row (0 and CardsPerPage + 1 are the page arrows).
     void tapCard(int child);
     // Taps the arrow that turns the page forward or back.

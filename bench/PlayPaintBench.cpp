@@ -1,8 +1,10 @@
 // What one frame of the play screen costs to paint at three view sizes: the still screen, a frame of a page turn and
-// a frame of the hair change; and at 1280 x 720 a frame of the tool panel opening or closing. Only the painting is
-// timed; the game's ticks between frames are not.
+// a frame of the hair change; and at 1280 x 720 a frame of the tool panel opening or closing and a frame while a
+// finger drags the hair colour. Only the painting is timed; the game's ticks between frames are not.
 #include "PlayFrames.h"
 #include "ViewSizes.h"
+
+#include "platform/Nodes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,9 @@ constexpr int FlightTickMs = 10;
 constexpr int TapWindowMs = 500;
 // About half of a page turn, so that the first measured frame has cards edge-on and turned.
 constexpr int HalfPageTurnMs = 14 * PageTurnTickMs;
+// Time for the tool panel's flights and the next press's tap window.
+constexpr int ColourSettleMs = 1000;
+constexpr int DragSteps = 40;
 constexpr const char* NoContent = "the default content did not load";
 
 QSize ViewOf(const benchmark::State& state)
@@ -145,11 +150,44 @@ void BM_PaintPanelFlight(benchmark::State& state)
     }
 }
 
+
+// Coloured hair on and a finger dragging over the colour panel: every move recolours the hair.
+void BM_PaintHairColourDrag(benchmark::State& state)
+{
+    PlayFrames frames(ViewOf(state));
+    if (!frames.beginStillPlay()) {
+        state.SkipWithError(NoContent);
+        return;
+    }
+    const Controls& ui = frames.play().form().controls();
+    for (const RectangleNode* icon : { ui.ToolsIconRectangle, ui.ColoredHairIconRectangle }) {
+        frames.play().tap(*icon);
+        frames.pass(ColourSettleMs, HairChangeTickMs);
+    }
+    if (!frames.play().state().ColouredHairOn) {
+        state.SkipWithError("the hair colour did not come on");
+        return;
+    }
+    const ColorPanelNode& panel = *ui.ColorPanel;
+    const QRectF quad = panel.quadRect();
+    frames.play().press(panel, quad.center());
+    frames.paint();
+    int step = 0;
+    for (auto _ : state) {
+        // Back and forth across the square, a few pixels per move as a finger goes.
+        const double share = static_cast<double>(step++ % DragSteps) / DragSteps;
+        frames.play().moveTo(panel, { quad.left() + share * quad.width(), quad.top() + share * quad.height() / 2 });
+        state.SetIterationTime(frames.paint());
+    }
+    frames.play().release(panel, quad.center());
+}
+
 } // namespace
 
 BENCHMARK(BM_PaintStill)->Apply(ForEachViewSize)->UseManualTime()->Iterations(FramesPerRun)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintPageTurn)->Apply(ForEachViewSize)->UseManualTime()->Iterations(FramesPerRun)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintHairChange)->Apply(ForEachViewSize)->UseManualTime()->Iterations(FramesPerRun)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintPanelFlight)->Args({ 1280, 720 })->UseManualTime()->Iterations(FramesPerRun)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintHairColourDrag)->Args({ 1280, 720 })->UseManualTime()->Iterations(FramesPerRun)->Unit(benchmark::kMicrosecond);
 
 } // namespace velmora::bench

@@ -62,8 +62,12 @@ PAINT_FIGURES = [
     (f"paint frame, {kind}, {width}×{height}", paint(f"{name}/{width}/{height}"),
      paint(f"BM_BlitView/{width}/{height}"), "one view blit", "µs")
     for kind, name in PAINT_KINDS for width, height in VIEW_SIZES
-] + [("paint frame, tool panel flight, 1280×720", paint("BM_PaintPanelFlight/1280/720"),
-      paint("BM_BlitView/1280/720"), "one view blit", "µs")]
+] + [
+    ("paint frame, tool panel flight, 1280×720", paint("BM_PaintPanelFlight/1280/720"),
+     paint("BM_BlitView/1280/720"), "one view blit", "µs"),
+    ("paint frame, hair colour drag, 1280×720", paint("BM_PaintHairColourDrag/1280/720"),
+     paint("BM_BlitView/1280/720"), "one view blit", "µs"),
+]
 
 
 # One line per figure: what it is, where our value comes from, what it is held against (and what that limit is),

@@ -29,6 +29,8 @@ constexpr qreal CalloutPointerLength = 11;
 constexpr qreal PieDesignEndAngle = -90;
 constexpr qreal HueTrackBarDesignMin = -1;
 constexpr qreal SkinTrackBarDesignMax = 1;
+// The colour bars are made for a child's finger; the layout sets only their widths.
+constexpr qreal ColourBarDesignHeight = 44;
 constexpr double OppositeHue = 0.5;
 constexpr double SepiaDesignAmount = 0.5;
 constexpr double TransitionDesignProgress = 30;
@@ -179,6 +181,7 @@ void BuildToolLayer(Node& root, Controls& ui)
     ui.ColorPanel->setUseAlpha(false);
     ui.HueTrackBar = Add<HueTrackBarNode>(layer, "HueTrackBar");
     ui.HueTrackBar->setMin(HueTrackBarDesignMin);
+    ui.HueTrackBar->setHeight(ColourBarDesignHeight);
     ui.SoundEffectsVolumeTrackBar = Add<TrackBarNode>(layer, "SoundEffectsVolumeTrackBar");
     ui.BackgroundMusicVolumeTrackBar = Add<TrackBarNode>(layer, "BackgroundMusicVolumeTrackBar");
     ui.AboutIconRectangle = Add<RectangleNode>(layer, "AboutIconRectangle");
@@ -201,8 +204,10 @@ void BuildToolLayer(Node& root, Controls& ui)
     ui.CameraResolutionsRectangle = Add<RectangleNode>(layer, "CameraResolutionsRectangle");
     ui.BlackSkinTrackBar = Add<TrackBarNode>(layer, "BlackSkinTrackBar");
     ui.BlackSkinTrackBar->setMax(SkinTrackBarDesignMax);
+    ui.BlackSkinTrackBar->setHeight(ColourBarDesignHeight);
     ui.FaceSepiaTrackBar = Add<TrackBarNode>(layer, "FaceSepiaTrackBar");
     ui.FaceSepiaTrackBar->setMax(SkinTrackBarDesignMax);
+    ui.FaceSepiaTrackBar->setHeight(ColourBarDesignHeight);
     BuildWarningCallout(layer, ui);
     ui.CameraResolutionsTrackBar = Add<TrackBarNode>(layer, "CameraResolutionsTrackBar");
     ui.CameraResolutionsLabel = Add<LabelNode>(layer, "CameraResolutionsLabel");

@@ -192,6 +192,7 @@ void TVelmoraMainForm::DressControls()
         layer->setHitTest(false);
     }
     ui.SettingsRectangle->setFillKind(FillKind::None);
+    m_colourTools.SetUpColours();
 }
 
 void TVelmoraMainForm::Form3DShow()

@@ -54,11 +54,6 @@ const AccessorySlot* AccessoryOf(int code)
     return nullptr;
 }
 
-int DressNumber(const GameState& state)
-{
-    return state.SelectedDress - state.ItemCatalogue[icDress].First;
-}
-
 } // namespace
 
 void CardChoice::BindCards() const
@@ -76,14 +71,18 @@ void CardChoice::CardMouseDown(Node& sender, const PointerEvent& event) const
 {
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
-    if (state.OverlayState == osExitConfirm)
-        return;
-    if (ui.HandPointHelpTimer->enabled()) {
-        m_help.StopHelp();
+    // An ignored press holds no card: its release must not act on the card an earlier tap held.
+    if (state.OverlayState == osExitConfirm || (!ui.HandPointHelpTimer->enabled() && IsBusy(ui))) {
+        state.PressedCardTag = -1;
         return;
     }
-    if (IsBusy(ui))
+    if (ui.HandPointHelpTimer->enabled()) {
+        // The card held before the help (the left arrow at the start) stays held, so a quick release on it still
+        // turns the page; the stopwatch makes a long hold no tap.
+        m_help.StopHelp();
+        state.TapStopwatch.restart();
         return;
+    }
     if (ui.AboutRectangle->visible()) {
         ui.AboutRectangle->setVisible(false);
         ui.SettingsRectangle->setVisible(false);
@@ -201,7 +200,7 @@ void CardChoice::ChooseItem() const
         state.SelectedHairstyle = state.ChosenItem;
     } else if (code == catalogue::CodeSpecialHairstyle) {
         // The costume covers the hair: the special hairstyle cannot go under it.
-        if (DressNumber(state) == catalogue::CostumeDress)
+        if (WearsCostume(state))
             return;
         state.SelectedHairstyle = state.ChosenItem;
         state.SelectedSpecialHairstyle = state.ChosenItem;
@@ -234,8 +233,9 @@ void CardChoice::ChooseAccessory(int code) const
         layer.setVisible(false);
         // Its picture is not needed until another item of the category is chosen, which loads its own.
         layer.setFillBitmap(Bitmap());
+        // Without the make-up the lips show again, unless the costume dress still covers them.
         if (slot.category == icMakeup)
-            ui.LipsRectangle->setVisible(true);
+            ApplyVisibilityRules(m_context);
     } else {
         if (state.ChosenItem < 1 || state.ChosenItem > state.ItemCount)
             state.ChosenItem = 1;
@@ -258,7 +258,9 @@ void CardChoice::ChooseHairstyleOrDress(int code) const
         LoadItemIntoLayer(
             m_context, *ui.DressRectangle, icDress, state.ChosenItem - state.ItemCatalogue[icDress].First);
         ApplyVisibilityRules(m_context);
-        state.DressBeforeShown = state.ShownDress;
+        // Over the special hairstyle's own dress no dress card was shown; the one before it stays remembered.
+        if (state.ShownDress != NoShownDress)
+            state.DressBeforeShown = state.ShownDress;
         state.ShownDress = state.SelectedDress;
     } else if (code == catalogue::CodeSpecialHairstyle) {
         m_context.LoadAsset(ui.DressRectangle->editFillBitmap(), assets::SpecialHairstyleDress);
@@ -266,6 +268,11 @@ void CardChoice::ChooseHairstyleOrDress(int code) const
             ItemPictureName(CategoryPictureStem(icHairstyle), catalogue::SpecialHairstyle,
                 QString::fromLatin1(catalogue::SuffixBig)));
         ApplyVisibilityRules(m_context);
+        // The doll wears the hairstyle's own dress, which has no card: no dress card shows her, and a tap on the
+        // dress chosen last puts it back on. That dress is the one the costume gives back to a hairstyle.
+        if (state.ShownDress != NoShownDress)
+            state.DressBeforeShown = state.ShownDress;
+        state.ShownDress = NoShownDress;
         state.SelectedHairstyle = state.SelectedSpecialHairstyle;
         state.ShownHairstyle = state.SelectedHairstyle;
     } else {
@@ -278,7 +285,7 @@ void CardChoice::ChooseHairstyleOrDress(int code) const
             ItemPictureName(
                 CategoryPictureStem(icHairstyle), state.ChosenItem - first, QString::fromLatin1(catalogue::SuffixBig)));
         state.ShownHairstyle = state.SelectedHairstyle;
-        if (DressNumber(state) == catalogue::CostumeDress) {
+        if (WearsCostume(state)) {
             // Hair cannot show under the costume: the dress worn before it comes back.
             state.SelectedDress = state.DressBeforeShown;
             LoadItemIntoLayer(m_context, *ui.DressRectangle, icDress,
@@ -292,8 +299,11 @@ void CardChoice::ChooseHairstyleOrDress(int code) const
     const bool cameraActive = camera && camera->cameraActive();
     if (!cameraActive && state.CameraMode == 0)
         m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::Background);
-    ui.ColoredHairRectangle->setFillBitmap(Bitmap());
-    ui.ColoredHairRectangle->setVisible(false);
+    // A new dress leaves coloured hair coloured: emptying the copy would show the grey base picture.
+    if (code != catalogue::CodeDress || !state.ColouredHairOn) {
+        ui.ColoredHairRectangle->setFillBitmap(Bitmap());
+        ui.ColoredHairRectangle->setVisible(false);
+    }
     if (code != catalogue::CodeDress) {
         PrepareColouredHairLayer(m_context);
         StartHairTransition(m_context);

@@ -1,10 +1,46 @@
 #include "dressup/ColourTools.h"
 
+#include "assets/AssetNames.h"
+#include "audio/GameAudio.h"
+#include "dressup/DollLayers.h"
+#include "game/CameraLayoutPort.h"
 #include "game/GameContext.h"
+#include "game/InputGuards.h"
 #include "layout/IconButtons.h"
 #include "platform/Nodes.h"
+#include "platform/effects/FillRGBEffect.h"
+#include "platform/effects/HueAdjustEffect.h"
+#include "platform/effects/SepiaEffect.h"
+
+#include <algorithm>
 
 namespace velmora {
+
+namespace {
+
+FillRGBEffect& ColourFill(Effect* effect)
+{
+    return dynamic_cast<FillRGBEffect&>(*effect);
+}
+
+HueAdjustEffect& HueShift(Effect* effect)
+{
+    return dynamic_cast<HueAdjustEffect&>(*effect);
+}
+
+void SetHidden(std::initializer_list<Node*> nodes)
+{
+    for (Node* node : nodes)
+        node->setVisible(false);
+}
+
+// Sepia on the light body for slider value v: none at 1, full from 0.5 down to 0.
+double SkinSepiaAmount(double v)
+{
+    return v == 0 ? 1 : std::min(1 / v - 1, 1.0);
+}
+
+} // namespace
 
 void ColourTools::Bind() const
 {
@@ -12,21 +48,195 @@ void ColourTools::Bind() const
     ui.ColoredHairIconRectangle->onClick = [this](Node&) { ColoredHairIconRectangleClick(); };
     ui.ColoredEyeIconRectangle->onClick = [this](Node&) { ColoredEyeIconRectangleClick(); };
     ui.BlackSkinIconRectangle->onClick = [this](Node&) { BlackSkinIconRectangleClick(); };
+    ui.ColorPanel->onChange = [this](Node&) { ColorPanelChange(); };
+    ui.HueTrackBar->onChange = [this](Node&) { HueTrackBarChange(); };
+    ui.BlackSkinTrackBar->onChange = [this](Node&) { BlackSkinTrackBarChange(); };
+}
+
+void ColourTools::SetUpColours() const
+{
+    const GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    ColourFill(ui.ColoredEyesFillRGBEffect).setColor(QColor::fromRgba(state.EyesColour));
+    ColourFill(ui.BlackSkinFillRGBEffect).setColor(QColor::fromRgba(state.SkinColour));
+    ColourFill(ui.ColoredHairFillRGBEffect).setColor(QColor::fromRgba(StartHairFillColour));
+    // A flat fill would turn the hair and the irises into silhouettes.
+    ColourFill(ui.ColoredHairFillRGBEffect).setKeepShading(true);
+    ColourFill(ui.ColoredEyesFillRGBEffect).setKeepShading(true);
+    ui.ColorPanel->setColorSilently(QColor::fromRgba(state.HairColour));
+    ui.HueTrackBar->setValueSilently(0);
+    SetHidden({ ui.ColorPanel, ui.HueTrackBar });
 }
 
 void ColourTools::ColoredHairIconRectangleClick() const
 {
-    AcceptIconTap(m_context);
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    // The costume covers the hair: there is nothing to colour.
+    if (WearsCostume(state) || !AcceptIconTap(m_context))
+        return;
+    state.ColouredHairOn = !state.ColouredHairOn;
+    SetHidden({ ui.BlackSkinTrackBar, ui.FaceSepiaTrackBar });
+    if (state.SelectedHairstyle < 0 || state.SelectedHairstyle > state.ItemCount)
+        state.SelectedHairstyle = 1;
+
+    RectangleNode& copy = *ui.ColoredHairRectangle;
+    if (state.ColouredHairOn) {
+        copy.setVisible(true);
+        state.ColourPanelTarget = ColourTargetHair;
+        state.HueTarget = ColourTargetHair;
+        m_context.LoadAsset(ui.ColoredHairIconRectangle->editFillBitmap(), assets::ColoredHairOnIcon);
+        ui.ColorPanel->setColorSilently(QColor::fromRgba(state.HairColour));
+        ColourFill(ui.ColoredHairFillRGBEffect).setColor(ui.ColorPanel->color());
+        ui.ColorPanel->setVisible(true);
+        ui.ColoredHairFillRGBEffect->setEnabled(true);
+        ui.HueTrackBar->setVisible(true);
+        ui.HueTrackBar->setValueSilently(state.HairHue);
+        HueShift(ui.HairHueAdjustEffect).setHue(state.HairHue);
+        ui.HairHueAdjustEffect->setEnabled(true);
+        ui.HairImageViewer->setBitmap(Bitmap());
+        copy.setFillBitmap(Bitmap());
+        ShowHairstylePicture(catalogue::SuffixBigBlack);
+    } else {
+        copy.setVisible(false);
+        m_context.LoadAsset(ui.ColoredHairIconRectangle->editFillBitmap(), assets::ColoredHairOffIcon);
+        ui.ColorPanel->setVisible(false);
+        ui.ColoredHairFillRGBEffect->setEnabled(false);
+        ui.HueTrackBar->setVisible(false);
+        ui.HairHueAdjustEffect->setEnabled(false);
+        ShowHairstylePicture(catalogue::SuffixBig);
+    }
+    copy.setHitTest(false);
+}
+
+void ColourTools::ShowHairstylePicture(const char* suffix) const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    if (!WearsHairstyle(state))
+        return;
+    m_context.LoadAsset(state.NextHairBitmap, HairstylePictureName(state, suffix));
+    ui.HairImageViewer->setBitmap(state.NextHairBitmap);
+    RectangleNode& copy = *ui.ColoredHairRectangle;
+    Stroke stroke = copy.stroke();
+    stroke.enabled = false;
+    copy.setStroke(stroke);
+    copy.setFillKind(FillKind::Bitmap);
+    copy.setFillBitmap(state.NextHairBitmap);
 }
 
 void ColourTools::ColoredEyeIconRectangleClick() const
 {
-    AcceptIconTap(m_context);
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    if (!AcceptIconTap(m_context))
+        return;
+    state.ColouredEyesOn = !state.ColouredEyesOn;
+    SetHidden({ ui.BlackSkinTrackBar, ui.FaceSepiaTrackBar, ui.HueTrackBar });
+    RectangleNode& eyes = *ui.ColoredEyesRectangle;
+    if (state.ColouredEyesOn) {
+        eyes.bringToFront();
+        eyes.setVisible(true);
+        state.ColourPanelTarget = ColourTargetEyes;
+        state.HueTarget = ColourTargetEyes;
+        m_context.LoadAsset(ui.ColoredEyeIconRectangle->editFillBitmap(), assets::ColoredEyesOnIcon);
+        ui.ColorPanel->setColorSilently(QColor::fromRgba(state.EyesColour));
+        ColourFill(ui.ColoredEyesFillRGBEffect).setColor(ui.ColorPanel->color());
+        ui.ColorPanel->setVisible(true);
+        ui.ColoredEyesFillRGBEffect->setEnabled(true);
+    } else {
+        eyes.setVisible(false);
+        m_context.LoadAsset(ui.ColoredEyeIconRectangle->editFillBitmap(), assets::ColoredEyesOffIcon);
+        ui.ColorPanel->setVisible(false);
+        ui.ColoredEyesFillRGBEffect->setEnabled(false);
+    }
 }
 
 void ColourTools::BlackSkinIconRectangleClick() const
 {
-    AcceptIconTap(m_context);
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    const CameraLayoutPort* camera = m_context.Camera;
+    if (!IconTapTest(state, ui) || (camera && camera->cameraActive()))
+        return;
+    m_context.RequestEffect(ClickEffect);
+    state.SkinColourOn = !state.SkinColourOn;
+    SetHidden({ ui.HueTrackBar, ui.ColorPanel });
+    if (state.SkinColourOn) {
+        ui.FaceSepiaEffect->setEnabled(true);
+        ui.BlackSkinTrackBar->setVisible(true);
+        ui.BlackSkinRectangle->setVisible(true);
+        state.ColourPanelTarget = ColourTargetSkin;
+        state.HueTarget = ColourTargetSkin;
+        m_context.LoadAsset(ui.BlackSkinIconRectangle->editFillBitmap(), assets::ColoredSkinOnIcon);
+        ui.ColorPanel->setColorSilently(QColor::fromRgba(state.SkinColour));
+        ColourFill(ui.BlackSkinFillRGBEffect).setColor(ui.ColorPanel->color());
+    } else {
+        ui.FaceSepiaEffect->setEnabled(false);
+        SetHidden({ ui.BlackSkinTrackBar, ui.FaceSepiaTrackBar, ui.BlackSkinRectangle });
+        m_context.LoadAsset(ui.BlackSkinIconRectangle->editFillBitmap(), assets::ColoredSkinOffIcon);
+        m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::Background);
+    }
+}
+
+void ColourTools::ColorPanelChange() const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    if (IsBusy(ui))
+        return;
+    const QColor colour = ui.ColorPanel->color();
+    switch (state.ColourPanelTarget) {
+    case ColourTargetEyes:
+        state.EyesColour = colour.rgba();
+        ColourFill(ui.ColoredEyesFillRGBEffect).setColor(colour);
+        break;
+    case ColourTargetHair:
+        state.HairColour = colour.rgba();
+        ColourFill(ui.ColoredHairFillRGBEffect).setColor(colour);
+        break;
+    case ColourTargetSkin:
+        state.SkinColour = colour.rgba();
+        ColourFill(ui.BlackSkinFillRGBEffect).setColor(colour);
+        break;
+    default:
+        break;
+    }
+}
+
+void ColourTools::HueTrackBarChange() const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    if (IsBusy(ui))
+        return;
+    const double hue = ui.HueTrackBar->value();
+    switch (state.HueTarget) {
+    case ColourTargetEyes:
+        state.EyesHue = hue;
+        HueShift(ui.ColoredEyesHueAdjustEffect).setHue(hue);
+        break;
+    case ColourTargetHair:
+        state.HairHue = hue;
+        HueShift(ui.HairHueAdjustEffect).setHue(hue);
+        break;
+    case ColourTargetSkin:
+        state.SkinHue = hue;
+        HueShift(ui.BlackSkinHueAdjustEffect).setHue(hue);
+        break;
+    default:
+        break;
+    }
+}
+
+void ColourTools::BlackSkinTrackBarChange() const
+{
+    const Controls& ui = m_context.controls;
+    if (IsBusy(ui))
+        return;
+    const double v = ui.BlackSkinTrackBar->value();
+    dynamic_cast<SepiaEffect&>(*ui.FaceSepiaEffect).setAmount(SkinSepiaAmount(v));
+    ui.BlackSkinRectangle->setOpacity(1 - v);
 }
 
 } // namespace velmora

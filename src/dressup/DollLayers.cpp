@@ -13,24 +13,6 @@ namespace velmora {
 
 namespace {
 
-// The hairstyle's category number for its picture name; a selection outside the hairstyles shows the first one.
-int HairstyleNumber(const GameState& state)
-{
-    return CategoryNumberOrFirst(state.ItemCatalogue, icHairstyle, state.SelectedHairstyle);
-}
-
-// True when the worn hairstyle has a hairstyle picture (a plain or the special hairstyle).
-bool WearsHairstyle(const GameState& state)
-{
-    const int code = TypeCodeOf(state.CardTypeTable, state.SelectedHairstyle);
-    return code == catalogue::CodeHairstyle || code == catalogue::CodeSpecialHairstyle;
-}
-
-QString HairstylePictureName(const GameState& state, const char* suffix)
-{
-    return ItemPictureName(CategoryPictureStem(icHairstyle), HairstyleNumber(state), QString::fromLatin1(suffix));
-}
-
 void SetVisible(std::initializer_list<Node*> nodes, bool visible)
 {
     for (Node* node : nodes)
@@ -50,6 +32,27 @@ void SetEffectEnabled(Effect* effect, bool on)
 
 } // namespace
 
+int HairstyleNumber(const GameState& state)
+{
+    return CategoryNumberOrFirst(state.ItemCatalogue, icHairstyle, state.SelectedHairstyle);
+}
+
+bool WearsHairstyle(const GameState& state)
+{
+    const int code = TypeCodeOf(state.CardTypeTable, state.SelectedHairstyle);
+    return code == catalogue::CodeHairstyle || code == catalogue::CodeSpecialHairstyle;
+}
+
+QString HairstylePictureName(const GameState& state, const char* suffix)
+{
+    return ItemPictureName(CategoryPictureStem(icHairstyle), HairstyleNumber(state), QString::fromLatin1(suffix));
+}
+
+bool WearsCostume(const GameState& state)
+{
+    return state.SelectedDress - state.ItemCatalogue[icDress].First == catalogue::CostumeDress;
+}
+
 void ArrangeDollLayers(const Controls& ui)
 {
     for (Node* layer :
@@ -67,9 +70,8 @@ void ApplyVisibilityRules(const GameContext& context)
 {
     GameState& state = context.state;
     const Controls& ui = context.controls;
-    const int dress = state.SelectedDress - state.ItemCatalogue[icDress].First;
     const int makeup = state.SelectedMakeup - state.ItemCatalogue[icMakeup].First;
-    const bool costume = dress == catalogue::CostumeDress;
+    const bool costume = WearsCostume(state);
     ui.LipsRectangle->setVisible(!costume && !MakeupPaintsLips(makeup));
 
     const std::initializer_list<Node*> coveredByCostume { ui.ColoredHairRectangle, ui.EarringsRectangle,

@@ -8,6 +8,19 @@ class GameContext;
 class Node;
 class RectangleNode;
 struct Controls;
+struct GameState;
+
+// The worn hairstyle's category number for its picture names; a selection outside the hairstyles gives the first.
+int HairstyleNumber(const GameState& state);
+
+// True when the worn hairstyle has pictures of its own (a plain or the special hairstyle).
+bool WearsHairstyle(const GameState& state);
+
+// The name of the worn hairstyle's picture with `suffix` ("_big" or the grey "_big_black").
+QString HairstylePictureName(const GameState& state, const char* suffix);
+
+// True while the doll wears the costume dress, which covers hair, ears, neck and mouth.
+bool WearsCostume(const GameState& state);
 
 // Puts the doll's layers into their stacking order: eyes behind the body, then skin, make-up, dress, necklace,
 // hairstyle and its coloured copy, earrings, lips, coloured eyes, mask, hat, and the start picture in front.

@@ -47,8 +47,9 @@ int RightArrowIndex(const GameState& state)
 
 bool Worn(const GameState& state, int item)
 {
+    // The dress is the one on show: under the special hairstyle the doll wears its own dress, not the one chosen.
     for (int selected : { state.SelectedHairstyle, state.SelectedMask, state.SelectedMakeup, state.SelectedEarrings,
-             state.SelectedNecklace, state.SelectedDress, state.SelectedHat })
+             state.SelectedNecklace, state.ShownDress, state.SelectedHat })
         if (item == selected)
             return true;
     return false;

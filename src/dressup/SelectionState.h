@@ -4,6 +4,9 @@
 
 namespace velmora {
 
+// ShownDress while the doll wears the special hairstyle's own dress, which is no dress of the cards.
+inline constexpr int NoShownDress = -1;
+
 // What the doll wears and how it is coloured, the catalogue it is chosen from and the page the cards show. Item
 // numbers; -1 for none.
 struct SelectionState {
@@ -17,7 +20,8 @@ struct SelectionState {
     int SelectedEarrings = -1;
     int SelectedNecklace = -1;
     int SelectedHat = -1;
-    // The dress last loaded into DressRectangle by a dress choice or the start tap, and the one before it.
+    // The dress card's item the doll shows (NoShownDress over the special hairstyle's dress), and the real dress
+    // shown before it, which the costume gives back.
     int ShownDress = catalogue::DefaultDress;
     int DressBeforeShown = -1;
     // The hairstyle last chosen on this page; -1 after a page turn, so choosing it again reloads it.

@@ -4,6 +4,7 @@ list(APPEND VELMORA_CORE_SOURCES
   src/dressup/CardChoice.h
   src/dressup/CatalogueSetUp.cpp
   src/dressup/CatalogueSetUp.h
+  src/dressup/ColourState.h
   src/dressup/ColourTools.cpp
   src/dressup/ColourTools.h
   src/dressup/DollFlattening.cpp

@@ -4,6 +4,7 @@
 #include "assets/StartupLoadState.h"
 #include "audio/AudioState.h"
 #include "camera/CameraState.h"
+#include "dressup/ColourState.h"
 #include "dressup/DollLayerState.h"
 #include "dressup/ItemCardState.h"
 #include "dressup/SelectionState.h"
@@ -39,6 +40,7 @@ struct GameState : LayoutModelState,
                    ItemCardState,
                    StartScreenState,
                    SelectionState,
+                   ColourState,
                    AudioState,
                    CameraState,
                    OverlaysState,

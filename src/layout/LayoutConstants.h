@@ -10,7 +10,7 @@ inline constexpr double DollHeightFraction = 0.56; // of the background height (
 // --- icons and their press ----------------------------------------------------------------------------------------
 inline constexpr double IconHeightFraction = 0.08; // of the tool layer height, or of the about picture height
 inline constexpr double PressedScale = 1.3;
-// The tap window (500 ms) is DefaultTapWindowMs of app/GameState.h.
+// The tap window (500 ms) is DefaultTapWindowMs of game/GameState.h.
 inline constexpr double CardFlyDuration = 0.3; // seconds; also the icon path animations
 inline constexpr double SwitchCameraFlyDuration = 0.2; // the one icon path animation that keeps its design time
 

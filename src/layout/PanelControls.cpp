@@ -6,6 +6,7 @@
 #include "layout/Placement.h"
 #include "platform/Nodes.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora {
@@ -22,6 +23,7 @@ constexpr double ColourBarWidth = 0.5;
 constexpr double HueBarCentreY = 0.62;
 constexpr double SkinBarCentreY = 0.83;
 constexpr double SepiaBarCentreY = 0.8;
+constexpr double HueBarGap = 4; // view pixels between the hue bar and the panel below it
 
 // --- settings controls: fractions of the tool layer -------------------------------------------------------------
 constexpr double SettingsLeft = 0.25;
@@ -59,13 +61,17 @@ void PlaceColourControls(const GameContext& context)
     const double centreX = ui.OutputImageLayer3D->x() + ColourControlsCentreX * state.DollWidth;
     const auto centreY = [&](double fraction) { return BelowDollFraction * freeHeight + fraction * state.DollHeight; };
 
-    ui.ColorPanel->setSize(ColorPanelWidth * state.DollWidth, ColorPanelHeight * state.DollHeight);
-    CentreAt(*ui.ColorPanel, { centreX, centreY(ColorPanelCentreY) });
+    Node& panel = *ui.ColorPanel;
+    panel.setSize(ColorPanelWidth * state.DollWidth, ColorPanelHeight * state.DollHeight);
+    CentreAt(panel, { centreX, centreY(ColorPanelCentreY) });
     for (auto [bar, fraction] : { std::pair<Node*, double> { ui.HueTrackBar, HueBarCentreY },
              { ui.BlackSkinTrackBar, SkinBarCentreY }, { ui.FaceSepiaTrackBar, SepiaBarCentreY } }) {
         bar->setWidth(ColourBarWidth * state.DollWidth);
         CentreAt(*bar, { centreX, centreY(fraction) });
     }
+    // The hue bar is shown with the panel: a finger-high bar stands just above it rather than over its top colours.
+    Node& hue = *ui.HueTrackBar;
+    hue.setY(std::min(hue.y(), panel.y() - hue.height() - HueBarGap));
 }
 
 void PlaceSettingsControls(const GameContext& context)

@@ -59,8 +59,10 @@ public:
         m_state.DollHeight = m_state.ViewHeight * m_state.DollHeightFraction;
         m_state.DollWidth = layout::DollAspect * m_state.DollHeight;
         if (m_ui.StartImageTimer->enabled()) {
-            // The pulsing start picture sits on a centred doll; nothing else is shown yet.
+            // The pulsing start picture sits on a centred doll; nothing else is shown yet. The pulse follows the
+            // doll's size, so a large window pulses large lips.
             PlaceStartDollFrame(m_context);
+            UpdateStartPulseBounds(m_state, m_ui.OutputImageLayer3D->height());
             return;
         }
         m_ui.OutputImageLayer3D->setAlign(Align::None);

@@ -30,11 +30,10 @@ WindowGeometry geometryOf(const GameContext& context)
 {
     WindowGeometry geometry;
     if (const FormWindow* window = context.devices.Window) {
-        geometry.frame = window->frameSize();
         geometry.client = window->clientSize();
     } else {
         const Node& root = context.controls.ToolsLayer3D->scene()->root();
-        geometry.frame = geometry.client = QSizeF(root.width(), root.height());
+        geometry.client = QSizeF(root.width(), root.height());
     }
     return geometry;
 }
@@ -47,9 +46,10 @@ void UpdateViewMetrics(GameState& state, const ScreenService* screen, const Wind
         if (const auto landscape = landscapeFlagOf(screen->orientation()))
             state.LandscapeOrientation = *landscape;
     }
-    const QSizeF view = state.DeviceKind == DeviceKindDesktop ? window.frame : window.client;
-    state.ViewWidth = view.width();
-    state.ViewHeight = view.height();
+    // The scene is drawn into the client area on every device; a desktop window's frame and caption are not
+    // painted, so a layout in the outer size would run past the bottom and the right of the drawing.
+    state.ViewWidth = window.client.width();
+    state.ViewHeight = window.client.height();
     // A scale that is not a positive number would turn the caption height below into infinity.
     if (screen && std::isfinite(screen->scale()) && screen->scale() > 0)
         state.ScreenScale = screen->scale();

@@ -11,13 +11,12 @@ struct GameState;
 
 // The window as the view measurement needs it.
 struct WindowGeometry {
-    QSizeF frame; // outer size, frame and caption included
     QSizeF client; // drawing area
     bool fullScreen = false; // maximised without a border: the caption and frame are given back to the view
 };
 
-// Measures the view into `state`: orientation and scale from `screen` (kept as they are without one), the outer
-// window size on a desktop and the client size elsewhere, grown by the caption and frame in full-screen mode.
+// Measures the view into `state`: orientation and scale from `screen` (kept as they are without one), and the
+// drawing area on every device, grown by the caption and frame in full-screen mode.
 void UpdateViewMetrics(GameState& state, const ScreenService* screen, const WindowGeometry& window);
 
 // The same, with the context's screen service and window (the scene's view size stands in for a missing window).

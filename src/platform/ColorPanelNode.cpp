@@ -8,9 +8,10 @@ namespace velmora {
 
 namespace {
 
-constexpr qreal HueStripShare = 0.15;
-constexpr qreal MinHueStripWidth = 10;
-constexpr qreal MaxHueStripWidth = 24;
+// The hue strip is a finger's width on a panel of a child's hand size.
+constexpr qreal HueStripShare = 0.2;
+constexpr qreal MinHueStripWidth = 16;
+constexpr qreal MaxHueStripWidth = 44;
 constexpr qreal StripGap = 4;
 
 qreal shareAlong(qreal value, qreal start, qreal length)

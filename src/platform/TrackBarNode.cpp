@@ -9,7 +9,8 @@ namespace velmora {
 
 namespace {
 
-constexpr qreal MaxThumbSize = 24;
+// Large enough for a fingertip on a bar made tall enough for one; a thin bar gets a thumb its own height.
+constexpr qreal MaxThumbSize = 40;
 // The band is this share of the bar's height (the thumb stands out above and below it).
 constexpr qreal TrackBandShare = 0.3;
 constexpr qreal HueBandShare = 0.6;

@@ -145,10 +145,10 @@ TEST_F(StartupLoadTest, WholePackFillsEveryControlAndClearsTheMemoryWarning)
     EXPECT_DOUBLE_EQ(state().CardAspect, 0.6875);
     EXPECT_EQ(state().CardFlipState, std::vector<int>(144, 0));
 
-    // A desktop is measured by its outer window size once the device is known.
+    // A desktop is measured by its drawing area, not the frame and caption around it.
     EXPECT_EQ(state().DeviceKind, 1);
-    EXPECT_DOUBLE_EQ(state().ViewWidth, 656);
-    EXPECT_DOUBLE_EQ(state().ViewHeight, 519);
+    EXPECT_DOUBLE_EQ(state().ViewWidth, 640);
+    EXPECT_DOUBLE_EQ(state().ViewHeight, 480);
 
     // The saved selections (none yet) are in, as item numbers.
     EXPECT_EQ(state().SelectedHairstyle, 15);

@@ -1,6 +1,9 @@
 #include "dressup/PlayFixture.h"
 
+#include "audio/GameAudio.h"
 #include "dressup/ItemCardState.h"
+#include "platform/Effect.h"
+#include "platform/animations/BitmapListAnimation.h"
 
 namespace velmora {
 namespace {
@@ -36,23 +39,6 @@ protected:
         release(child);
         advance(2500);
     }
-
-    // Goes to `page` without turning (the start page is 2).
-    void showPage(int page)
-    {
-        state().CurrentPage = page;
-        form().cards().RefreshCardPictures();
-    }
-
-    // The child index on the current page of `number` of `category`.
-    int childOf(ItemCategory category, int number)
-    {
-        const int item = state().ItemCatalogue[category].First + number;
-        showPage((item - 1) / 8 + 1);
-        return (item - 1) % 8 + 1;
-    }
-
-    int item(ItemCategory category, int number) { return state().ItemCatalogue[category].First + number; }
 };
 
 TEST_F(CardChoiceTest, OnlyAQuickReleaseOnThePressedCardChooses)
@@ -188,6 +174,177 @@ TEST_F(CardChoiceTest, TheRowCannotBeDraggedOutOfTheView)
     move(4, 10 + tooFar, 10);
     EXPECT_EQ(state().DragAxis, 1);
     EXPECT_DOUBLE_EQ(card(0).x(), leftArrowX);
+}
+
+TEST_F(CardChoiceTest, TheHairstyleJustShownChosenAgainDoesNothingUntilThePageTurnsBack)
+{
+    const int child = childOf(icHairstyle, 12);
+    tap(child);
+    ASSERT_EQ(state().ShownHairstyle, item(icHairstyle, 12));
+    press(child);
+    release(child);
+    EXPECT_FALSE(ui().TransitionEffectTimer->enabled()) << "the same hairstyle again";
+
+    tap(0);
+    tap(9);
+    press(child);
+    release(child);
+    EXPECT_TRUE(ui().TransitionEffectTimer->enabled()) << "loaded again after a page turn and back";
+    advance(2500);
+    EXPECT_EQ(ui().HairImageViewer->bitmap().image(), PackPicture(QStringLiteral("hair_012_big")));
+}
+
+TEST_F(CardChoiceTest, TheCostumeThenAHairstyleKeepsTheLipsUnderALipPaintingMakeUpHidden)
+{
+    ASSERT_TRUE(MakeupPaintsLips(4));
+    tap(childOf(icMakeup, 4));
+    tap(childOf(icDress, catalogue::CostumeDress));
+    tap(childOf(icHairstyle, 3));
+    EXPECT_TRUE(ui().HairImageViewer->visible());
+    EXPECT_FALSE(ui().LipsRectangle->visible()) << "the make-up paints over them";
+}
+
+TEST_F(CardChoiceTest, TakingTheMakeUpOffUnderTheCostumeKeepsTheLipsHidden)
+{
+    const int makeup = childOf(icMakeup, 3);
+    tap(makeup);
+    tap(childOf(icDress, catalogue::CostumeDress));
+    tap(childOf(icMakeup, 3));
+    EXPECT_EQ(state().SelectedMakeup, -1);
+    EXPECT_FALSE(ui().LipsRectangle->visible()) << "the costume still covers the mouth";
+    tap(childOf(icDress, 6));
+    EXPECT_TRUE(ui().LipsRectangle->visible());
+}
+
+struct SoundCase {
+    const char* name;
+    ItemCategory category;
+    int number;
+    bool kisses; // requests effect 5 and restarts the lips
+};
+
+class ChoiceSound : public CardChoiceTest, public ::testing::WithParamInterface<SoundCase> { };
+
+TEST_P(ChoiceSound, HairAndDressKissButAccessoriesDoNot)
+{
+    const SoundCase& c = GetParam();
+    const int child = childOf(c.category, c.number);
+    state().PendingEffect = -1;
+    ASSERT_FALSE(ui().LipsBitmapListAnimation->running());
+    press(child);
+    release(child);
+    EXPECT_EQ(state().PendingEffect, c.kisses ? KissEffect : -1);
+    EXPECT_EQ(ui().LipsBitmapListAnimation->running(), c.kisses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, ChoiceSound,
+    ::testing::Values(SoundCase { "Hairstyle", icHairstyle, 5, true }, SoundCase { "Dress", icDress, 9, true },
+        SoundCase { "Mask", icMask, 2, false }, SoundCase { "MakeUp", icMakeup, 5, false },
+        SoundCase { "Earrings", icEarrings, 3, false }, SoundCase { "Necklace", icNecklace, 4, false },
+        SoundCase { "Hat", icHat, 1, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CardChoiceTest, PressesWhileBusyOrWhileTheExitQuestionIsUpChooseNothing)
+{
+    // A press during a page turn, held until the turn is over: the tap that started the turn must not turn again.
+    press(9);
+    release(9);
+    const int page = state().CurrentPage;
+    advance(100);
+    ASSERT_TRUE(ui().LoadBitmapsIntoCardsAnimationTimer->enabled());
+    press(9);
+    advance(1500);
+    ASSERT_FALSE(ui().LoadBitmapsIntoCardsAnimationTimer->enabled());
+    release(9);
+    EXPECT_EQ(state().CurrentPage, page) << "a press ignored while busy turns nothing";
+
+    // A quick tap on another hairstyle while the hair changes.
+    const int first = childOf(icHairstyle, 20);
+    press(first);
+    release(first);
+    ASSERT_TRUE(ui().TransitionEffectTimer->enabled());
+    press(first + 1);
+    release(first + 1);
+    EXPECT_EQ(state().SelectedHairstyle, item(icHairstyle, 20));
+    advance(2500);
+
+    state().OverlayState = osExitConfirm;
+    const int mask = childOf(icMask, 1);
+    press(mask);
+    EXPECT_EQ(card(mask).scale(), QPointF(1, 1));
+    release(mask);
+    EXPECT_EQ(state().SelectedMask, -1) << "the exit question takes no card";
+}
+
+TEST_F(CardChoiceTest, AHairstyleChosenWithColouredHairOnEndsOnTheGreyBase)
+{
+    Node& tools = *ui().ToolsIconRectangle;
+    PlayFixture::tap(tools);
+    advance(600);
+    PlayFixture::tap(*ui().ColoredHairIconRectangle);
+    advance(600);
+    PlayFixture::tap(tools);
+    advance(600);
+    ASSERT_TRUE(state().ColouredHairOn);
+
+    tap(childOf(icHairstyle, 7));
+    const QImage grey = PackPicture(QStringLiteral("hair_007_big_black"));
+    EXPECT_EQ(ui().HairImageViewer->bitmap().image(), grey);
+    EXPECT_EQ(ui().ColoredHairRectangle->fill().bitmap.image(), grey);
+    EXPECT_TRUE(ui().ColoredHairRectangle->visible());
+    EXPECT_TRUE(ui().ColoredHairFillRGBEffect->enabled());
+}
+
+TEST_F(CardChoiceTest, TheDressCardsTellWhatTheSpecialHairstyleDressCovers)
+{
+    const int dress = childOf(icDress, 5);
+    tap(dress);
+    tap(childOf(icHairstyle, catalogue::SpecialHairstyle));
+    EXPECT_EQ(ui().DressRectangle->fill().bitmap.image(), PackPicture(QStringLiteral("dress_025_big")));
+    childOf(icDress, 5);
+    EXPECT_NE(state().CardSlotShown[static_cast<std::size_t>(dress)], CardSlotDoll)
+        << "the doll does not wear dress 5 now";
+
+    tap(dress);
+    EXPECT_EQ(ui().DressRectangle->fill().bitmap.image(), PackPicture(QStringLiteral("dress_005_big")))
+        << "its card puts it back on";
+    EXPECT_EQ(state().CardSlotShown[static_cast<std::size_t>(dress)], CardSlotDoll);
+
+    // Special hairstyle, costume, hairstyle: the dress that comes back is a real dress, the one chosen last.
+    tap(childOf(icHairstyle, catalogue::SpecialHairstyle));
+    tap(childOf(icDress, catalogue::CostumeDress));
+    tap(childOf(icHairstyle, 2));
+    EXPECT_EQ(state().SelectedDress, item(icDress, 5));
+    EXPECT_EQ(ui().DressRectangle->fill().bitmap.image(), PackPicture(QStringLiteral("dress_005_big")));
+}
+
+// The help still runs: the first press on a card only ends it.
+class CardChoiceDuringHelp : public testing::PlayFixture {
+protected:
+    void SetUp() override
+    {
+        PlayFixture::SetUp();
+        startPlay();
+        ASSERT_TRUE(ui().HandPointHelpTimer->enabled());
+    }
+};
+
+TEST_F(CardChoiceDuringHelp, TheLeftArrowPressedDuringTheHelpEndsItAndTurnsBack)
+{
+    const int page = state().CurrentPage;
+    press(cardPicture(0));
+    EXPECT_FALSE(ui().HandPointHelpTimer->enabled());
+    release(cardPicture(0));
+    EXPECT_EQ(state().CurrentPage, page - 1);
+}
+
+TEST_F(CardChoiceDuringHelp, ALongHoldOnTheArrowThatEndsTheHelpTurnsNothing)
+{
+    const int page = state().CurrentPage;
+    press(cardPicture(0));
+    advance(600);
+    release(cardPicture(0));
+    EXPECT_EQ(state().CurrentPage, page);
 }
 
 } // namespace

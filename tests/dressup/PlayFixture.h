@@ -59,6 +59,33 @@ protected:
         return bitmap.image();
     }
 
+    // Goes to `page` without the turn's animation (the start page is 2), forgetting the hairstyle shown as a turn does.
+    void showPage(int page)
+    {
+        state().CurrentPage = page;
+        state().ShownHairstyle = -1;
+        form().cards().RefreshCardPictures();
+    }
+
+    // The item number of `number` of `category`.
+    int item(ItemCategory category, int number) { return state().ItemCatalogue[category].First + number; }
+
+    // Shows the page of `number` of `category` and gives the child index of its card there.
+    int childOf(ItemCategory category, int number)
+    {
+        const int chosen = item(category, number);
+        showPage((chosen - 1) / state().CardsPerPage + 1);
+        return (chosen - 1) % state().CardsPerPage + 1;
+    }
+
+    // A quick tap on the card of `number` of `category`, then time for the hair transition to end.
+    void chooseCard(ItemCategory category, int number)
+    {
+        tap(cardPicture(childOf(category, number)));
+        advance(ChoiceSettleMs);
+    }
+    static constexpr int ChoiceSettleMs = 2500;
+
     Node& row() { return *ui().HairStylesLayout3D; }
     Node& card(int childIndex) { return *row().children().at(static_cast<std::size_t>(childIndex)); }
     RectangleNode& cardPicture(int childIndex) { return *ItemCards::CardPictureOf(card(childIndex)); }

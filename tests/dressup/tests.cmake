@@ -1,5 +1,7 @@
 list(APPEND VELMORA_TEST_SOURCES
   dressup/CardChoiceTest.cpp
+  dressup/ColourRenderTest.cpp
+  dressup/ColourToolsTest.cpp
   dressup/DollFixture.h
   dressup/DollFlatteningTest.cpp
   dressup/DollLayersTest.cpp

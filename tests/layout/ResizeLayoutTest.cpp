@@ -1,5 +1,6 @@
 #include "assets/PackFileName.h"
 #include "layout/LayoutFixture.h"
+#include "layout/Placement.h"
 
 #include <vector>
 
@@ -111,6 +112,19 @@ const ResizeCase Cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Views, Form3DResizeTable, ::testing::ValuesIn(Cases),
     [](const ::testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
+
+using StartPulse = testing::LayoutFixture;
+
+TEST_F(StartPulse, BoundsFollowTheDollOnEveryLayoutWhileThePicturePulses)
+{
+    ui().StartImageTimer->setEnabled(true);
+    for (const QSize view : { QSize(640, 480), QSize(1920, 1080), QSize(800, 600) }) {
+        resize(view.width(), view.height());
+        const double dollHeight = ui().OutputImageLayer3D->height();
+        EXPECT_EQ(state().StartImageMinSize, RoundToInt(dollHeight * layout::StartPulseUnit * 60)) << view.width();
+        EXPECT_EQ(state().StartImageMaxSize, RoundToInt(dollHeight * layout::StartPulseUnit * 150)) << view.width();
+    }
+}
 
 // The start-up load attaches the layout to the form's resize: before it the form only follows the view size.
 TEST_F(ResizeHook, LayoutRunsOnResizeOnceTheStartupLoadHasAttachedIt)

@@ -27,8 +27,8 @@ struct ViewCase {
     double expectedScale; // ScreenScale starts at 1
 };
 
-// A window whose outer size is 640 x 480 around a 630 x 450 drawing area.
-const WindowGeometry Window { QSizeF(640, 480), QSizeF(630, 450) };
+// A window with a 630 x 450 drawing area (its frame and caption around it are not painted).
+const WindowGeometry Window { QSizeF(630, 450) };
 
 class UpdateViewMetricsTest : public ::testing::TestWithParam<ViewCase> {
 protected:
@@ -53,15 +53,15 @@ TEST_P(UpdateViewMetricsTest, MeasuresTheView)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UpdateViewMetricsTest,
-    ::testing::Values(ViewCase { "DesktopOuterSize", DeviceKindDesktop, FakeScreen(1, 1), false, 0, 640, 480, 1, 1 },
+    ::testing::Values(ViewCase { "DesktopClientSize", DeviceKindDesktop, FakeScreen(1, 1), false, 0, 630, 450, 1, 1 },
         ViewCase { "TabletClientSize", DeviceKindTablet, FakeScreen(1, 1), false, 0, 630, 450, 1, 1 },
         ViewCase { "PhoneClientSize", DeviceKindPhone, FakeScreen(1, 1), false, 0, 630, 450, 1, 1 },
         ViewCase { "UnknownDeviceClientSize", 0, std::nullopt, false, 0, 630, 450, 1, 1 },
         ViewCase {
-            "FullScreenGivesCaptionAndFrameBack", DeviceKindDesktop, FakeScreen(1, 1), true, 23, 656, 526, 1, 1 },
-        ViewCase { "FullScreenCaptionScaled", DeviceKindDesktop, FakeScreen(1, 2), true, 23, 656, 503, 1, 2 },
-        ViewCase { "FullScreenRoundsHalfDown", DeviceKindDesktop, FakeScreen(1, 1), true, 1.25, 656, 482, 1, 1 },
-        ViewCase { "FullScreenRoundsHalfUp", DeviceKindDesktop, FakeScreen(1, 1), true, 1.75, 656, 484, 1, 1 },
+            "FullScreenGivesCaptionAndFrameBack", DeviceKindDesktop, FakeScreen(1, 1), true, 23, 646, 496, 1, 1 },
+        ViewCase { "FullScreenCaptionScaled", DeviceKindDesktop, FakeScreen(1, 2), true, 23, 646, 473, 1, 2 },
+        ViewCase { "FullScreenRoundsHalfDown", DeviceKindDesktop, FakeScreen(1, 1), true, 1.25, 646, 452, 1, 1 },
+        ViewCase { "FullScreenRoundsHalfUp", DeviceKindDesktop, FakeScreen(1, 1), true, 1.75, 646, 454, 1, 1 },
         ViewCase { "Portrait", DeviceKindTablet, FakeScreen(0, 1.5), false, 0, 630, 450, 0, 1.5 },
         ViewCase { "InvertedPortrait", DeviceKindTablet, FakeScreen(2, 1), false, 0, 630, 450, 0, 1 },
         ViewCase { "InvertedLandscape", DeviceKindTablet, FakeScreen(3, 1), false, 0, 630, 450, 1, 1 },
@@ -87,7 +87,7 @@ TEST(UpdateViewMetrics, ZeroHeightHasAspectOne)
 {
     ManualClock clock;
     GameState state { clock };
-    UpdateViewMetrics(state, nullptr, WindowGeometry { QSizeF(640, 480), QSizeF(640, 0) });
+    UpdateViewMetrics(state, nullptr, WindowGeometry { QSizeF(640, 0) });
     EXPECT_DOUBLE_EQ(state.ViewAspect, 1);
 }
 

@@ -92,6 +92,35 @@ INSTANTIATE_TEST_SUITE_P(Effects, EffectPixelTest,
         PixelCase { "SepiaCapsAtAlpha", [] { return sepia(1); }, 0x80808080, 0x80808078 }),
     [](const testing::TestParamInfo<PixelCase>& info) { return info.param.name; });
 
+TEST(ShadedFillTest, KeepsTheLightAndShadeOfAGreyDrawingInTheColour)
+{
+    // Three greys in equal parts (mean 128) and a clear corner.
+    QImage source(4, 1, QImage::Format_ARGB32_Premultiplied);
+    source.setPixel(0, 0, 0xFF505050);
+    source.setPixel(1, 0, 0xFF808080);
+    source.setPixel(2, 0, 0xFFB0B0B0);
+    source.setPixel(3, 0, 0x00000000);
+    FillRGBEffect effect;
+    effect.setKeepShading(true);
+    const QColor colour = QColor::fromHslF(0.6f, 0.8f, 0.5f);
+    effect.setColor(colour);
+    const QImage result = effect.apply(source);
+
+    const QColor dark(result.pixel(0, 0));
+    const QColor mid(result.pixel(1, 0));
+    const QColor light(result.pixel(2, 0));
+    EXPECT_TRUE(nearPixel(mid.rgba(), colour.rgba())) << "the average grey takes the colour itself";
+    EXPECT_LT(dark.lightnessF(), mid.lightnessF());
+    EXPECT_GT(light.lightnessF(), mid.lightnessF());
+    for (const QColor& shade : { dark, light })
+        EXPECT_NEAR(shade.hslHueF(), 0.6, 0.01) << "shading keeps the hue";
+    EXPECT_EQ(result.pixel(3, 0), 0x00000000U);
+
+    // A half-transparent edge keeps its alpha and the colour of its grey.
+    source.setPixel(3, 0, 0x80404040);
+    EXPECT_EQ(qAlpha(effect.apply(source).pixel(3, 0)), 0x80);
+}
+
 TEST(EffectParametersTest, OnlyRealChangesRepaintAndNewKeysFollowChanges)
 {
     Node node(NodeKind::Rectangle, QStringLiteral("hair"));
