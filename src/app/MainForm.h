@@ -3,6 +3,7 @@
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
 #include "camera/CameraTools.h"
+#include "camera/GameCamera.h"
 #include "dressup/CardChoice.h"
 #include "dressup/ColourTools.h"
 #include "dressup/HandPointerHelp.h"
@@ -105,7 +106,8 @@ private:
     ToolPanel m_toolPanel { m_context, m_cards };
     ColourTools m_colourTools { m_context };
     SettingsOverlay m_settings { m_context };
-    CameraTools m_cameraTools { m_context };
+    GameCamera m_camera { m_context, m_toolPanel };
+    CameraTools m_cameraTools { m_context, m_camera, m_colourTools };
     bool m_resizeAttached = false;
 };
 

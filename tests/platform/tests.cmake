@@ -4,7 +4,9 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/ControlsTest.cpp
   platform/DecodePicturesTest.cpp
   platform/EffectsTest.cpp
+  platform/NewestPictureTest.cpp
   platform/PartialRepaintTest.cpp
+  platform/PictureCameraTest.cpp
   platform/PointerRouterTest.cpp
   platform/SampledPicturesTest.cpp
   platform/ScenePainterTest.cpp
