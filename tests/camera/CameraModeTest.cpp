@@ -38,6 +38,9 @@ protected:
         startPlay();
         form().help().StopHelp();
         advance(SettleMs);
+        // The settings icons take taps once some release has opened the tool layer: the panel opens and closes.
+        tapAndSettle(*ui().ToolsIconRectangle);
+        tapAndSettle(*ui().ToolsIconRectangle);
         for (Node* icon : { ui().CameraIconRectangle, ui().SwitchFrontAndBackCameraIconRectangle }) {
             icon->setVisible(true);
             icon->bringToFront();

@@ -62,7 +62,7 @@ TEST(ResolutionListTest, NoCameraGivesNoEntries)
     EXPECT_TRUE(list.Labels.isEmpty());
 }
 
-TEST(ResolutionBarTest, TheRightEndIsEntryZeroAndValuesRoundHalfToEven)
+TEST(ResolutionBarValueTest, TheRightEndIsEntryZeroAndValuesRoundHalfToEven)
 {
     struct {
         double value;
