@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace velmora {
+class CameraDevice;
 class Clock;
 class Scene;
 } // namespace velmora
@@ -20,8 +21,9 @@ namespace velmora::bench {
 // the player's taps on it: the start picture, the cards, the page arrows.
 class PlayForm {
 public:
-    // A form whose window is a stand-in of `view` size that nothing shows; show() shows and lays it out.
-    PlayForm(Clock& clock, QSize view);
+    // A form whose window is a stand-in of `view` size that nothing shows; show() shows and lays it out. It films
+    // with `camera` when one is given.
+    PlayForm(Clock& clock, QSize view, CameraDevice* camera = nullptr);
     // A form shown by the shell's own devices: the real window shows it and tells it its size.
     PlayForm(Clock& clock, const Devices& devices);
     ~PlayForm();

@@ -18,8 +18,8 @@ constexpr int SettleStepMs = 10;
 
 } // namespace
 
-PlayFrames::PlayFrames(QSize view)
-    : m_play(m_clock, view)
+PlayFrames::PlayFrames(QSize view, CameraDevice* camera)
+    : m_play(m_clock, view, camera)
     , m_frame(view, QImage::Format_ARGB32_Premultiplied)
 {
 }

@@ -15,7 +15,8 @@ namespace velmora::bench {
 // window's backing store.
 class PlayFrames {
 public:
-    explicit PlayFrames(QSize view);
+    // The form at `view` size, filming with `camera` when one is given.
+    explicit PlayFrames(QSize view, CameraDevice* camera = nullptr);
 
     PlayForm& play() { return m_play; }
     ManualClock& clock() { return m_clock; }

@@ -59,7 +59,7 @@ void CloseGate::ExitCameraTimerTimer() const
     if (CameraActive(m_context)) {
         if (state.ExitCameraTicks == CameraOffTick) {
             state.CameraWasActive = true;
-            m_context.Camera->SetCameraActive(false);
+            m_context.Camera->setCameraActive(false);
         } else if (state.ExitCameraTicks == CameraIconTick) {
             m_context.LoadAsset(ui.CameraIconRectangle->editFillBitmap(), assets::CameraIconOff);
         }
@@ -86,7 +86,7 @@ void CloseGate::Form3DKeyDown(GameKey key) const
         ToggleFullScreen();
         if (ui.StartImage->visible()) {
             if (m_context.Camera)
-                m_context.Camera->SetCameraActive(false);
+                m_context.Camera->setCameraActive(false);
             m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::BackgroundStart);
         } else if (!CameraActive(m_context) && m_context.state.CameraMode == 0) {
             m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::Background);

@@ -219,6 +219,7 @@ void BuildToolLayer(Node& root, Controls& ui)
 void BuildFormDesign(Scene& scene, Clock& clock, Controls& ui, std::vector<std::unique_ptr<Timer>>& timers)
 {
     Node& root = scene.root();
+    ui.Form = &root;
     BuildDollLayer(root, ui);
     BuildDollEffects(clock, ui);
     ui.TransitionEffectTimer = AddTimer(clock, timers, TransitionEffectTimerDesignMs);

@@ -10,6 +10,7 @@
 #include "dressup/TalkingLips.h"
 #include "layout/DollFrameLayout.h"
 #include "layout/IconTable.h"
+#include "layout/LayoutConstants.h"
 #include "layout/ResizeLayout.h"
 #include "layout/ViewMetrics.h"
 #include "overlays/WarningCallout.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int CardsAnimationTimerMs = 40;
 constexpr int TransitionEffectTimerMs = 20;
-const QColor FormColour = QColor::fromRgba(0xFFFFF0F3);
+const QColor FormColour = QColor::fromRgba(layout::FormColourArgb);
 // The start picture is drawn at twice the size it is shown at before the first layout.
 constexpr qreal StartImageDesignWidth = 320;
 constexpr qreal StartImageDesignHeight = 284;
@@ -75,6 +76,7 @@ TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths path
 {
     BuildFormDesign(m_scene, m_clock, m_controls, m_timers);
     m_scene.setViewSize(FormDesignClientSize.width(), FormDesignClientSize.height());
+    m_context.Camera = &m_camera;
     BindHandlers();
     Form3DCreate();
 }
@@ -92,6 +94,7 @@ void TVelmoraMainForm::BindHandlers()
     m_toolPanel.Bind();
     m_colourTools.Bind();
     m_settings.Bind();
+    m_camera.Bind();
     m_cameraTools.Bind();
     m_closeGate.Bind();
 }
@@ -209,6 +212,7 @@ void TVelmoraMainForm::Form3DShow()
 void TVelmoraMainForm::LoadStartupAssets()
 {
     StartupLoadSteps steps;
+    steps.BuildResolutionList = [this] { m_camera.BuildResolutionList(); };
     steps.LoadEffectSegmentTable = [this] { m_audio.LoadEffectSegmentTable(); };
     steps.BindStartImageClick = [this] { m_startScreen.BindStartImageClick(); };
     if (!velmora::LoadStartupAssets(m_context, steps))

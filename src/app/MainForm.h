@@ -5,6 +5,7 @@
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
 #include "camera/CameraTools.h"
+#include "camera/GameCamera.h"
 #include "dressup/CardChoice.h"
 #include "dressup/ColourTools.h"
 #include "dressup/HandPointerHelp.h"
@@ -108,7 +109,8 @@ private:
     ToolPanel m_toolPanel { m_context, m_cards };
     ColourTools m_colourTools { m_context };
     SettingsOverlay m_settings { m_context };
-    CameraTools m_cameraTools { m_context };
+    GameCamera m_camera { m_context, m_toolPanel };
+    CameraTools m_cameraTools { m_context, m_camera, m_colourTools };
     Autosave m_autosave { m_context };
     ExitQuestion m_exitQuestion { m_context, m_cards };
     CloseGate m_closeGate { m_context, m_exitQuestion };

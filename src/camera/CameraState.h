@@ -1,12 +1,45 @@
 #pragma once
 
+#include "platform/CameraDevice.h"
+
+#include <QSize>
+#include <QStringList>
+
+#include <vector>
+
 namespace velmora {
+
+// The 640 × 480 setting the camera gets while no resolution has been chosen, once the camera has offered it twice.
+inline constexpr CaptureSetting StartDefaultCaptureSetting { 640, 480, 0, 0, 0 };
 
 // The camera's share of the GameState.
 struct CameraState {
     // 1 while the live picture (or a photo) stands behind the doll instead of the background.
     int CameraMode = 0;
+    // The front camera is chosen; its picture is mirrored.
+    bool FrontCameraSelected = true;
+    // Set once the picture pack is open; until then the camera switch and the resolution list do nothing.
     bool CameraEnabled = false;
+    // What the camera offers, in its own order, and the entries offered on the resolution bar (each size once, at
+    // its highest frame rate); entries 0 … LastResolutionIndex are in use, the bar's right end is entry 0.
+    std::vector<CaptureSetting> AvailableCaptureSettings;
+    std::vector<CaptureSetting> ResolutionEntries;
+    int LastResolutionIndex = 0;
+    QStringList ResolutionLabels;
+    CaptureSetting DefaultCaptureSetting = StartDefaultCaptureSetting;
+    // The setting applied by the settings overlay's Yes, as the camera read it back.
+    CaptureSetting ChosenCaptureSetting;
+    // No resolution chosen yet, or the camera was switched since.
+    bool UseDefaultResolution = true;
+    // The background is cleared to black before the next camera picture is drawn.
+    bool ClearBackgroundPending = true;
+    // The camera's capture size when last read, and the width / height of the picture as it stands on screen.
+    QSize CameraFrameSize { 0, 0 };
+    double FrameAspect = 0;
+    // The camera icon has toggled camera mode at least once (CameraToggleStopwatch then guards a second toggle).
+    bool CameraToggledOnce = false;
+    // A released move of the resolution bar since the settings overlay opened.
+    bool CameraSettingsChanged = false;
     bool CameraWasActive = false;
     // Ticks of ExitCameraTimer counted while a running camera shuts down before the window closes.
     int ExitCameraTicks = 0;

@@ -2,26 +2,38 @@
 
 namespace velmora {
 
+class ColourTools;
+class GameCamera;
 class GameContext;
 
-// The camera's icons: camera on and off, front and back, and the photo. For now a tap on them passes the tap test
-// and clicks; camera mode itself is still to come.
+// The camera's icons: the camera icon turns camera mode on and off, the switch changes between the front and the
+// back camera. The photo icon passes its tap test and clicks; photos are still to come.
 class CameraTools {
 public:
-    explicit CameraTools(const GameContext& context)
+    CameraTools(const GameContext& context, GameCamera& camera, const ColourTools& colours)
         : m_context(context)
+        , m_camera(camera)
+        , m_colours(colours)
     {
     }
 
     // Binds the taps on the camera, camera switch and photo icons.
     void Bind() const;
 
+    // A tap toggles camera mode, unless there is no camera, a transition runs, or the last toggle was less than
+    // 500 ms ago (that tap only restarts the wait). On: the live picture replaces the room behind the hair, the
+    // face, dress, eyes and lips hide, skin and eye colours switch off. Off: the room and the doll come back.
     void CameraIconRectangleClick() const;
+    // A tap changes between the front (mirrored) and the back camera and starts it on its default resolution.
     void SwitchFrontAndBackCameraIconRectangleClick() const;
     void TakePhotoIconRectangleClick() const;
 
 private:
+    void EnterCameraMode() const;
+
     const GameContext& m_context;
+    GameCamera& m_camera;
+    const ColourTools& m_colours;
 };
 
 } // namespace velmora

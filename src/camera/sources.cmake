@@ -1,6 +1,14 @@
 # Sources of src/camera, listed by hand.
 list(APPEND VELMORA_CORE_SOURCES
+  src/camera/CameraFrameGeometry.cpp
+  src/camera/CameraFrameGeometry.h
+  src/camera/CameraPicture.cpp
+  src/camera/CameraPicture.h
   src/camera/CameraState.h
   src/camera/CameraTools.cpp
   src/camera/CameraTools.h
+  src/camera/GameCamera.cpp
+  src/camera/GameCamera.h
+  src/camera/ResolutionList.cpp
+  src/camera/ResolutionList.h
 )

@@ -11,6 +11,7 @@ class ImageViewerNode;
 class LabelNode;
 class Layer3DNode;
 class Layout3DNode;
+class Node;
 class PieNode;
 class RectangleNode;
 class TextNode;
@@ -64,6 +65,8 @@ struct Controls {
     RectangleNode* HatRectangle = nullptr;
 
     // --- form-level objects -----------------------------------------------------------------------------------
+    // The form itself, the scene's root: its colour shows wherever nothing else is drawn.
+    Node* Form = nullptr;
     FormCamera MainCamera;
     Layout3DNode* HairStylesLayout3D = nullptr;
     Image3DNode* BackgroundImage3D = nullptr;

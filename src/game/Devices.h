@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+class CameraDevice;
+
 // Asks the machine how much memory is installed.
 class MemoryQuery {
 public:
@@ -60,6 +62,8 @@ struct Devices {
     const ScreenService* Screen = nullptr;
     DeviceClass Device = DeviceClass::Desktop;
     FormWindow* Window = nullptr;
+    // The camera; null on a machine without one.
+    CameraDevice* CameraComponent = nullptr;
 };
 
 } // namespace velmora

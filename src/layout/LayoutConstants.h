@@ -3,6 +3,9 @@
 // The fixed fractions and factors every layout step derives its geometry from. Units are view pixels unless named.
 namespace velmora::layout {
 
+// --- form -------------------------------------------------------------------------------------------------------
+inline constexpr unsigned FormColourArgb = 0xFFFFF0F3; // pale pink behind the painted room; camera mode turns it black
+
 // --- doll frame -------------------------------------------------------------------------------------------------
 inline constexpr double DollAspect = 0.684375; // width / height of the doll picture and frame
 inline constexpr double DollHeightFraction = 0.56; // of the background height (of ViewHeight before any resize)

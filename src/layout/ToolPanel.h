@@ -24,9 +24,10 @@ public:
     void ToolsIconRectangleClick() const;
     // The end of a panel icon's flight: it stays shown at its home once the panel is open, hidden once it is closed.
     void IconRectanglePathAnimationFinish(const IconEntry& entry) const;
+    // Shows the panel icons of the current mode (colours in doll mode, photo in camera mode) and hides the rest.
+    void ShowPanelIcons() const;
 
 private:
-    void ShowPanelIcons() const;
     void FlyIcons() const;
 
     const GameContext& m_context;

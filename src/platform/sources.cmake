@@ -3,6 +3,7 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/Animation.h
   src/platform/Bitmap.cpp
   src/platform/Bitmap.h
+  src/platform/CameraDevice.h
   src/platform/Clock.cpp
   src/platform/Clock.h
   src/platform/ColorPanelNode.cpp
@@ -19,11 +20,15 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/GameHost.h
   src/platform/ImageNode.cpp
   src/platform/ImageNode.h
+  src/platform/NewestPicture.cpp
+  src/platform/NewestPicture.h
   src/platform/Node.cpp
   src/platform/Node.h
   src/platform/Nodes.h
   src/platform/PictureBlit.cpp
   src/platform/PictureBlit.h
+  src/platform/PictureCamera.cpp
+  src/platform/PictureCamera.h
   src/platform/PointerRouter.cpp
   src/platform/PointerRouter.h
   src/platform/PropertyHelpers.h

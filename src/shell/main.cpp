@@ -1,6 +1,8 @@
 #include "app/FormDesign.h"
 #include "app/MainForm.h"
 #include "app/SystemMemoryQuery.h"
+#include "platform/CameraDevice.h"
+#include "shell/CameraChoice.h"
 #include "shell/GameWindow.h"
 #include "shell/LargeAllocations.h"
 #include "shell/ProcessStartTime.h"
@@ -53,7 +55,8 @@ int main(int argc, char** argv)
     velmora::SystemMemoryQuery memory;
     velmora::QtScreenService screen;
     velmora::WidgetFormWindow formWindow(velmora::FormDesignClientSize);
-    const velmora::Devices devices { &memory, &screen, velmora::DeviceClass::Desktop, &formWindow };
+    const std::unique_ptr<velmora::CameraDevice> camera = velmora::ChooseCamera(app.arguments(), clock);
+    const velmora::Devices devices { &memory, &screen, velmora::DeviceClass::Desktop, &formWindow, camera.get() };
 
     // The form owns the scene; the window that shows it goes first at the end.
     velmora::TVelmoraMainForm form(clock, devices, velmora::ProgramFormPaths());

@@ -1,11 +1,15 @@
 # The program: Qt Widgets window, real clock, audio sink and camera around the core library.
 set(VELMORA_SHELL_SOURCES
+  src/shell/CameraChoice.cpp
+  src/shell/CameraChoice.h
   src/shell/GameWindow.cpp
   src/shell/GameWindow.h
   src/shell/LargeAllocations.cpp
   src/shell/LargeAllocations.h
   src/shell/ProcessStartTime.cpp
   src/shell/ProcessStartTime.h
+  src/shell/QtCameraDevice.cpp
+  src/shell/QtCameraDevice.h
   src/shell/QtScreenService.cpp
   src/shell/QtScreenService.h
   src/shell/RealClock.cpp

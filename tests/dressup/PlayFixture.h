@@ -21,7 +21,7 @@ protected:
         QDir().mkpath(programFolder());
         ASSERT_TRUE(QFile::link(QStringLiteral(VELMORA_BUILD_DIR "/Velmora_resources"),
             programFolder() + QStringLiteral("Velmora_resources")));
-        createForm(Devices { nullptr, &m_screen, DeviceClass::Desktop, &m_window });
+        createForm(Devices { nullptr, &m_screen, DeviceClass::Desktop, &m_window, camera() });
         // The window reports its drawing area before it is shown, as the real one does.
         form().viewResized(m_window.size.width(), m_window.size.height());
     }
@@ -34,6 +34,9 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         QTextStream(&file) << "[SavedSettings]\n" << lines;
     }
+
+    // The camera the form gets; none unless a fixture brings one.
+    virtual CameraDevice* camera() { return nullptr; }
 
     void show() { form().Form3DShow(); }
 

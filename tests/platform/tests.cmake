@@ -5,7 +5,9 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/DecodePicturesTest.cpp
   platform/EffectsTest.cpp
   platform/HighDensityTest.cpp
+  platform/NewestPictureTest.cpp
   platform/PartialRepaintTest.cpp
+  platform/PictureCameraTest.cpp
   platform/PointerRouterTest.cpp
   platform/RegularFileTest.cpp
   platform/SampledPicturesTest.cpp

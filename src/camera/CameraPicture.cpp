@@ -1,0 +1,21 @@
+#include "camera/CameraPicture.h"
+
+#include "game/GameState.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double FullyOpaque = 1.0;
+// Camera pictures are scaled smoothly: they are photographs, and nearest-pixel scaling shows as jagged edges.
+constexpr bool NearestPixel = false;
+
+} // namespace
+
+void DrawCameraPictureInto(Bitmap& background, const GameState& state)
+{
+    background.drawBitmap(
+        state.CameraFrameBitmap, state.CameraSourceRect, state.CameraDestRect, FullyOpaque, NearestPixel);
+}
+
+} // namespace velmora

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace velmora {
+
+class Bitmap;
+struct GameState;
+
+// Draws the kept camera picture (CameraFrameBitmap) into `background`: its CameraSourceRect into CameraDestRect,
+// fully opaque and smoothly scaled. What lies outside CameraDestRect is left as it is.
+void DrawCameraPictureInto(Bitmap& background, const GameState& state);
+
+} // namespace velmora

@@ -1,0 +1,276 @@
+#include "camera/GameCamera.h"
+
+#include "assets/AssetNames.h"
+#include "camera/CameraFrameGeometry.h"
+#include "camera/CameraPicture.h"
+#include "camera/ResolutionList.h"
+#include "dressup/DollFlattening.h"
+#include "game/GameContext.h"
+#include "layout/LayoutConstants.h"
+#include "layout/ToolPanel.h"
+#include "overlays/WarningCallout.h"
+#include "platform/Nodes.h"
+#include "platform/TextNode.h"
+#include "platform/TrackBarNode.h"
+
+namespace velmora {
+
+namespace {
+
+const QString CameraCouldNotStartText = QStringLiteral("The camera could not be started.");
+const QString CameraLostText = QStringLiteral("The camera was disconnected.");
+
+// The resolution bar starts with nothing to choose; the list sets its range once the camera has been asked.
+constexpr double ResolutionBarDesignEnd = 1;
+
+bool SameResolutionAndRate(const CaptureSetting& a, const CaptureSetting& b)
+{
+    return a.Width == b.Width && a.Height == b.Height && a.FrameRate == b.FrameRate;
+}
+
+} // namespace
+
+void GameCamera::Bind()
+{
+    TrackBarNode& bar = *m_context.controls.CameraResolutionsTrackBar;
+    bar.setTracking(false);
+    bar.setMax(ResolutionBarDesignEnd);
+    bar.setMin(ResolutionBarDesignEnd);
+    bar.onTracking = [this](Node&) { CameraResolutionsTrackBarTracking(); };
+    bar.onChange = [this](Node&) { CameraResolutionsTrackBarChange(); };
+    CameraDevice* camera = device();
+    if (!camera)
+        return;
+    camera->setKind(CameraKind::Front);
+    camera->onPictureReady = [this] { DrawCameraFrame(); };
+    camera->onFault = [this](CameraFault fault) { CameraComponentFault(fault); };
+    camera->onCamerasChanged = [this] { CameraComponentCamerasChanged(); };
+}
+
+CameraDevice* GameCamera::device() const
+{
+    return m_context.devices.CameraComponent;
+}
+
+bool GameCamera::cameraActive() const
+{
+    return device() && device()->active();
+}
+
+void GameCamera::setCameraActive(bool on)
+{
+    if (device())
+        device()->setActive(on);
+}
+
+bool GameCamera::hasCaptureSettings() const
+{
+    return !m_context.state.AvailableCaptureSettings.empty();
+}
+
+CaptureSetting GameCamera::currentCaptureSetting() const
+{
+    return device() ? device()->captureSetting() : CaptureSetting {};
+}
+
+void GameCamera::setCaptureSetting(const CaptureSetting& setting)
+{
+    if (device())
+        device()->setCaptureSetting(setting);
+}
+
+void GameCamera::SelectFrontCamera()
+{
+    SelectCamera(CameraKind::Front);
+}
+
+void GameCamera::SelectBackCamera()
+{
+    SelectCamera(CameraKind::Back);
+}
+
+void GameCamera::SelectCamera(CameraKind kind)
+{
+    GameState& state = m_context.state;
+    if (!state.CameraEnabled)
+        return;
+    const bool wasActive = cameraActive();
+    setCameraActive(false);
+    if (device())
+        device()->setKind(kind);
+    state.FrontCameraSelected = kind == CameraKind::Front;
+    BuildResolutionList();
+    setCameraActive(wasActive);
+    UpdateCameraFrameGeometry();
+}
+
+void GameCamera::BuildResolutionList()
+{
+    GameState& state = m_context.state;
+    if (!state.CameraEnabled)
+        return;
+    state.AvailableCaptureSettings = device() ? device()->availableCaptureSettings() : std::vector<CaptureSetting> {};
+    ResolutionList list = BuildResolutionEntries(state.AvailableCaptureSettings);
+    state.DefaultCaptureSetting = list.Default;
+    state.ResolutionEntries = std::move(list.Entries);
+    state.LastResolutionIndex = list.LastIndex;
+    // Without a camera the labels of the last one stay; nothing reads them while the list is empty.
+    if (!state.AvailableCaptureSettings.empty())
+        state.ResolutionLabels = std::move(list.Labels);
+    TrackBarNode& bar = *m_context.controls.CameraResolutionsTrackBar;
+    bar.setMin(0);
+    bar.setMax(state.LastResolutionIndex);
+    ApplyCaptureSetting();
+}
+
+void GameCamera::ApplyCaptureSetting()
+{
+    const GameState& state = m_context.state;
+    if (!hasCaptureSettings())
+        return;
+    if (!state.UseDefaultResolution)
+        setCaptureSetting(state.ChosenCaptureSetting);
+    else if (state.DefaultCaptureSetting.FrameRate != 0)
+        setCaptureSetting(state.DefaultCaptureSetting);
+    SyncResolutionTrackBar();
+    if (cameraActive())
+        UpdateCameraFrameGeometry();
+}
+
+void GameCamera::SyncResolutionTrackBar()
+{
+    const GameState& state = m_context.state;
+    const CaptureSetting current = currentCaptureSetting();
+    for (int i = 0; i <= state.LastResolutionIndex && i < int(state.ResolutionEntries.size()); ++i) {
+        const CaptureSetting& entry = state.ResolutionEntries[static_cast<std::size_t>(i)];
+        const bool matches = state.UseDefaultResolution
+            ? entry.Width == StartDefaultCaptureSetting.Width && entry.Height == StartDefaultCaptureSetting.Height
+            : SameResolutionAndRate(entry, current);
+        if (!matches)
+            continue;
+        ShowResolutionLabel(i);
+        m_context.controls.CameraResolutionsTrackBar->setValueSilently(
+            ResolutionBarValue(i, state.LastResolutionIndex));
+        return;
+    }
+}
+
+void GameCamera::ShowResolutionLabel(int index) const
+{
+    const QStringList& labels = m_context.state.ResolutionLabels;
+    if (index >= 0 && index < labels.size())
+        m_context.controls.CameraResolutionsLabel->setText(labels[index]);
+}
+
+void GameCamera::UpdateCameraFrameGeometry()
+{
+    GameState& state = m_context.state;
+    if (!hasCaptureSettings())
+        return;
+    if (cameraActive()) {
+        const CaptureSetting current = currentCaptureSetting();
+        state.CameraFrameSize = QSize(current.Width, current.Height);
+    }
+    const CameraFrameGeometry geometry = FitCameraFrame(state.CameraFrameSize, state.LandscapeOrientation == 1,
+        QSize(state.BackgroundPixelWidth, state.BackgroundPixelHeight));
+    state.CameraSourceRect = geometry.Source;
+    state.CameraDestRect = geometry.Dest;
+    state.FrameAspect = geometry.Aspect;
+}
+
+void GameCamera::DrawCameraFrame()
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    QImage picture;
+    if (!cameraActive() || !device()->takeNewestPicture(picture))
+        return;
+    state.CameraFrameBitmap.assign(Bitmap(std::move(picture)));
+    if (state.FrontCameraSelected)
+        state.CameraFrameBitmap.flipHorizontal();
+    Bitmap& background = ui.BackgroundImage3D->editBitmap();
+    if (!background.beginScene())
+        return;
+    if (state.ClearBackgroundPending) {
+        background.clear(Qt::black);
+        state.ClearBackgroundPending = false;
+    }
+    DrawCameraPictureInto(background, state);
+    if (ui.LoadBitmapsIntoCardsAnimationTimer->enabled())
+        FlattenDollIntoBackground(m_context);
+    background.endScene();
+}
+
+void GameCamera::CameraResolutionsTrackBarTracking()
+{
+    const GameState& state = m_context.state;
+    ShowResolutionLabel(
+        ResolutionEntryIndex(m_context.controls.CameraResolutionsTrackBar->value(), state.LastResolutionIndex));
+}
+
+void GameCamera::CameraResolutionsTrackBarChange()
+{
+    m_context.state.CameraSettingsChanged = true;
+    CameraResolutionsTrackBarTracking();
+}
+
+void GameCamera::AlignPhotoToDoll()
+{
+    // Photos are not taken yet, so there is never a face to line up.
+}
+
+void GameCamera::RestorePhotoBackground()
+{
+    GameState& state = m_context.state;
+    if (state.CameraMode != 1 || !state.PhotoTaken || cameraActive())
+        return;
+    Bitmap& background = m_context.controls.BackgroundImage3D->editBitmap();
+    if (!background.beginScene())
+        return;
+    background.clear(Qt::black);
+    DrawCameraPictureInto(background, state);
+    background.endScene();
+}
+
+void GameCamera::LeaveCameraMode()
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    state.CameraMode = 0;
+    setCameraActive(false);
+    ui.SwitchFrontAndBackCameraIconRectangle->setVisible(false);
+    m_context.LoadAsset(ui.CameraIconRectangle->editFillBitmap(), assets::CameraIconOff);
+    ui.Form->setFillColour(QColor::fromRgba(layout::FormColourArgb));
+    m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::Background);
+    for (Node* layer :
+        std::initializer_list<Node*> { ui.FaceRectangle, ui.DressRectangle, ui.EyesRectangle, ui.LipsRectangle })
+        layer->setVisible(true);
+    m_context.LayOutAgain();
+}
+
+void GameCamera::LeaveCameraModeWithWarning(const QString& text)
+{
+    GameState& state = m_context.state;
+    if (state.CameraMode != 1)
+        return;
+    m_context.ShowWarning(text, WarningTicksStandard);
+    LeaveCameraMode();
+    // In play with the panel open, the photo icon gives way to the colour icons again.
+    if (state.OverlayState == osPlay && state.ToolsPanelOpen)
+        m_panel.ShowPanelIcons();
+}
+
+void GameCamera::CameraComponentFault(CameraFault fault)
+{
+    BuildResolutionList();
+    LeaveCameraModeWithWarning(fault == CameraFault::Lost ? CameraLostText : CameraCouldNotStartText);
+}
+
+void GameCamera::CameraComponentCamerasChanged()
+{
+    BuildResolutionList();
+    if (!hasCaptureSettings())
+        LeaveCameraModeWithWarning(CameraLostText);
+}
+
+} // namespace velmora

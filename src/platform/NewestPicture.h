@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+
+#include <mutex>
+
+namespace velmora {
+
+// The hand-over of camera pictures from the thread that receives them to the thread that draws them. It holds at
+// most one picture: a picture that arrives while the last one still waits replaces it, so the camera thread never
+// waits for drawing and the drawing never falls behind the camera.
+class NewestPicture {
+public:
+    // Stores `picture` in place of any waiting one; true when none was waiting (the drawing side must be told).
+    bool put(QImage picture);
+    // Moves the waiting picture into `picture`; false when none waits.
+    bool take(QImage& picture);
+    // Drops a waiting picture.
+    void clear();
+
+private:
+    std::mutex m_mutex;
+    QImage m_waiting;
+    bool m_hasPicture = false;
+};
+
+} // namespace velmora

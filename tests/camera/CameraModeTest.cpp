@@ -1,0 +1,229 @@
+#include "dressup/PlayFixture.h"
+
+#include "layout/LayoutConstants.h"
+#include "platform/TextNode.h"
+#include "platform/TrackBarNode.h"
+#include "support/FakeCamera.h"
+
+#include <functional>
+
+namespace velmora {
+namespace {
+
+CaptureSetting At(int width, int height, double rate)
+{
+    return { width, height, rate, rate, rate };
+}
+
+// A camera picture whose left half is red and right half blue, so a mirrored picture is told from a plain one.
+QImage RedLeftBlueRight(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width() / 2; ++x)
+            picture.setPixelColor(x, y, Qt::red);
+    return picture;
+}
+
+// Play has begun at 640 × 480 with a 640 × 480 camera (one setting, 30 frames a second) and the help is over. The
+// camera icon and its switch are shown as the settings overlay shows them, and a finger taps them through the router.
+class CameraModeTest : public testing::PlayFixture {
+protected:
+    CameraDevice* camera() override { return &m_camera; }
+
+    void SetUp() override
+    {
+        PlayFixture::SetUp();
+        startPlay();
+        form().help().StopHelp();
+        advance(SettleMs);
+        // The settings icons take taps once some release has opened the tool layer: the panel opens and closes.
+        tapAndSettle(*ui().ToolsIconRectangle);
+        tapAndSettle(*ui().ToolsIconRectangle);
+        for (Node* icon : { ui().CameraIconRectangle, ui().SwitchFrontAndBackCameraIconRectangle }) {
+            icon->setVisible(true);
+            icon->bringToFront();
+        }
+        // The switch shares a slot with the settings-set icons; put it apart so each tap lands on its own icon.
+        ui().SwitchFrontAndBackCameraIconRectangle->setX(0);
+        ui().SwitchFrontAndBackCameraIconRectangle->setY(0);
+    }
+
+    void tapAndSettle(Node& icon)
+    {
+        tap(icon);
+        advance(SettleMs);
+    }
+    void tapCameraIcon() { tapAndSettle(*ui().CameraIconRectangle); }
+
+    const QImage& background() { return ui().BackgroundImage3D->bitmap().image(); }
+    QColor backgroundAt(QPointF point) { return background().pixelColor(point.toPoint()); }
+    // A point in the left and in the right quarter of where the camera picture is drawn, half way down.
+    QPointF leftOfPicture()
+    {
+        const QRectF dest = form().state().CameraDestRect;
+        return { dest.left() + dest.width() / 4, dest.center().y() };
+    }
+    QPointF rightOfPicture()
+    {
+        const QRectF dest = form().state().CameraDestRect;
+        return { dest.right() - dest.width() / 4, dest.center().y() };
+    }
+
+    static constexpr int SettleMs = 600;
+    static constexpr int RightArrowChild = 9;
+    testing::FakeCamera m_camera { { At(640, 480, 30) } };
+};
+
+TEST_F(CameraModeTest, CameraModeShowsTheLivePictureBehindTheHairAndHidesTheDollsOwnLayers)
+{
+    tapCameraIcon();
+    ASSERT_EQ(state().CameraMode, 1);
+    EXPECT_TRUE(m_camera.active());
+    for (const Node* layer : { ui().FaceRectangle, ui().DressRectangle, ui().EyesRectangle, ui().LipsRectangle })
+        EXPECT_FALSE(layer->visible()) << layer->name().toStdString();
+    EXPECT_TRUE(ui().HairImageViewer->visible()) << "the hairstyle stays over the picture";
+    EXPECT_EQ(ui().Form->fill().colour, QColor(Qt::black));
+    EXPECT_TRUE(ui().SwitchFrontAndBackCameraIconRectangle->visible());
+
+    m_camera.deliver(RedLeftBlueRight({ 640, 480 }));
+    EXPECT_EQ(state().CameraDestRect, QRectF(240, 0, 1440, 1080)) << "a 4:3 picture fills the height, centred";
+    EXPECT_EQ(backgroundAt(leftOfPicture()), QColor(Qt::blue)) << "the front camera is mirrored";
+    EXPECT_EQ(backgroundAt(rightOfPicture()), QColor(Qt::red));
+    EXPECT_EQ(backgroundAt({ 100, 540 }), QColor(Qt::black)) << "bars at the sides";
+    EXPECT_EQ(backgroundAt({ 1820, 540 }), QColor(Qt::black));
+}
+
+TEST_F(CameraModeTest, TheBackCameraIsNotMirroredAndTheSwitchPicksItAgainAndBack)
+{
+    tapCameraIcon();
+    tapAndSettle(*ui().SwitchFrontAndBackCameraIconRectangle);
+    EXPECT_FALSE(state().FrontCameraSelected);
+    EXPECT_EQ(m_camera.kind(), CameraKind::Back);
+    EXPECT_TRUE(m_camera.active()) << "the running camera runs on after the switch";
+    m_camera.deliver(RedLeftBlueRight({ 640, 480 }));
+    EXPECT_EQ(backgroundAt(leftOfPicture()), QColor(Qt::red));
+    EXPECT_EQ(backgroundAt(rightOfPicture()), QColor(Qt::blue));
+
+    tapAndSettle(*ui().SwitchFrontAndBackCameraIconRectangle);
+    EXPECT_EQ(m_camera.kind(), CameraKind::Front);
+    m_camera.deliver(RedLeftBlueRight({ 640, 480 }));
+    EXPECT_EQ(backgroundAt(leftOfPicture()), QColor(Qt::blue));
+}
+
+TEST_F(CameraModeTest, LeavingCameraModeBringsTheRoomAndTheDollBack)
+{
+    tapCameraIcon();
+    m_camera.deliver(RedLeftBlueRight({ 640, 480 }));
+    tapCameraIcon();
+    EXPECT_EQ(state().CameraMode, 0);
+    EXPECT_FALSE(m_camera.active());
+    EXPECT_FALSE(ui().SwitchFrontAndBackCameraIconRectangle->visible());
+    for (const Node* layer : { ui().FaceRectangle, ui().DressRectangle, ui().EyesRectangle, ui().LipsRectangle })
+        EXPECT_TRUE(layer->visible()) << layer->name().toStdString();
+    EXPECT_EQ(ui().Form->fill().colour, QColor::fromRgba(layout::FormColourArgb));
+    EXPECT_EQ(background(), PackPicture(QStringLiteral("background_001")));
+}
+
+TEST_F(CameraModeTest, ATapWithin500MsOfTheLastToggleIsDroppedAndRestartsTheWait)
+{
+    tap(*ui().CameraIconRectangle);
+    ASSERT_EQ(state().CameraMode, 1);
+    advance(100);
+    tap(*ui().CameraIconRectangle);
+    EXPECT_EQ(state().CameraMode, 1) << "a second toggle 100 ms after the first";
+    advance(450);
+    tap(*ui().CameraIconRectangle);
+    EXPECT_EQ(state().CameraMode, 1) << "550 ms after the toggle but 450 ms after the dropped tap";
+    advance(550);
+    tap(*ui().CameraIconRectangle);
+    EXPECT_EQ(state().CameraMode, 0);
+}
+
+TEST_F(CameraModeTest, APageTurnInCameraModeKeepsTheCameraPictureBehindTheCards)
+{
+    tapCameraIcon();
+    m_camera.deliver(RedLeftBlueRight({ 640, 480 }));
+    tap(cardPicture(RightArrowChild));
+    ASSERT_TRUE(ui().LoadBitmapsIntoCardsAnimationTimer->enabled());
+    for (int i = 0; i < 60 && ui().LoadBitmapsIntoCardsAnimationTimer->enabled(); ++i) {
+        advance(40);
+        m_camera.deliver(RedLeftBlueRight({ 640, 480 }));
+    }
+    EXPECT_FALSE(ui().LoadBitmapsIntoCardsAnimationTimer->enabled());
+    EXPECT_EQ(backgroundAt(leftOfPicture()), QColor(Qt::blue)) << "the live picture, not the room";
+    EXPECT_EQ(backgroundAt({ 100, 540 }), QColor(Qt::black));
+}
+
+TEST_F(CameraModeTest, ACameraThatFailsOrVanishesEndsCameraModeWithAWarningAndPlayGoesOn)
+{
+    struct {
+        const char* what;
+        std::function<void(testing::FakeCamera&)> fault;
+        const char* warning;
+        bool cameraLeft;
+    } const cases[] = {
+        { "busy", [](testing::FakeCamera& c) { c.fail(CameraFault::CouldNotStart); },
+            "The camera could not be started.", true },
+        { "unplugged", [](testing::FakeCamera& c) { c.unplug(); }, "The camera was disconnected.", false },
+    };
+    for (const auto& c : cases) {
+        tapCameraIcon();
+        ASSERT_EQ(state().CameraMode, 1) << c.what;
+        c.fault(m_camera);
+        EXPECT_EQ(state().CameraMode, 0) << c.what;
+        EXPECT_EQ(ui().WarningText->text(), QString::fromUtf8(c.warning)) << c.what;
+        EXPECT_TRUE(ui().WarningCalloutRectangle->visible()) << c.what;
+        EXPECT_EQ(background(), PackPicture(QStringLiteral("background_001"))) << c.what;
+        EXPECT_TRUE(ui().FaceRectangle->visible()) << c.what;
+        advance(SettleMs);
+        tapCameraIcon();
+        EXPECT_EQ(state().CameraMode, c.cameraLeft ? 1 : 0) << c.what << ": only a camera that is still there starts";
+        if (state().CameraMode == 1)
+            tapCameraIcon();
+    }
+}
+
+// The same play with no camera at all.
+class NoCameraTest : public CameraModeTest {
+protected:
+    CameraDevice* camera() override { return nullptr; }
+};
+
+TEST_F(NoCameraTest, WithoutACameraTheCameraIconDoesNothing)
+{
+    tapCameraIcon();
+    EXPECT_EQ(state().CameraMode, 0);
+    EXPECT_TRUE(ui().FaceRectangle->visible());
+    EXPECT_TRUE(state().AvailableCaptureSettings.empty());
+}
+
+// A camera with the sizes of a common webcam: the resolution bar offers 1280 × 720 at its right end, 640 × 480 left.
+class ResolutionBarTest : public CameraModeTest {
+protected:
+    CameraDevice* camera() override { return &m_webcam; }
+
+    testing::FakeCamera m_webcam { { At(1280, 720, 30), At(1280, 720, 15), At(640, 480, 30), At(1920, 1440, 30) } };
+};
+
+TEST_F(ResolutionBarTest, TheBarShowsTheDefaultResolutionAndItsReleaseOnlyMarksTheChoice)
+{
+    TrackBarNode& bar = *ui().CameraResolutionsTrackBar;
+    EXPECT_EQ(state().LastResolutionIndex, 1);
+    EXPECT_EQ(bar.max(), 1);
+    EXPECT_EQ(bar.value(), 0) << "640 × 480 is entry 1, at the left end";
+    EXPECT_EQ(ui().CameraResolutionsLabel->text(), QStringLiteral("Camera width = 640, height = 480"));
+    EXPECT_EQ(m_webcam.captureSetting(), At(1280, 720, 30)) << "a 640 × 480 offered once is never applied";
+
+    bar.setVisible(true);
+    bar.bringToFront();
+    press(bar, QPointF(bar.width() - 1, bar.height() / 2));
+    release(bar, QPointF(bar.width() - 1, bar.height() / 2));
+    EXPECT_TRUE(state().CameraSettingsChanged);
+    EXPECT_EQ(ui().CameraResolutionsLabel->text(), QStringLiteral("Camera width = 1280, height = 720"));
+    EXPECT_EQ(m_webcam.captureSetting(), At(1280, 720, 30)) << "the choice waits for the settings overlay's Yes";
+}
+
+} // namespace
+} // namespace velmora
