@@ -91,6 +91,7 @@ void TVelmoraMainForm::BindHandlers()
     BindHairTransition(m_context);
     BindTalkingLips(m_context);
     m_iconButtons.Bind();
+    m_exitQuestion.Bind();
     m_toolPanel.Bind();
     m_colourTools.Bind();
     m_settings.Bind();

@@ -1,12 +1,17 @@
 #include "overlays/ExitQuestion.h"
 
 #include "assets/AssetNames.h"
+#include "audio/GameAudio.h"
 #include "dressup/ItemCards.h"
+#include "game/CameraLayoutPort.h"
 #include "game/GameContext.h"
+#include "game/InputGuards.h"
 #include "layout/LayoutConstants.h"
 #include "layout/PictureSizing.h"
 #include "layout/Placement.h"
 #include "platform/Nodes.h"
+
+#include <tuple>
 
 namespace velmora {
 
@@ -23,6 +28,27 @@ void SetToolCursors(const Controls& ui, CursorShape cursor)
 }
 
 } // namespace
+
+void ExitQuestion::Bind() const
+{
+    const Controls& ui = m_context.controls;
+    for (const auto& [icon, id, yes] :
+        { std::tuple { ui.YesIconRectangle, YesIconId, true }, std::tuple { ui.NoIconRectangle, NoIconId, false } }) {
+        auto release = icon->onMouseUp;
+        icon->onMouseUp = [this, release, id, yes](Node& sender, const PointerEvent& event) {
+            const GameState& state = m_context.state;
+            const bool answered = state.PressedIcon == id && state.OverlayState == osExitConfirm;
+            if (release)
+                release(sender, event);
+            if (!answered || IsBusy(m_context.controls))
+                return;
+            if (yes)
+                ExitYes();
+            else
+                ExitNo();
+        };
+    }
+}
 
 void ExitQuestion::ShowExitConfirmation(bool hidePrivacy) const
 {
@@ -69,6 +95,32 @@ void ExitQuestion::ExitYes() const
     state.ExitConfirmed = true;
     if (FormWindow* window = m_context.devices.Window)
         window->requestClose();
+}
+
+void ExitQuestion::ExitNo() const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    state.ExitConfirmed = false;
+    m_cards.SetCardCursor(true);
+    ui.ToolsIconRectangle->setHitTest(true);
+    SetToolCursors(ui, CursorShape::HandPoint);
+    ui.YesIconRectangle->setCursor(CursorShape::HandPoint);
+    ui.NoIconRectangle->setCursor(CursorShape::HandPoint);
+    ui.AboutRectangle->setCursor(CursorShape::Default);
+    if (state.CameraMode == 1 && m_context.Camera) {
+        m_context.LoadAsset(ui.CameraIconRectangle->editFillBitmap(),
+            state.CameraWasActive ? assets::CameraIconOn : assets::CameraIconOff);
+        m_context.Camera->setCameraActive(state.CameraWasActive);
+    }
+    state.ExitPromptShown = 0;
+    // Back to play: the question goes, and the cards come back unless they rest inside the open panel.
+    for (Node* node : std::initializer_list<Node*> {
+             ui.AboutRectangle, ui.SettingsRectangle, ui.YesIconRectangle, ui.NoIconRectangle })
+        node->setVisible(false);
+    m_cards.ShowCards(!state.ToolsPanelOpen);
+    m_context.RequestEffect(ClickEffect);
+    state.OverlayState = osPlay;
 }
 
 } // namespace velmora

@@ -14,11 +14,16 @@ public:
     {
     }
 
+    // Makes the yes and no icons answer the question on their release, after their press protocol's own release.
+    void Bind() const;
+
     // Puts the question up: the cards go and stop taking presses, the answer icons come a little larger than usual
     // onto the exit picture, and only they keep the hand cursor. The privacy icon is hidden when `hidePrivacy`.
     void ShowExitConfirmation(bool hidePrivacy) const;
     // Yes to the question: the close goes through now, with no click sound.
     void ExitYes() const;
+    // No to the question: the question goes and play comes back as it was, the camera too.
+    void ExitNo() const;
 
 private:
     const GameContext& m_context;

@@ -69,6 +69,34 @@ TEST_F(CloseGateTest, EscapeInPlayAsksOnceAndASecondEscapeChangesNothing)
     EXPECT_EQ(ui().YesIconRectangle->position(), yesPlace);
 }
 
+TEST_F(CloseGateTest, YesClosesWithoutAClickAndSaves)
+{
+    beginPlay();
+    key(GameKey::Escape);
+    advance(1000);
+    state().PendingEffect = -1;
+    tap(*ui().YesIconRectangle);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(state().PendingEffect, -1);
+    EXPECT_TRUE(QFileInfo::exists(state().IniPath));
+}
+
+TEST_F(CloseGateTest, NoBringsPlayAndTheCardsBack)
+{
+    beginPlay();
+    key(GameKey::Escape);
+    advance(1000);
+    tap(*ui().NoIconRectangle);
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(state().OverlayState, osPlay);
+    EXPECT_EQ(state().ExitPromptShown, 0);
+    EXPECT_FALSE(ui().AboutRectangle->visible());
+    EXPECT_TRUE(card(3).visible());
+    EXPECT_TRUE(ui().ToolsIconRectangle->hitTest());
+    key(GameKey::Escape);
+    EXPECT_EQ(state().OverlayState, osExitConfirm) << "the question comes again";
+}
+
 TEST_F(CloseGateTest, TheQuestionTakesThePressesBeforeTheCards)
 {
     beginPlay();
