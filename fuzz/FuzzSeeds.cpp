@@ -71,8 +71,8 @@ bool writePackSeeds(const QDir& folder)
     // Only the smallest encodings here, so that the whole real index stays a seed the fuzzer can afford.
     velmora::ResourcePackWriter realIndex;
     bool pngTurn = true;
-    for (const velmora::assets::PictureSpec& spec : velmora::assets::AllPackPictures()) {
-        realIndex.add(spec.name, pngTurn ? png : bmp);
+    for (const velmora::assets::PictureSpec& picture : velmora::assets::AllPackPictures()) {
+        realIndex.add(picture.name, pngTurn ? png : bmp);
         pngTurn = !pngTurn;
     }
 
