@@ -32,8 +32,11 @@ void SetToolCursors(const Controls& ui, CursorShape cursor)
 void ExitQuestion::Bind() const
 {
     const Controls& ui = m_context.controls;
-    for (const auto& [icon, id, yes] :
+    for (const auto& answer :
         { std::tuple { ui.YesIconRectangle, YesIconId, true }, std::tuple { ui.NoIconRectangle, NoIconId, false } }) {
+        Node* icon = std::get<0>(answer);
+        const int id = std::get<1>(answer);
+        const bool yes = std::get<2>(answer);
         auto release = icon->onMouseUp;
         icon->onMouseUp = [this, release, id, yes](Node& sender, const PointerEvent& event) {
             const GameState& state = m_context.state;
