@@ -77,6 +77,7 @@ TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths path
     BuildFormDesign(m_scene, m_clock, m_controls, m_timers);
     m_scene.setViewSize(FormDesignClientSize.width(), FormDesignClientSize.height());
     m_context.Camera = &m_camera;
+    m_context.CameraSettings = &m_cameraChoices;
     BindHandlers();
     Form3DCreate();
 }
@@ -91,11 +92,11 @@ void TVelmoraMainForm::BindHandlers()
     BindHairTransition(m_context);
     BindTalkingLips(m_context);
     m_iconButtons.Bind();
-    m_exitQuestion.Bind();
     m_toolPanel.Bind();
     m_colourTools.Bind();
     m_settings.Bind();
     m_camera.Bind();
+    m_about.Bind();
     m_cameraTools.Bind();
     m_closeGate.Bind();
 }
@@ -214,6 +215,7 @@ void TVelmoraMainForm::LoadStartupAssets()
 {
     StartupLoadSteps steps;
     steps.BuildResolutionList = [this] { m_camera.BuildResolutionList(); };
+    steps.ShowSavedVolumes = [this] { m_audio.ShowVolumes(); };
     steps.LoadEffectSegmentTable = [this] { m_audio.LoadEffectSegmentTable(); };
     steps.BindStartImageClick = [this] { m_startScreen.BindStartImageClick(); };
     if (!velmora::LoadStartupAssets(m_context, steps))

@@ -4,6 +4,7 @@
 #include "app/CloseGate.h"
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
+#include "camera/CameraChoices.h"
 #include "camera/CameraTools.h"
 #include "camera/GameCamera.h"
 #include "dressup/CardChoice.h"
@@ -17,6 +18,8 @@
 #include "game/GameState.h"
 #include "layout/IconButtons.h"
 #include "layout/ToolPanel.h"
+#include "overlays/AboutOverlay.h"
+#include "overlays/Answers.h"
 #include "overlays/ExitQuestion.h"
 #include "overlays/SettingsOverlay.h"
 #include "platform/GameHost.h"
@@ -60,6 +63,8 @@ public:
     AudioPlayers& audioPlayers() { return m_players; }
     // The window showing the form, once the shell has made it (it needs the scene first).
     void setWindow(FormWindow* window) { m_context.devices.Window = window; }
+    // The privacy policy window the privacy icon opens; without one the icon does nothing.
+    void setPrivacyWindow(PrivacyPolicyWindow* window) { m_context.devices.Privacy = window; }
 
     // --- the window's events ------------------------------------------------------------------------------------
     void shown() override { Form3DShow(); }
@@ -105,14 +110,17 @@ private:
     HandPointerHelp m_help { m_context, m_cards };
     CardChoice m_cardChoice { m_context, m_cards, m_help };
     StartScreen m_startScreen { m_context, m_audio, m_cards, m_cardChoice, m_help };
-    IconButtons m_iconButtons { m_context, m_cards };
+    SettingsOverlay m_settings { m_context, m_audio, m_cards };
+    AboutOverlay m_about { m_context };
+    ExitQuestion m_exitQuestion { m_context, m_cards, m_settings };
+    Answers m_answers { m_context, m_cards, m_settings, m_exitQuestion };
+    IconButtons m_iconButtons { m_context, m_cards, m_answers };
     ToolPanel m_toolPanel { m_context, m_cards };
     ColourTools m_colourTools { m_context };
-    SettingsOverlay m_settings { m_context };
     GameCamera m_camera { m_context, m_toolPanel };
+    CameraChoices m_cameraChoices { m_context, m_camera };
     CameraTools m_cameraTools { m_context, m_camera, m_colourTools };
     Autosave m_autosave { m_context };
-    ExitQuestion m_exitQuestion { m_context, m_cards };
     CloseGate m_closeGate { m_context, m_exitQuestion };
     bool m_resizeAttached = false;
 };

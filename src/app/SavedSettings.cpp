@@ -6,7 +6,9 @@
 #include "overlays/WarningCallout.h"
 #include "platform/RegularFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace velmora {
 
@@ -16,6 +18,11 @@ constexpr char Section[] = "SavedSettings";
 constexpr char LoadAllKey[] = "load_all_saved_settings";
 constexpr char HairstyleKey[] = "selected_hairstyle";
 constexpr char DressKey[] = "selected_dress";
+// The sound as the player left it: the two volumes in percent as they play unmuted, and the mute switch.
+constexpr char MusicVolumeKey[] = "music_volume";
+constexpr char EffectsVolumeKey[] = "effects_volume";
+constexpr char SoundMutedKey[] = "sound_muted";
+constexpr int FullVolumePercent = 100;
 
 // What the file says when it says nothing usable: no accessory, switch off.
 constexpr int NoSelection = -1;
@@ -53,15 +60,37 @@ int categoryNumberOrDefault(int stored, int count, int fallback)
     return stored == NoSelection ? fallback : withinCategory(stored, count);
 }
 
+// A stored volume in percent as a player volume; out-of-range numbers are held to silence and full volume.
+double volumeOf(int percent)
+{
+    return std::clamp(percent, 0, FullVolumePercent) / double { FullVolumePercent };
+}
+
+int percentOf(double volume)
+{
+    return static_cast<int>(std::lround(volume * FullVolumePercent));
+}
+
 int firstOf(const GameState& state, ItemCategory category)
 {
     return state.ItemCatalogue[category].First;
 }
 
-// Writes `value` unless the file already holds it; a missing or unreadable key counts as -1.
-void writeIfDifferent(IniFile& file, const char* key, int value)
+// Writes `value` unless the file already holds it; a missing or unreadable key counts as `missing`.
+// The two volumes as the file keeps them: as they play unmuted, so muted sound keeps what the unmute brings back.
+int musicPercentToKeep(const GameState& state)
 {
-    if (file.readInteger(Section, key).value_or(NoSelection) != value)
+    return percentOf(state.SoundMuted ? state.SavedMusicVolume : state.MusicVolume);
+}
+
+int effectsPercentToKeep(const GameState& state)
+{
+    return percentOf(state.SoundMuted ? state.SavedEffectsVolume : state.EffectsVolume);
+}
+
+void writeIfDifferent(IniFile& file, const char* key, int value, int missing = NoSelection)
+{
+    if (file.readInteger(Section, key).value_or(missing) != value)
         file.writeInteger(Section, key, value);
 }
 
@@ -101,6 +130,15 @@ QString LoadSavedSettings(GameState& state)
     const int dressNumber = categoryNumberOrDefault(
         read(DressKey, catalogue::DefaultDress), CategoryItemCount(icDress), catalogue::DefaultDress);
     state.SelectedDress = dressNumber + firstOf(state, icDress);
+
+    const double music = volumeOf(read(MusicVolumeKey, FullVolumePercent));
+    const double effects = volumeOf(read(EffectsVolumeKey, FullVolumePercent));
+    // Muted sound keeps its volumes for the unmute, as the mute icon does; both volumes at 0 count as muted.
+    state.SoundMuted = read(SoundMutedKey, 0) != 0 || (music == 0 && effects == 0);
+    state.SavedMusicVolume = music;
+    state.SavedEffectsVolume = effects;
+    state.MusicVolume = state.SoundMuted ? 0 : music;
+    state.EffectsVolume = state.SoundMuted ? 0 : effects;
     return file.saveProblem();
 }
 
@@ -122,6 +160,11 @@ QString SaveSettings(const GameState& state)
             selection == NoSelection ? NoSelection : selection - firstOf(state, accessory.category));
     }
     writeIfDifferent(file, DressKey, state.SelectedDress - firstOf(state, icDress));
+    // Sound keys the file lacks read as the start values, so a player who never changed the sound leaves an older
+    // file exactly as it was.
+    writeIfDifferent(file, MusicVolumeKey, musicPercentToKeep(state), FullVolumePercent);
+    writeIfDifferent(file, EffectsVolumeKey, effectsPercentToKeep(state), FullVolumePercent);
+    writeIfDifferent(file, SoundMutedKey, state.SoundMuted ? 1 : 0, 0);
     return file.save();
 }
 
@@ -156,6 +199,8 @@ std::vector<double> SavedValuesOf(const GameState& state)
         double(state.SelectedDress) };
     for (const AccessoryKey& accessory : AccessoryKeys)
         values.push_back(state.*accessory.selected);
+    values.insert(values.end(),
+        { double(musicPercentToKeep(state)), double(effectsPercentToKeep(state)), state.SoundMuted ? 1.0 : 0.0 });
     return values;
 }
 

@@ -214,6 +214,7 @@ bool LoadStartupAssets(const GameContext& context, const StartupLoadSteps& steps
     resetStopwatches(state);
     UpdateViewMetrics(context);
     LoadSavedSettings(context);
+    run(steps.ShowSavedVolumes);
     createWorkBitmaps(state);
     state.DeviceKind = DeviceKindOf(context.devices.Device);
     // Measured again now that the device is known: a desktop measures its outer window size.

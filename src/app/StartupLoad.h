@@ -11,6 +11,8 @@ class GameContext;
 struct StartupLoadSteps {
     // Lists the camera resolutions, right after the pack has opened.
     std::function<void()> BuildResolutionList;
+    // Puts the players, the volume bars and the mute icon on the sound the saved settings restored.
+    std::function<void()> ShowSavedVolumes;
     // Reads the sound segment table, once the doll frame is set.
     std::function<void()> LoadEffectSegmentTable;
     // Binds the start picture's click handler, as the picture becomes clickable.

@@ -268,6 +268,14 @@ void GameAudio::SoundMuteIconRectangleClick() const
     m_context.RequestEffect(ClickEffect);
 }
 
+void GameAudio::ShowVolumes() const
+{
+    const GameState& state = m_context.state;
+    SetMusicVolume(state.MusicVolume);
+    SetEffectsVolume(state.EffectsVolume);
+    ShowMuteIcon(state.SoundMuted);
+}
+
 void GameAudio::SetMusicVolume(double volume) const
 {
     m_context.state.MusicVolume = volume;

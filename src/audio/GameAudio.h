@@ -68,6 +68,12 @@ public:
     // The mute icon: silences both volumes keeping them, or brings them back (a kept 0 comes back as 1.0).
     void SoundMuteIconRectangleClick() const;
 
+    // Puts both players and both bars (silently) on MusicVolume and EffectsVolume, and the mute icon on SoundMuted:
+    // for volumes the game set itself (saved ones at start, the settings overlay's No).
+    void ShowVolumes() const;
+    // The mute icon shows the sound off or on.
+    void ShowMuteIcon(bool muted) const;
+
 private:
     void RestoreMusicVolume() const;
     void LoopMusic() const;
@@ -75,7 +81,6 @@ private:
     // Sets the volume, its player and its bar (silently) together.
     void SetMusicVolume(double volume) const;
     void SetEffectsVolume(double volume) const;
-    void ShowMuteIcon(bool muted) const;
     void FollowVolumesWithMuteState() const;
     void WarnAboutSoundFile(QLatin1StringView fileName, const QString& reason) const;
 

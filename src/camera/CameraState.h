@@ -41,6 +41,11 @@ struct CameraState {
     // A released move of the resolution bar since the settings overlay opened.
     bool CameraSettingsChanged = false;
     bool CameraWasActive = false;
+    // The camera as the settings overlay found it, for its No.
+    CaptureSetting SnapshotCaptureSetting;
+    double SnapshotResolutionValue = 0;
+    bool SnapshotFrontCamera = true;
+    bool SnapshotCameraActive = false;
     // Ticks of ExitCameraTimer counted while a running camera shuts down before the window closes.
     int ExitCameraTicks = 0;
 };

@@ -1,5 +1,7 @@
 # Sources of src/camera, listed by hand.
 list(APPEND VELMORA_CORE_SOURCES
+  src/camera/CameraChoices.cpp
+  src/camera/CameraChoices.h
   src/camera/CameraFrameGeometry.cpp
   src/camera/CameraFrameGeometry.h
   src/camera/CameraPicture.cpp

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,15 @@ public:
     virtual double captionHeight() const = 0;
 };
 
+// The privacy policy window: a second window of the program, modal over the main one, for grown-ups.
+class PrivacyPolicyWindow {
+public:
+    virtual ~PrivacyPolicyWindow() = default;
+    // Shows the local HTML document at `path` and returns once the reader has closed the window; the main window takes
+    // no input meanwhile.
+    virtual void showPolicy(const QString& path) = 0;
+};
+
 // Every device the game reaches through an interface. A null pointer means the platform has none; every user copes.
 struct Devices {
     const MemoryQuery* Memory = nullptr;
@@ -64,6 +74,7 @@ struct Devices {
     FormWindow* Window = nullptr;
     // The camera; null on a machine without one.
     CameraDevice* CameraComponent = nullptr;
+    PrivacyPolicyWindow* Privacy = nullptr;
 };
 
 } // namespace velmora

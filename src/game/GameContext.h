@@ -10,6 +10,7 @@ namespace velmora {
 
 class Bitmap;
 class CameraLayoutPort;
+class CameraSettingsPort;
 class Clock;
 
 // What every subsystem gets a reference to: the one GameState, the form's named controls, the game clock, the
@@ -24,6 +25,8 @@ public:
     Devices devices;
     // The camera as the layout and the cards see it; null while the game has no camera.
     CameraLayoutPort* Camera = nullptr;
+    // The camera as the settings overlay sees it; null while the game has no camera.
+    CameraSettingsPort* CameraSettings = nullptr;
 
     // The shared services below are each defined beside the subsystem that does the work (the callout, the pack
     // reader, the resize layout), so that this header needs none of them.

@@ -49,15 +49,14 @@ void IconButtons::Bind() const
                 IconRectangleMouseMove(entry, sender, event);
             };
             icon.onMouseUp = [this, &entry](Node& sender, const PointerEvent&) { IconRectangleMouseUp(entry, sender); };
-            icon.onMouseLeave = [this, &entry](Node& sender) { IconRectangleMouseUp(entry, sender); };
+            icon.onMouseLeave = [this, &entry](Node& sender) { IconRectangleMouseLeave(entry, sender); };
             break;
         case IconPressKind::Answer:
             icon.onMouseDown = [this, &entry](Node& sender, const PointerEvent& event) {
                 IconRectangleMouseDown(entry, sender, event);
             };
-            // Until the overlays answer, the release only puts the answer icon back, as its leave does.
             icon.onMouseUp
-                = [this, &entry](Node& sender, const PointerEvent&) { AnswerIconRectangleMouseLeave(entry, sender); };
+                = [this, &entry](Node& sender, const PointerEvent&) { AnswerIconRectangleMouseUp(entry, sender); };
             icon.onMouseLeave = [this, &entry](Node& sender) { AnswerIconRectangleMouseLeave(entry, sender); };
             break;
         case IconPressKind::Reduced:
@@ -150,11 +149,11 @@ void IconButtons::IconRectangleMouseUp(const IconEntry& entry, Node& icon) const
         m_cards.EnableCardInput(!state.ToolsPanelOpen);
 }
 
-void IconButtons::AnswerIconRectangleMouseLeave(const IconEntry& entry, Node& icon) const
+bool IconButtons::LetAnswerIconGo(const IconEntry& entry, Node& icon) const
 {
     GameState& state = m_context.state;
     if (state.PressedIcon != entry.Id)
-        return;
+        return false;
     ReleaseGuard(state);
     SetToolLayerHitTest(m_context.controls, &icon, true);
     if (entry.Id == NoIconId) {
@@ -164,7 +163,31 @@ void IconButtons::AnswerIconRectangleMouseLeave(const IconEntry& entry, Node& ic
         record.CentreY = static_cast<float>(centre.y());
     }
     icon.setScale(1);
-    PlaceAnswerIconsAfterRelease(m_context);
+    return true;
+}
+
+void IconButtons::IconRectangleMouseLeave(const IconEntry& entry, Node& icon) const
+{
+    if (m_context.state.TapStopwatch.isRunning())
+        IconRectangleMouseUp(entry, icon);
+}
+
+void IconButtons::AnswerIconRectangleMouseUp(const IconEntry& entry, Node& icon) const
+{
+    if (!LetAnswerIconGo(entry, icon) || IsBusy(m_context.controls))
+        return;
+    if (entry.Id == YesIconId) {
+        m_answers.YesIconRectangleMouseUp();
+        AnswerIconRectangleMouseLeave(entry, icon);
+    } else {
+        m_answers.NoIconRectangleMouseUp();
+    }
+}
+
+void IconButtons::AnswerIconRectangleMouseLeave(const IconEntry& entry, Node& icon) const
+{
+    if (LetAnswerIconGo(entry, icon))
+        PlaceAnswerIconsAfterRelease(m_context);
 }
 
 void IconButtons::SoundMuteIconRectangleMouseDown(Node& icon, const PointerEvent& event) const

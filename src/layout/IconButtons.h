@@ -11,15 +11,27 @@ struct PointerEvent;
 // The tap test of an icon's click handler (IconTapTest), then the click sound; true when the tap is to be acted on.
 bool AcceptIconTap(const GameContext& context);
 
+// What the release of an answer icon means: the answer of the overlay that is up. The press protocol lets the icon
+// go first and asks for the answer only when no transition or page flip runs.
+class OverlayAnswers {
+public:
+    virtual ~OverlayAnswers() = default;
+    // The yes icon was released: the Yes of the overlay that is up.
+    virtual void YesIconRectangleMouseUp() const = 0;
+    // The no icon was released: the No of the overlay that is up.
+    virtual void NoIconRectangleMouseUp() const = 0;
+};
+
 // Every icon behaves as a soft button: a press grows it by a third around its centre and lets no other rectangle on
 // the tool layer take the pointer; icons that drag follow the finger inside the view; the release (or the finger
 // sliding off) shrinks it back to its home or to where it was dropped. One protocol for all icons, driven by the
 // icon table; what a tap on an icon does belongs to the icon's owner, which applies IconTapTest.
 class IconButtons {
 public:
-    IconButtons(const GameContext& context, const ItemCards& cards)
+    IconButtons(const GameContext& context, const ItemCards& cards, const OverlayAnswers& answers)
         : m_context(context)
         , m_cards(cards)
+        , m_answers(answers)
     {
     }
 
@@ -34,6 +46,12 @@ public:
     // The release, and the finger sliding off: the icon shrinks back to its home, or stays centred where it was
     // dropped, and every rectangle on the tool layer takes the pointer again.
     void IconRectangleMouseUp(const IconEntry& entry, Node& icon) const;
+    // The finger slid off the icon: the release, while the press is still held. Once released there is nothing to
+    // let go of, and repeating the release would undo what the tap's handler did (the lips of an opened overlay).
+    void IconRectangleMouseLeave(const IconEntry& entry, Node& icon) const;
+    // The answer icons' release: the icon is let go and shrinks back; unless a transition or page flip runs, the
+    // overlay answers, and a yes release ends with the leave's placement.
+    void AnswerIconRectangleMouseUp(const IconEntry& entry, Node& icon) const;
     // The answer icons' leave: the icon shrinks back and the dialog icons are put where the overlay wants them.
     void AnswerIconRectangleMouseLeave(const IconEntry& entry, Node& icon) const;
     // The sound icon's reduced press: it grows around its centre but changes nothing else of the press state.
@@ -44,9 +62,12 @@ public:
 private:
     // Press steps shared by every kind: grow about the centre, remember the home and the press point.
     void Grow(int id, Node& icon, const PointerEvent& event) const;
+    // Release steps of an answer icon up to its shrinking back; false when the icon was not the pressed one.
+    bool LetAnswerIconGo(const IconEntry& entry, Node& icon) const;
 
     const GameContext& m_context;
     const ItemCards& m_cards;
+    const OverlayAnswers& m_answers;
 };
 
 } // namespace velmora

@@ -80,6 +80,11 @@ void PlaceSettingsControls(const GameContext& context)
     const Node& layer = *ui.ToolsLayer3D;
     const double layerWidth = layer.width();
     const double layerHeight = layer.height();
+    // A bar takes a press anywhere along it, so a band as high as an icon is one a child's finger finds.
+    const double iconHeight = layerHeight * layout::IconHeightFraction;
+    for (Node* bar : std::initializer_list<Node*> {
+             ui.CameraResolutionsTrackBar, ui.SoundEffectsVolumeTrackBar, ui.BackgroundMusicVolumeTrackBar })
+        bar->setHeight(iconHeight);
 
     for (const SettingsRow& row :
         { SettingsRow { ui.CameraResolutionsLabel, ResolutionsLabelWidth, ResolutionsLabelCentreY },
@@ -90,12 +95,11 @@ void PlaceSettingsControls(const GameContext& context)
         row.control->setX(SettingsLeft * layerWidth);
         CentreYAt(*row.control, row.centreY * layerHeight);
     }
-    const double pictureHeight = layerHeight * layout::IconHeightFraction;
     for (const SettingsPicture& item :
         { SettingsPicture { ui.CameraResolutionsRectangle, ui.CameraResolutionsTrackBar, ResolutionsPictureCentreY },
             SettingsPicture { ui.SoundEffectsRectangle, ui.SoundEffectsVolumeTrackBar, EffectsPictureCentreY },
             SettingsPicture { ui.BackgroundMusicRectangle, ui.BackgroundMusicVolumeTrackBar, MusicPictureCentreY } }) {
-        FitPictureHeight(*item.picture, pictureHeight);
+        FitPictureHeight(*item.picture, iconHeight);
         item.picture->setX(item.bar->x());
         CentreYAt(*item.picture, item.centreY * layerHeight);
     }

@@ -5,13 +5,12 @@
 #include "dressup/ItemCards.h"
 #include "game/CameraLayoutPort.h"
 #include "game/GameContext.h"
-#include "game/InputGuards.h"
 #include "layout/LayoutConstants.h"
 #include "layout/PictureSizing.h"
 #include "layout/Placement.h"
+#include "overlays/LeaveOverlay.h"
+#include "overlays/SettingsOverlay.h"
 #include "platform/Nodes.h"
-
-#include <tuple>
 
 namespace velmora {
 
@@ -28,30 +27,6 @@ void SetToolCursors(const Controls& ui, CursorShape cursor)
 }
 
 } // namespace
-
-void ExitQuestion::Bind() const
-{
-    const Controls& ui = m_context.controls;
-    for (const auto& answer :
-        { std::tuple { ui.YesIconRectangle, YesIconId, true }, std::tuple { ui.NoIconRectangle, NoIconId, false } }) {
-        Node* icon = std::get<0>(answer);
-        const int id = std::get<1>(answer);
-        const bool yes = std::get<2>(answer);
-        auto release = icon->onMouseUp;
-        icon->onMouseUp = [this, release, id, yes](Node& sender, const PointerEvent& event) {
-            const GameState& state = m_context.state;
-            const bool answered = state.PressedIcon == id && state.OverlayState == osExitConfirm;
-            if (release)
-                release(sender, event);
-            if (!answered || IsBusy(m_context.controls))
-                return;
-            if (yes)
-                ExitYes();
-            else
-                ExitNo();
-        };
-    }
-}
 
 void ExitQuestion::ShowExitConfirmation(bool hidePrivacy) const
 {
@@ -117,12 +92,12 @@ void ExitQuestion::ExitNo() const
         m_context.Camera->setCameraActive(state.CameraWasActive);
     }
     state.ExitPromptShown = 0;
-    // Back to play: the question goes, and the cards come back unless they rest inside the open panel.
-    for (Node* node : std::initializer_list<Node*> {
-             ui.AboutRectangle, ui.SettingsRectangle, ui.YesIconRectangle, ui.NoIconRectangle })
-        node->setVisible(false);
-    m_cards.ShowCards(!state.ToolsPanelOpen);
-    m_context.RequestEffect(ClickEffect);
+    if (state.SettingsWasVisible) {
+        ui.AboutRectangle->setVisible(false);
+        m_settings.OpenSettingsOverlay();
+        return;
+    }
+    LeaveOverlay(m_context, m_cards, OverlayAnswer::No);
     state.OverlayState = osPlay;
 }
 

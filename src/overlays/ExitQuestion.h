@@ -4,30 +4,31 @@ namespace velmora {
 
 class GameContext;
 class ItemCards;
+class SettingsOverlay;
 
 // The question "exit?" over the game: the exit picture with the yes and no icons on the translucent backdrop.
 class ExitQuestion {
 public:
-    ExitQuestion(const GameContext& context, const ItemCards& cards)
+    ExitQuestion(const GameContext& context, const ItemCards& cards, const SettingsOverlay& settings)
         : m_context(context)
         , m_cards(cards)
+        , m_settings(settings)
     {
     }
-
-    // Makes the yes and no icons answer the question on their release, after their press protocol's own release.
-    void Bind() const;
 
     // Puts the question up: the cards go and stop taking presses, the answer icons come a little larger than usual
     // onto the exit picture, and only they keep the hand cursor. The privacy icon is hidden when `hidePrivacy`.
     void ShowExitConfirmation(bool hidePrivacy) const;
     // Yes to the question: the close goes through now, with no click sound.
     void ExitYes() const;
-    // No to the question: the question goes and play comes back as it was, the camera too.
+    // No to the question: the question goes and the camera runs again as it did; the settings overlay comes back
+    // (with a fresh snapshot) when it was up, otherwise play.
     void ExitNo() const;
 
 private:
     const GameContext& m_context;
     const ItemCards& m_cards;
+    const SettingsOverlay& m_settings;
 };
 
 } // namespace velmora

@@ -9,7 +9,8 @@ inline constexpr int osSettings = 2;
 inline constexpr int osAbout = 3;
 inline constexpr int osExitConfirm = 9;
 
-// The overlays' share of the GameState: which overlay is up, the warning callout's clock and the exit question.
+// The overlays' share of the GameState: which overlay is up, the warning callout's clock, the exit question and the
+// settings overlay's snapshot (its two volumes are the audio's SavedMusicVolume and SavedEffectsVolume).
 struct OverlaysState {
     int OverlayState = osStart;
     int WarningTickCount = 0;
@@ -18,6 +19,8 @@ struct OverlaysState {
     int ExitPromptShown = 0;
     // The settings overlay was up when the exit question came, so No brings it back.
     bool SettingsWasVisible = false;
+    // Taken when the settings overlay opens, so that No can put the sound back as it was.
+    bool SettingsMutedSnapshot = false;
 };
 
 } // namespace velmora

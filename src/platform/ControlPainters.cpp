@@ -21,6 +21,7 @@ const QColor ThumbFrameColour(0x70, 0x70, 0x70);
 const QColor MarkerColour(Qt::white);
 const QColor MarkerShadowColour(0, 0, 0, 0x90);
 constexpr qreal MarkerRadius = 5;
+constexpr qreal DisabledTrackBarOpacity = 0.4;
 constexpr int HueSteps = 6; // red, yellow, green, cyan, blue, magenta and back to red
 constexpr quint64 ColourQuadVariant = 1;
 // Hue keys resolve to a millionth of the circle; finer changes are invisible.
@@ -100,6 +101,8 @@ void paintTrackBar(QPainter& painter, const TrackBarNode& bar)
     const QRectF track = bar.trackRect();
     const QPointF thumb = bar.thumbCentre();
     const qreal radius = track.height() / 2;
+    if (!bar.enabled())
+        painter.setOpacity(painter.opacity() * DisabledTrackBarOpacity);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     if (bar.kind() == NodeKind::HueTrackBar) {

@@ -68,6 +68,15 @@ void TrackBarNode::setValueSilently(qreal value)
     storeValue(value);
 }
 
+void TrackBarNode::setEnabled(bool on)
+{
+    if (on == m_enabled)
+        return;
+    m_enabled = on;
+    m_dragging = false;
+    markChanged();
+}
+
 qreal TrackBarNode::thumbSize() const
 {
     return std::clamp(height(), 0.0, MaxThumbSize);
@@ -107,6 +116,8 @@ void TrackBarNode::dragTo(qreal localX)
 
 void TrackBarNode::handleMouseDown(const PointerEvent& event)
 {
+    if (!m_enabled)
+        return;
     Node::handleMouseDown(event);
     if (event.button != MouseButton::Left)
         return;

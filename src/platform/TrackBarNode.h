@@ -32,6 +32,9 @@ public:
     void setTracking(bool on) { m_tracking = on; }
     // True between a press on the bar and its release.
     bool dragging() const { return m_dragging; }
+    // A disabled bar is drawn faded and ignores the pointer; disabling it ends a drag without raising anything.
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool on);
 
     std::function<void(Node&)> onChange;
     std::function<void(Node&)> onTracking;
@@ -65,6 +68,7 @@ private:
     qreal m_value = 0;
     bool m_tracking = true;
     bool m_dragging = false;
+    bool m_enabled = true;
     qreal m_valueAtPress = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "shell/CameraChoice.h"
 #include "shell/GameWindow.h"
 #include "shell/LargeAllocations.h"
+#include "shell/PrivacyWindow.h"
 #include "shell/ProcessStartTime.h"
 #include "shell/QtAudioSinkOutput.h"
 #include "shell/QtScreenService.h"
@@ -56,7 +57,10 @@ int main(int argc, char** argv)
     velmora::QtScreenService screen;
     velmora::WidgetFormWindow formWindow(velmora::FormDesignClientSize);
     const std::unique_ptr<velmora::CameraDevice> camera = velmora::ChooseCamera(app.arguments(), clock);
-    const velmora::Devices devices { &memory, &screen, velmora::DeviceClass::Desktop, &formWindow, camera.get() };
+    // Made once, hidden, and shown over the game window whenever the privacy icon asks.
+    velmora::PrivacyWindow privacy;
+    const velmora::Devices devices { &memory, &screen, velmora::DeviceClass::Desktop, &formWindow, camera.get(),
+        &privacy };
 
     // The form owns the scene; the window that shows it goes first at the end.
     velmora::TVelmoraMainForm form(clock, devices, velmora::ProgramFormPaths());
@@ -64,6 +68,7 @@ int main(int argc, char** argv)
     std::unique_ptr<velmora::AudioOutput> audioOutput;
     velmora::GameWindow window(form.scene(), clock);
     formWindow.attach(&window);
+    privacy.attach(&window);
     window.setHost(&form);
     window.placeCentred(velmora::FormDesignClientSize);
     window.show();

@@ -1,5 +1,8 @@
+#include "app/FormFixture.h"
 #include "app/MemoryCheck.h"
 #include "app/SystemMemoryQuery.h"
+#include "platform/Nodes.h"
+#include "support/FakeDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,19 @@ TEST(MemoryCheckTest, WarningTextsInFull)
                        "'Velmora' game requires at least 512 Mb of RAM memory.\r\n"
                        "Your device has insufficient amount of RAM to support full number of graphic game "
                        "effects."));
+}
+
+class MemoryWarningAtCreation : public testing::FormFixture { };
+
+TEST_F(MemoryWarningAtCreation, ALittleMachineIsToldInTheCalloutAsTheFormIsMade)
+{
+    const testing::FakeMemory memory(249 * MiB);
+    TVelmoraMainForm& form = createForm(Devices { &memory });
+    const Controls& ui = form.controls();
+    EXPECT_TRUE(ui.WarningCalloutRectangle->visible());
+    EXPECT_EQ(ui.WarningText->text(), MemoryWarningFor(249)->text);
+    EXPECT_TRUE(ui.WarningTimer->enabled());
+    EXPECT_EQ(form.state().WarningDurationTicks, 200);
 }
 
 TEST(MemoryCheckTest, ThisMachineReportsItsMemory)

@@ -7,6 +7,7 @@ list(APPEND VELMORA_TEST_SOURCES
   app/MainFormTest.cpp
   app/MemoryCheckTest.cpp
   app/SavedSettingsTest.cpp
+  app/SavedSoundTest.cpp
   app/SettingsNotRememberedTest.cpp
   app/StartupPackTest.cpp
   app/StartupSoundTest.cpp

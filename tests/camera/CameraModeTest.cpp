@@ -182,6 +182,9 @@ TEST_F(CameraModeTest, ACameraThatFailsOrVanishesEndsCameraModeWithAWarningAndPl
         EXPECT_EQ(state().CameraMode, c.cameraLeft ? 1 : 0) << c.what << ": only a camera that is still there starts";
         if (state().CameraMode == 1)
             tapCameraIcon();
+        // A new warning waits while another is up; let this one go before the next case.
+        for (int i = 0; i < 100 && ui().WarningCalloutRectangle->visible(); ++i)
+            advance(100);
     }
 }
 

@@ -1,4 +1,7 @@
 list(APPEND VELMORA_TEST_SOURCES
+  overlays/AboutOverlayTest.cpp
+  overlays/OverlayFixture.h
   overlays/PrivacyPolicyFileTest.cpp
+  overlays/SettingsOverlayTest.cpp
   overlays/WarningCalloutTest.cpp
 )

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QStringList>
 
 #include <functional>
 
@@ -68,6 +69,27 @@ public:
 private:
     int m_orientation = 1;
     double m_scale = 1;
+};
+
+// A machine that reports a fixed amount of installed memory, or none at all.
+class FakeMemory final : public MemoryQuery {
+public:
+    explicit FakeMemory(std::optional<std::uint64_t> bytes)
+        : m_bytes(bytes)
+    {
+    }
+    std::optional<std::uint64_t> installedBytes() const override { return m_bytes; }
+
+private:
+    std::optional<std::uint64_t> m_bytes;
+};
+
+// A privacy window that remembers every document it was asked to show and returns at once, as if read and closed.
+class FakePrivacyWindow final : public PrivacyPolicyWindow {
+public:
+    void showPolicy(const QString& path) override { shown.append(path); }
+
+    QStringList shown;
 };
 
 } // namespace velmora::testing

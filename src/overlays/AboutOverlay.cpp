@@ -1,0 +1,68 @@
+#include "overlays/AboutOverlay.h"
+
+#include "assets/AssetNames.h"
+#include "audio/GameAudio.h"
+#include "game/GameContext.h"
+#include "game/InputGuards.h"
+#include "layout/DialogIcons.h"
+#include "overlays/WarningCallout.h"
+#include "platform/Nodes.h"
+
+#include <QFileInfo>
+
+namespace velmora {
+
+void AboutOverlay::Bind() const
+{
+    const Controls& ui = m_context.controls;
+    ui.AboutIconRectangle->onClick = [this](Node&) { AboutIconRectangleClick(); };
+    ui.AboutRectangle->onMouseDown = [this](Node&, const PointerEvent&) { AboutRectangleMouseDown(); };
+    ui.PrivacyIconRectangle->onClick = [this](Node&) { PrivacyIconRectangleClick(); };
+}
+
+void AboutOverlay::AboutIconRectangleClick() const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    if (!IconTapTest(state, ui))
+        return;
+    m_context.RequestEffect(AboutEffect);
+    state.OverlayState = osAbout;
+    m_context.LoadAsset(ui.YesIconRectangle->editFillBitmap(), assets::AnswerYesIcon);
+    DialogIconLayout(m_context);
+
+    m_context.LoadAsset(ui.AboutRectangle->editFillBitmap(), assets::AboutPicture);
+    ui.AboutRectangle->bringToFront();
+    for (Node* node : std::initializer_list<Node*> {
+             ui.AboutRectangle, ui.SettingsRectangle, ui.PrivacyIconRectangle, ui.YesIconRectangle })
+        node->setVisible(true);
+    ui.NoIconRectangle->setVisible(false);
+    for (Node* node : std::initializer_list<Node*> { ui.PrivacyIconRectangle, ui.YesIconRectangle, ui.NoIconRectangle })
+        node->bringToFront();
+
+    for (Node* node : std::initializer_list<Node*> { ui.AboutIconRectangle, ui.SoundMuteIconRectangle,
+             ui.CameraIconRectangle, ui.TakePhotoIconRectangle, ui.SwitchFrontAndBackCameraIconRectangle,
+             ui.CameraResolutionsLabel, ui.CameraResolutionsTrackBar, ui.SoundEffectsVolumeTrackBar,
+             ui.BackgroundMusicVolumeTrackBar, ui.ColoredHairIconRectangle, ui.SettingsIconRectangle,
+             ui.BackgroundMusicRectangle, ui.CameraResolutionsRectangle, ui.SoundEffectsRectangle,
+             ui.ToolsIconRectangle })
+        node->setVisible(false);
+}
+
+void AboutOverlay::AboutRectangleMouseDown() const
+{
+    const RectangleNode& about = *m_context.controls.AboutRectangle;
+    if (about.width() > 0 && about.fill().bitmap.isEmpty())
+        m_context.ShowWarning(QStringLiteral("Error: unable to read image."), WarningTicksStandard);
+}
+
+void AboutOverlay::PrivacyIconRectangleClick() const
+{
+    // A grown-up's button: no tap test, no sound.
+    const QString& path = m_context.state.PrivacyPolicyPath;
+    PrivacyPolicyWindow* window = m_context.devices.Privacy;
+    if (window && QFileInfo(path).isFile())
+        window->showPolicy(path);
+}
+
+} // namespace velmora

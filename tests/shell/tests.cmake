@@ -1,0 +1,3 @@
+list(APPEND VELMORA_TEST_SOURCES
+  shell/PrivacyWindowTest.cpp
+)
