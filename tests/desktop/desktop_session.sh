@@ -21,6 +21,10 @@ readonly SESSION_ARROW_COLUMN=(63 280 30 200)
 # The warning callout's left outline, half-way down, where a shown callout draws a dark line. Its right outline is
 # not looked at: the start picture's lips stand there until the pulse places them.
 readonly SESSION_CALLOUT_EDGE_X=200 SESSION_CALLOUT_EDGE_Y=234
+# The exit question's answer icons: the green tick of Yes and the red cross of No, centre and a patch of each
+# (left, top, width, height) that is mostly their colour while the question is up.
+readonly SESSION_EXIT_YES_X=284 SESSION_EXIT_YES_Y=304 SESSION_EXIT_YES_PATCH=(272 296 24 16)
+readonly SESSION_EXIT_NO_X=347 SESSION_EXIT_NO_Y=304 SESSION_EXIT_NO_PATCH=(340 298 16 12)
 
 SESSION_DIR=""
 SESSION_PID=""
@@ -220,6 +224,37 @@ session_tap_start()
     session_geometry
     session_click $((SESSION_LIPS_X * RATIO)) $((SESSION_LIPS_Y * RATIO))
     wait_for 20 session_cards_shown || fail "no page arrow after the start tap"
+}
+
+# Percentage of a screenshot's patch (view units) whose pixels pass an ImageMagick -fx colour test.
+session_patch_share()
+{
+    local file=$1 expression=$2
+    shift 2
+    convert "$file" -crop "$(session_view_crop "$@")" +repage -fx "$expression ? 1 : 0" \
+        -format '%[fx:int(mean * 100)]' info:
+}
+
+# The exit question is up: its green Yes tick and red No cross stand where they belong.
+session_exit_question_shown()
+{
+    local shot
+    shot=$(session_screenshot exit_question)
+    [ "$(session_patch_share "$shot" 'g > 0.6 && r < 0.5' "${SESSION_EXIT_YES_PATCH[@]}")" -gt 25 ] &&
+        [ "$(session_patch_share "$shot" 'r > 0.7 && g < 0.4' "${SESSION_EXIT_NO_PATCH[@]}")" -gt 10 ]
+}
+
+# Asks the window to close during play and answers the exit question that comes up: yes or no.
+session_close_and_answer()
+{
+    session_request_close
+    wait_for 10 session_exit_question_shown || fail "a close request during play did not ask the exit question"
+    session_geometry
+    case "$1" in
+        yes) session_click $((SESSION_EXIT_YES_X * RATIO)) $((SESSION_EXIT_YES_Y * RATIO)) ;;
+        no) session_click $((SESSION_EXIT_NO_X * RATIO)) $((SESSION_EXIT_NO_Y * RATIO)) ;;
+        *) fail "session_close_and_answer: answer yes or no, not '$1'" ;;
+    esac
 }
 
 # Clicks at (x, y) of the window's drawing area.

@@ -17,5 +17,5 @@ for key in a Tab space BackSpace Delete F1 Up Return Return; do
 done
 session_expect_running
 session_expect_painted "$(session_screenshot after_storm)"
-session_request_close
+session_close_and_answer yes
 session_expect_exit 20

@@ -10,5 +10,5 @@ before=$(session_screenshot start)
 [ "$(session_orange_pixels "$before")" -lt 10 ] || fail "cards are up before the start tap"
 session_tap_start
 session_expect_running
-session_request_close
+session_close_and_answer yes
 session_expect_exit 20
