@@ -1,0 +1,132 @@
+#include "overlays/OverlayFixture.h"
+
+#include "platform/GameHost.h"
+#include "platform/TrackBarNode.h"
+#include "support/FakeCamera.h"
+
+namespace velmora {
+namespace {
+
+// The exit question asked over the settings and about overlays and in camera mode, with a 640 × 480 camera and a
+// window that runs the close gate when asked to close, as the real one does.
+class ExitOverOverlaysTest : public testing::OverlayFixture {
+protected:
+    CameraDevice* camera() override { return &m_camera; }
+
+    void SetUp() override
+    {
+        OverlayFixture::SetUp();
+        window().onRequestClose = [this] {
+            if (form().closeRequested())
+                m_closed = true;
+        };
+    }
+
+    void escape()
+    {
+        form().onKeyDown(GameKey::Escape);
+        form().onKeyUp(GameKey::Escape);
+    }
+    void answerNo()
+    {
+        ASSERT_EQ(state().OverlayState, osExitConfirm);
+        tapAndSettle(*ui().NoIconRectangle);
+    }
+    // Camera mode entered from the settings overlay's camera icon, the camera running.
+    void enterCameraMode()
+    {
+        openSettings();
+        tapAndSettle(*ui().CameraIconRectangle);
+        ASSERT_EQ(state().CameraMode, 1);
+        ASSERT_TRUE(m_camera.active());
+    }
+
+    testing::FakeCamera m_camera { { { 640, 480, 30, 30, 30 } } };
+    bool m_closed = false;
+};
+
+TEST_F(ExitOverOverlaysTest, NoOverTheSettingsBringsThemBackWithAFreshSnapshot)
+{
+    openSettings();
+    setByFinger(*ui().BackgroundMusicVolumeTrackBar, 0.25);
+    escape();
+    answerNo();
+    EXPECT_EQ(state().OverlayState, osSettings);
+    EXPECT_TRUE(ui().SettingsRectangle->visible());
+    EXPECT_TRUE(ui().BackgroundMusicVolumeTrackBar->visible());
+    EXPECT_FALSE(ui().AboutRectangle->visible());
+
+    // The settings' own No now puts back what they held when the question closed, not when they first opened.
+    tapAndSettle(*ui().NoIconRectangle);
+    EXPECT_EQ(state().OverlayState, osPlay);
+    EXPECT_NEAR(state().MusicVolume, 0.25, 1e-6);
+}
+
+TEST_F(ExitOverOverlaysTest, NoOverTheAboutPageShowsTheSettings)
+{
+    openAbout();
+    escape();
+    answerNo();
+    EXPECT_EQ(state().OverlayState, osSettings);
+    EXPECT_TRUE(ui().BackgroundMusicVolumeTrackBar->visible());
+    EXPECT_FALSE(ui().AboutRectangle->visible());
+    EXPECT_FALSE(ui().PrivacyIconRectangle->visible());
+}
+
+TEST_F(ExitOverOverlaysTest, ACloseWhileTheCameraRunsAsksAtOnceAndStopsTheCameraBeforeClosingAgain)
+{
+    enterCameraMode();
+    const int requestsBefore = window().closeRequests;
+    window().requestClose();
+    EXPECT_EQ(state().OverlayState, osExitConfirm);
+    EXPECT_TRUE(ui().AboutRectangle->visible()) << "the question is up at once";
+    EXPECT_TRUE(m_camera.active());
+
+    advance(100);
+    EXPECT_FALSE(m_camera.active()) << "the next tick stops the camera";
+    EXPECT_TRUE(state().CameraWasActive);
+    advance(200);
+    EXPECT_EQ(window().closeRequests, requestsBefore + 1);
+    advance(100);
+    EXPECT_EQ(window().closeRequests, requestsBefore + 2) << "on the fourth tick the close is asked again";
+    EXPECT_FALSE(m_closed) << "and the window waits for an answer";
+    EXPECT_EQ(state().ExitPromptShown, 1);
+    advance(1000);
+    EXPECT_EQ(window().closeRequests, requestsBefore + 2);
+
+    answerNo();
+    EXPECT_TRUE(m_camera.active()) << "No restarts the camera that was running";
+    EXPECT_EQ(state().CameraMode, 1);
+    EXPECT_EQ(state().OverlayState, osSettings);
+}
+
+TEST_F(ExitOverOverlaysTest, YesAfterTheCameraStoppedCloses)
+{
+    enterCameraMode();
+    window().requestClose();
+    advance(1000);
+    tap(*ui().YesIconRectangle);
+    EXPECT_TRUE(m_closed);
+    EXPECT_FALSE(m_camera.active());
+}
+
+TEST_F(ExitOverOverlaysTest, EnterInCameraModeLeavesTheCameraPicture)
+{
+    enterCameraMode();
+    tapAndSettle(*ui().YesIconRectangle);
+    ASSERT_EQ(state().OverlayState, osPlay);
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    m_camera.deliver(picture);
+    const QImage before = ui().BackgroundImage3D->bitmap().image();
+    ASSERT_EQ(before.pixelColor(before.width() / 2, before.height() / 2), QColor(Qt::red));
+
+    form().onKeyDown(GameKey::Enter);
+    form().onKeyUp(GameKey::Enter);
+    const QImage after = ui().BackgroundImage3D->bitmap().image();
+    EXPECT_NE(after, PackPicture(QStringLiteral("background_001")));
+    EXPECT_TRUE(m_camera.active());
+}
+
+} // namespace
+} // namespace velmora
