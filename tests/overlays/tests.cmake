@@ -1,5 +1,6 @@
 list(APPEND VELMORA_TEST_SOURCES
   overlays/AboutOverlayTest.cpp
+  overlays/CameraSettingsTest.cpp
   overlays/ExitOverOverlaysTest.cpp
   overlays/OverlayFixture.h
   overlays/PrivacyPolicyFileTest.cpp

@@ -1,0 +1,94 @@
+#include "overlays/OverlayFixture.h"
+
+#include "platform/TextNode.h"
+#include "platform/TrackBarNode.h"
+#include "support/FakeCamera.h"
+
+namespace velmora {
+namespace {
+
+CaptureSetting At(int width, int height)
+{
+    return { width, height, 30, 30, 30 };
+}
+
+// The settings overlay's camera controls with a camera of three resolutions; a finger moves the resolution bar and
+// taps the switch through the pointer router.
+class CameraSettingsTest : public testing::OverlayFixture {
+protected:
+    CameraDevice* camera() override { return &m_camera; }
+
+    TrackBarNode& resolutionBar() { return *ui().CameraResolutionsTrackBar; }
+
+    // A finger moves the resolution bar to the end that does not hold the current resolution; returns the entry it
+    // now names.
+    CaptureSetting moveResolutionBar()
+    {
+        const double end = resolutionBar().value() == resolutionBar().min() ? 1 : 0;
+        setByFinger(resolutionBar(), end);
+        EXPECT_TRUE(state().CameraSettingsChanged);
+        const int index = state().LastResolutionIndex - int(resolutionBar().value() + 0.5);
+        return state().ResolutionEntries.at(std::size_t(index));
+    }
+
+    void enterCameraModeAndCloseSettings()
+    {
+        openSettings();
+        tapAndSettle(*ui().CameraIconRectangle);
+        tapAndSettle(*ui().YesIconRectangle);
+        ASSERT_EQ(state().CameraMode, 1);
+        ASSERT_TRUE(m_camera.active());
+    }
+
+    testing::FakeCamera m_camera { { At(640, 480), At(1280, 720), At(320, 240) } };
+};
+
+TEST_F(CameraSettingsTest, YesAppliesTheChosenResolutionWithTheCameraOff)
+{
+    openSettings();
+    const CaptureSetting before = m_camera.captureSetting();
+    const CaptureSetting chosen = moveResolutionBar();
+    ASSERT_NE(chosen, before);
+    EXPECT_EQ(m_camera.captureSetting(), before) << "dragging only rewrites the label";
+    tapAndSettle(*ui().YesIconRectangle);
+    EXPECT_EQ(m_camera.captureSetting(), chosen);
+    EXPECT_FALSE(m_camera.active()) << "a camera that was off stays off";
+    EXPECT_FALSE(state().UseDefaultResolution);
+    EXPECT_EQ(state().OverlayState, osPlay);
+}
+
+TEST_F(CameraSettingsTest, NoPutsBackTheSwitchedCameraAndTheMovedBar)
+{
+    enterCameraModeAndCloseSettings();
+    const CaptureSetting before = m_camera.captureSetting();
+    openSettings();
+    const double barBefore = resolutionBar().value();
+    tapAndSettle(*ui().SwitchFrontAndBackCameraIconRectangle);
+    ASSERT_FALSE(state().FrontCameraSelected);
+    moveResolutionBar();
+    tapAndSettle(*ui().NoIconRectangle);
+
+    EXPECT_TRUE(state().FrontCameraSelected);
+    EXPECT_EQ(m_camera.kind(), CameraKind::Front);
+    EXPECT_EQ(m_camera.captureSetting(), before);
+    EXPECT_TRUE(m_camera.active());
+    EXPECT_EQ(ui().SwitchFrontAndBackCameraIconRectangle->fill().bitmap.image(),
+        PackPicture(QStringLiteral("camera_front_001")));
+    openSettings();
+    EXPECT_EQ(resolutionBar().value(), barBefore) << "the bar opens again on the resolution in use";
+}
+
+TEST_F(CameraSettingsTest, YesOnTheAboutPageDoesNotApplyTheMovedBar)
+{
+    openSettings();
+    const CaptureSetting before = m_camera.captureSetting();
+    moveResolutionBar();
+    tapAndSettle(*ui().AboutIconRectangle);
+    ASSERT_EQ(state().OverlayState, osAbout);
+    tapAndSettle(*ui().YesIconRectangle);
+    EXPECT_EQ(state().OverlayState, osPlay);
+    EXPECT_EQ(m_camera.captureSetting(), before);
+}
+
+} // namespace
+} // namespace velmora
