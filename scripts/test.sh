@@ -7,6 +7,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -x "$root/scripts/fuzz.sh" ]; then
   "$root/scripts/fuzz.sh"
 fi
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 cd "$root/build/test"
 ctest --output-on-failure -j "$(nproc)"

@@ -17,7 +17,7 @@ if(X11_FOUND AND XVFB_EXECUTABLE AND XDOTOOL_EXECUTABLE AND IMPORT_EXECUTABLE)
     set_tests_properties(desktop_${name} PROPERTIES
       LABELS desktop
       TIMEOUT 120
-      ENVIRONMENT "VELMORA_PROGRAM=$<TARGET_FILE:velmora>;VELMORA_CLOSE_REQUEST=$<TARGET_FILE:velmora_close_request>;VELMORA_DESKTOP_ARTIFACTS=${CMAKE_BINARY_DIR}/desktop-artifacts/${name}")
+      ENVIRONMENT "VELMORA_PROGRAM=$<TARGET_FILE:velmora>;VELMORA_CLOSE_REQUEST=$<TARGET_FILE:velmora_close_request>;VELMORA_DESKTOP_ARTIFACTS=${CMAKE_BINARY_DIR}/desktop-artifacts/${name};${VELMORA_LSAN_OPTIONS}")
   endfunction()
 
   velmora_desktop_test(window_opens_and_closes.sh)

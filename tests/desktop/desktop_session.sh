@@ -9,6 +9,8 @@ set -euo pipefail
 readonly SESSION_SCREEN_WIDTH=1280
 readonly SESSION_SCREEN_HEIGHT=1024
 readonly SESSION_WAIT_STEP=0.1
+# Longer than the game's tap window (500 ms), within which a second press is taken for a bounce and dropped.
+readonly SESSION_TAP_WINDOW_S=0.6
 # The game's window in view units; under QT_SCALE_FACTOR=2 it covers twice as many screen pixels each way.
 readonly SESSION_VIEW_WIDTH=640
 readonly SESSION_VIEW_HEIGHT=480
@@ -93,7 +95,7 @@ session_start()
     mkdir -p "$SESSION_DIR/home"
     # Qt and the X libraries keep caches for the life of the process; leak reports would only show theirs.
     HOME="$SESSION_DIR/home" XDG_CONFIG_HOME="$SESSION_DIR/home/.config" XDG_DATA_HOME="$SESSION_DIR/home/.local" \
-        QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+        QT_QPA_PLATFORM=xcb \
         "$VELMORA_PROGRAM" "$@" >"$SESSION_DIR/program.log" 2>&1 &
     SESSION_PID=$!
 }
@@ -249,6 +251,8 @@ session_close_and_answer()
 {
     session_request_close
     wait_for 10 session_exit_question_shown || fail "a close request during play did not ask the exit question"
+    # The game drops a press that follows the last one within its tap window, as a finger's bounce.
+    sleep "$SESSION_TAP_WINDOW_S"
     session_geometry
     case "$1" in
         yes) session_click $((SESSION_EXIT_YES_X * RATIO)) $((SESSION_EXIT_YES_Y * RATIO)) ;;
