@@ -6,6 +6,7 @@ list(APPEND VELMORA_TEST_SOURCES
   app/InputGuardsTest.cpp
   app/MainFormTest.cpp
   app/MemoryCheckTest.cpp
+  app/MonkeyTest.cpp
   app/SavedSettingsTest.cpp
   app/SavedSoundTest.cpp
   app/SettingsNotRememberedTest.cpp

@@ -95,6 +95,7 @@ protected:
 
     GameState& state() { return form().state(); }
     FakeWindow& window() { return m_window; }
+    FakeScreen& screen() { return m_screen; }
     Controls& ui() { return form().controls(); }
 
 private:
