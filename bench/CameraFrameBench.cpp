@@ -1,11 +1,11 @@
 // What one camera picture costs in camera mode at a 1280 × 720 view: the game draws it into the background (mirrored,
 // smoothly scaled) and the screen is painted again. Beside it, the least any camera mode can cost: one smooth scale of
 // the same picture into the same place of the background.
+#include "DetailedPicture.h"
 #include "PlayFrames.h"
 #include "SecondsSince.h"
 
 #include "platform/CameraDevice.h"
-#include "platform/Nodes.h"
 
 #include <QPainter>
 
@@ -18,6 +18,7 @@ namespace {
 constexpr QSize View { 1280, 720 };
 constexpr QSize Background { 1920, 1080 };
 constexpr double FramesPerSecond = 30;
+constexpr int PassStepMs = 10;
 
 // A camera that offers one picture at its own size and hands it over whenever the benchmark says a picture came.
 class StillCamera final : public CameraDevice {
@@ -54,18 +55,6 @@ private:
     bool m_active = false;
 };
 
-// A picture with detail everywhere, as a camera's is, in the pixel format a camera picture arrives in.
-QImage CameraPicture(QSize size)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = qRgb(x * 7 % 256, y * 5 % 256, (x + y) % 256);
-    }
-    return picture;
-}
-
 QSize FrameOf(const benchmark::State& state)
 {
     return { static_cast<int>(state.range(0)), static_cast<int>(state.range(1)) };
@@ -73,18 +62,13 @@ QSize FrameOf(const benchmark::State& state)
 
 void BM_CameraFrameDrawAndPaint(benchmark::State& state)
 {
-    StillCamera camera(CameraPicture(FrameOf(state)));
+    StillCamera camera(DetailedCameraPicture(FrameOf(state)));
     PlayFrames frames(View, &camera);
     if (!frames.beginStillPlay()) {
         state.SkipWithError("the default content did not load");
         return;
     }
-    // The camera icon as the settings overlay shows it.
-    Node& icon = *frames.play().form().controls().CameraIconRectangle;
-    icon.setVisible(true);
-    icon.bringToFront();
-    frames.play().tap(icon);
-    if (frames.play().state().CameraMode != 1) {
+    if (!frames.play().enterCameraMode([&frames](int ms) { frames.pass(ms, PassStepMs); })) {
         state.SkipWithError("camera mode did not begin");
         return;
     }
@@ -100,7 +84,7 @@ void BM_CameraFrameDrawAndPaint(benchmark::State& state)
 
 void BM_CameraFrameScaleLimit(benchmark::State& state)
 {
-    const QImage picture = CameraPicture(FrameOf(state)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage picture = DetailedCameraPicture(FrameOf(state)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage background(Background, QImage::Format_ARGB32_Premultiplied);
     const double drawnWidth = Background.height() * double(picture.width()) / picture.height();
     const QRectF dest((Background.width() - drawnWidth) / 2, 0, drawnWidth, Background.height());

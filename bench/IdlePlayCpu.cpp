@@ -1,6 +1,9 @@
 // The processor time the game takes while nothing happens in play: the program's own window, clock and sound output
 // on the offscreen platform, the start picture tapped, the help ended, then ten seconds of stillness in which only the
 // audio heartbeat ticks. Prints an "idle_play_cpu_percent" line (share of one core) for the benchmark table.
+// With --camera-mode the game films a 1280 × 720 picture at 30 frames a second in camera mode instead, as with
+// `velmora --camera-picture`, and the line is "camera_mode_cpu_percent".
+#include "DetailedPicture.h"
 #include "EventLoop.h"
 #include "Offscreen.h"
 #include "PlayForm.h"
@@ -9,6 +12,7 @@
 
 #include "app/FormDesign.h"
 #include "app/SystemMemoryQuery.h"
+#include "platform/PictureCamera.h"
 #include "shell/GameWindow.h"
 #include "shell/LargeAllocations.h"
 #include "shell/QtAudioSinkOutput.h"
@@ -19,6 +23,8 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -26,6 +32,7 @@ namespace {
 constexpr int SettleMs = 2'000;
 // Long enough that the 10 ms heartbeat and the operating system's time accounting average out.
 constexpr int MeasureMs = 10'000;
+constexpr QSize FilmedPicture { 1280, 720 };
 
 } // namespace
 
@@ -36,12 +43,16 @@ int main(int argc, char** argv)
     PreferOffscreenPlatform();
     ReturnLargeBlocksToTheSystem();
     QApplication app(argc, argv);
+    const bool cameraMode = argc > 1 && std::strcmp(argv[1], "--camera-mode") == 0;
     // Wired as the program wires them: the form first, the sound output after its players, the window last.
     RealClock clock;
     SystemMemoryQuery memory;
     QtScreenService screen;
     WidgetFormWindow formWindow(FormDesignClientSize);
-    PlayForm play(clock, Devices { &memory, &screen, DeviceClass::Desktop, &formWindow });
+    std::unique_ptr<PictureCamera> camera;
+    if (cameraMode)
+        camera = std::make_unique<PictureCamera>(clock, DetailedCameraPicture(FilmedPicture));
+    PlayForm play(clock, Devices { &memory, &screen, DeviceClass::Desktop, &formWindow, camera.get() });
     const auto sound = StartAudioOutput(play.form().audioPlayers().Mixer, clock);
     GameWindow window(play.scene(), clock);
     formWindow.attach(&window);
@@ -52,11 +63,16 @@ int main(int argc, char** argv)
         std::fputs("the default content did not load\n", stderr);
         return 1;
     }
+    if (cameraMode && !play.enterCameraMode([](int ms) { RunEventLoopFor(ms); })) {
+        std::fputs("camera mode did not begin\n", stderr);
+        return 1;
+    }
     RunEventLoopFor(SettleMs);
     const auto wallBefore = std::chrono::steady_clock::now();
     const double cpuBefore = ProcessCpuSeconds();
     RunEventLoopFor(MeasureMs);
     const double cpu = ProcessCpuSeconds() - cpuBefore;
-    std::printf("idle_play_cpu_percent %.3f\n", 100 * cpu / SecondsSince(wallBefore));
+    std::printf("%s %.3f\n", cameraMode ? "camera_mode_cpu_percent" : "idle_play_cpu_percent",
+        100 * cpu / SecondsSince(wallBefore));
     return 0;
 }

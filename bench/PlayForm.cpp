@@ -12,6 +12,8 @@ namespace {
 
 // Where a tap lands on a card's picture: inside every card size.
 constexpr QPointF TapPoint { 10, 10 };
+// Longer than a flight of the panel's icons and the tap window between two taps.
+constexpr int PanelSettleMs = 1200;
 
 } // namespace
 
@@ -132,6 +134,19 @@ bool PlayForm::pageTurning() const
 void PlayForm::tapTools()
 {
     tap(*m_form->controls().ToolsIconRectangle);
+}
+
+bool PlayForm::enterCameraMode(const std::function<void(int)>& wait)
+{
+    tapTools();
+    wait(PanelSettleMs);
+    tapTools();
+    wait(PanelSettleMs);
+    Node& icon = *m_form->controls().CameraIconRectangle;
+    icon.setVisible(true);
+    icon.bringToFront();
+    tap(icon);
+    return m_form->state().CameraMode == 1;
 }
 
 bool PlayForm::panelFlying() const

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace velmora {
@@ -56,6 +57,9 @@ public:
     bool hairChanging() const;
     // Taps the tools icon, which opens or closes the tool panel.
     void tapTools();
+    // Taps the camera icon as the settings overlay shows it; the tool layer takes taps once some release has opened
+    // it, so the panel opens and closes first. `wait(ms)` lets time pass on the form's clock. True in camera mode.
+    bool enterCameraMode(const std::function<void(int)>& wait);
     // True while the cards or the panel icons fly between their homes and the tools icon.
     bool panelFlying() const;
     // The page that holds item `number` (1-based) of `category`, and its card's child index there.

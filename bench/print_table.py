@@ -3,8 +3,8 @@
 
 Usage: print_table.py RESULTS_DIR
 RESULTS_DIR holds one Google Benchmark JSON file per benchmark program (pack.json, pictures.json, audio.json,
-paint.json) and program.txt, the measurements of whole programs (the running game, the minute of play, the idle play)
-written by scripts/bench.sh as "name value" lines.
+paint.json, camera.json) and program.txt, the measurements of whole programs (the running game, the minute of play,
+the idle play, camera mode) written by scripts/bench.sh as "name value" lines.
 """
 
 import json
@@ -53,6 +53,10 @@ def audio(name, counter=None):
 
 def paint(name):
     return bench("paint", name)
+
+
+def camera(name):
+    return bench("camera", name)
 
 
 VIEW_SIZES = [(640, 480), (1280, 720), (1920, 1080)]
@@ -105,6 +109,11 @@ FIGURES = [
     ("toolkit baseline, empty 1280×720 window", program("toolkit_baseline_mib"), NO_LIMIT, "", "MiB"),
     ("idle CPU in still play", program("idle_play_cpu_percent"), target(0), "target", "%"),
     ("idle CPU, empty window, 10 ms timer", program("toolkit_idle_10ms_cpu_percent"), NO_LIMIT, "", "%"),
+    ("camera frame drawn and painted, 640×480 at a 1280×720 view", camera("BM_CameraFrameDrawAndPaint/640/480"),
+     camera("BM_CameraFrameScaleLimit/640/480"), "one smooth scale", "µs"),
+    ("camera frame drawn and painted, 1280×720 at a 1280×720 view", camera("BM_CameraFrameDrawAndPaint/1280/720"),
+     camera("BM_CameraFrameScaleLimit/1280/720"), "one smooth scale", "µs"),
+    ("CPU in camera mode, 30 frames a second", program("camera_mode_cpu_percent"), NO_LIMIT, "", "%"),
 ]
 
 

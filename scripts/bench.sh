@@ -98,6 +98,15 @@ measure_idle_play() {
   done
 }
 
+# Processor time of camera mode, filming a picture at 30 frames a second through the program's own window.
+measure_camera_mode() {
+  say "measuring CPU in camera mode ($idle_runs runs)"
+  for _ in $(seq "$idle_runs"); do
+    "$build/bench/velmora_bench_idle_play" --camera-mode 2>>"$results/camera_mode.log" ||
+      say "camera mode failed, see $results/camera_mode.log"
+  done
+}
+
 # Repetitions of different benchmarks run interleaved in random order, so a figure and its limit meet the same load.
 run_bench pack velmora_bench_pack \
   --benchmark_repetitions=5 --benchmark_min_time=0.2 --benchmark_min_warmup_time=0.05 --benchmark_enable_random_interleaving=true
@@ -108,11 +117,14 @@ run_bench audio velmora_bench_audio --benchmark_repetitions=5
 # The paint benchmarks fix their own frames per run and warm their caches themselves; the blit takes min_time.
 run_bench paint velmora_bench_paint \
   --benchmark_repetitions=5 --benchmark_min_time=0.3 --benchmark_enable_random_interleaving=true
+run_bench camera velmora_bench_camera \
+  --benchmark_repetitions=5 --benchmark_min_time=0.3 --benchmark_enable_random_interleaving=true
 {
   measure_startup
   measure_idle
   measure_play_memory
   measure_idle_play
+  measure_camera_mode
 } >"$results/program.txt"
 
 echo
