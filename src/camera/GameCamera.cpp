@@ -5,6 +5,7 @@
 #include "camera/CameraPicture.h"
 #include "camera/ResolutionList.h"
 #include "dressup/DollFlattening.h"
+#include "dressup/DollLayers.h"
 #include "game/GameContext.h"
 #include "layout/LayoutConstants.h"
 #include "layout/ToolPanel.h"
@@ -245,6 +246,8 @@ void GameCamera::LeaveCameraMode()
     for (Node* layer :
         std::initializer_list<Node*> { ui.FaceRectangle, ui.DressRectangle, ui.EyesRectangle, ui.LipsRectangle })
         layer->setVisible(true);
+    // The lips come back only where nothing worn covers them: a make-up paints its own, the costume hides the mouth.
+    ApplyVisibilityRules(m_context);
     m_context.LayOutAgain();
 }
 

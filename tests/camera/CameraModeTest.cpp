@@ -126,6 +126,27 @@ TEST_F(CameraModeTest, LeavingCameraModeBringsTheRoomAndTheDollBack)
     EXPECT_EQ(background(), PackPicture(QStringLiteral("background_001")));
 }
 
+TEST_F(CameraModeTest, LeavingCameraModeKeepsTheLipsHiddenUnderWhatCoversThem)
+{
+    struct {
+        const char* what;
+        ItemCategory category;
+        int number;
+    } const coverings[] = {
+        { "a make-up that paints its own lips", icMakeup, catalogue::LipPaintingMakeups.front() },
+        { "the costume over the face", icDress, catalogue::CostumeDress },
+    };
+    for (const auto& covering : coverings) {
+        chooseCard(covering.category, covering.number);
+        ASSERT_FALSE(ui().LipsRectangle->visible()) << covering.what;
+        tapCameraIcon();
+        tapCameraIcon();
+        ASSERT_EQ(state().CameraMode, 0) << covering.what;
+        EXPECT_FALSE(ui().LipsRectangle->visible()) << covering.what;
+        EXPECT_TRUE(ui().FaceRectangle->visible()) << covering.what;
+    }
+}
+
 TEST_F(CameraModeTest, ATapWithin500MsOfTheLastToggleIsDroppedAndRestartsTheWait)
 {
     tap(*ui().CameraIconRectangle);
