@@ -18,7 +18,6 @@ void CameraChoices::KeepCameraChoices()
     state.SnapshotCaptureSetting = m_camera.currentCaptureSetting();
     state.SnapshotResolutionValue = m_context.controls.CameraResolutionsTrackBar->value();
     state.SnapshotFrontCamera = state.FrontCameraSelected;
-    state.SnapshotCameraActive = m_camera.cameraActive();
     m_camera.SyncResolutionTrackBar();
 }
 
@@ -56,7 +55,9 @@ void CameraChoices::PutBackCameraChoices()
         m_camera.SelectBackCamera();
     m_context.LoadAsset(ui.SwitchFrontAndBackCameraIconRectangle->editFillBitmap(),
         state.SnapshotFrontCamera ? assets::CameraFrontIcon : assets::CameraBackIcon);
-    m_camera.setCameraActive(state.SnapshotCameraActive);
+    // No leaves camera mode as the camera icon left it, so the camera runs exactly while camera mode is on; the
+    // snapshot's own state would film unseen, or leave camera mode black, after a tap on the icon inside.
+    m_camera.setCameraActive(state.CameraMode == 1);
     m_camera.setCaptureSetting(state.SnapshotCaptureSetting);
     m_camera.UpdateCameraFrameGeometry();
 }

@@ -45,7 +45,6 @@ struct CameraState {
     CaptureSetting SnapshotCaptureSetting;
     double SnapshotResolutionValue = 0;
     bool SnapshotFrontCamera = true;
-    bool SnapshotCameraActive = false;
     // Ticks of ExitCameraTimer counted while a running camera shuts down before the window closes.
     int ExitCameraTicks = 0;
 };

@@ -78,6 +78,35 @@ TEST_F(CameraSettingsTest, NoPutsBackTheSwitchedCameraAndTheMovedBar)
     EXPECT_EQ(resolutionBar().value(), barBefore) << "the bar opens again on the resolution in use";
 }
 
+// No does not undo the camera icon's tap, so the camera must run exactly while camera mode is on: never a black
+// screen in camera mode, never a camera filming unseen outside it.
+TEST_F(CameraSettingsTest, AfterNoTheCameraRunsExactlyWhenCameraModeIsOn)
+{
+    struct {
+        const char* what;
+        bool cameraModeBefore;
+    } const cases[] = {
+        { "camera mode begun inside the settings", false },
+        { "camera mode ended inside the settings", true },
+    };
+    for (const auto& c : cases) {
+        if (c.cameraModeBefore)
+            enterCameraModeAndCloseSettings();
+        openSettings();
+        tapAndSettle(*ui().CameraIconRectangle);
+        ASSERT_EQ(state().CameraMode, c.cameraModeBefore ? 0 : 1) << c.what;
+        moveResolutionBar();
+        tapAndSettle(*ui().NoIconRectangle);
+        EXPECT_EQ(m_camera.active(), state().CameraMode == 1) << c.what;
+        if (state().CameraMode == 1) {
+            openSettings();
+            tapAndSettle(*ui().CameraIconRectangle);
+            tapAndSettle(*ui().YesIconRectangle);
+        }
+        ASSERT_EQ(state().CameraMode, 0) << c.what;
+    }
+}
+
 TEST_F(CameraSettingsTest, YesOnTheAboutPageDoesNotApplyTheMovedBar)
 {
     openSettings();
