@@ -1,8 +1,10 @@
 #include "dressup/DollPhotoFrame.h"
 
+#include "game/Controls.h"
 #include "game/GameState.h"
 #include "layout/LayoutConstants.h"
 #include "layout/Placement.h"
+#include "platform/Nodes.h"
 
 namespace velmora {
 
@@ -34,6 +36,14 @@ QRectF DollPartInBackground(const GameState& state, double backgroundWidth, doub
     const double halfWidth = pictureSize.width() * state.DollPhotoScale * extraScale / 2;
     const double halfHeight = pictureSize.height() * state.DollPhotoScale * extraScale / 2;
     return QRectF(QPointF(x - halfWidth, y - halfHeight), QPointF(x + halfWidth, y + halfHeight));
+}
+
+void PlaceDollAndEyesInPhoto(GameState& state, const Controls& ui, double backgroundWidth, double backgroundHeight)
+{
+    PlaceDollInBackground(state, backgroundWidth, backgroundHeight, ui.FaceRectangle->fill().bitmap.height());
+    const Bitmap& eyes = ui.EyesRectangle->fill().bitmap;
+    state.EyesPhotoRect = DollPartInBackground(state, backgroundWidth, backgroundHeight,
+        { layout::EyesCentreX, layout::EyesCentreY }, QSizeF(eyes.width(), eyes.height()));
 }
 
 } // namespace velmora
