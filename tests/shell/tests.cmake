@@ -1,3 +1,4 @@
 list(APPEND VELMORA_TEST_SOURCES
+  shell/FaceDetectorTest.cpp
   shell/PrivacyWindowTest.cpp
 )
