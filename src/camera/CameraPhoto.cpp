@@ -76,9 +76,22 @@ void CameraPhoto::ComposePhoto() const
 
 void CameraPhoto::FindFacesInPhoto() const
 {
+    GameState& state = m_context.state;
+    state.FoundFaces.clear();
     FaceDetector* detector = m_context.devices.FaceDetection;
     const QImage& photo = m_context.controls.BackgroundImage3D->bitmap().image();
-    m_context.state.FoundFaces = detector ? detector->FindFaces(photo) : std::vector<DetectedFace> {};
+    // Only the camera's picture can hold a face. Searched with the black bars beside it, a face would take a smaller
+    // part of what the detector searches, and small faces are the ones it misses.
+    const QRect searched = state.PhotoDestRect.toAlignedRect() & photo.rect();
+    if (!detector || searched.isEmpty())
+        return;
+    const QPointF offset = searched.topLeft();
+    for (DetectedFace face : detector->FindFaces(photo.copy(searched))) {
+        face.Bounds.translate(offset);
+        face.LeftEyePosition += offset;
+        face.RightEyePosition += offset;
+        state.FoundFaces.push_back(face);
+    }
 }
 
 } // namespace velmora

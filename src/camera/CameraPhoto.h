@@ -19,7 +19,8 @@ public:
     // A running camera: takes a photo of its last picture. A stopped one (a photo is shown): starts it again on the
     // chosen resolution, the next picture clearing what the photo left.
     void TakePhoto() const;
-    // Searches the background for faces and keeps what was found in FoundFaces; none without a detector.
+    // Searches the photo's part of the background for faces and keeps what was found in FoundFaces, in background
+    // pixels; none without a detector.
     void FindFacesInPhoto() const;
 
 private:

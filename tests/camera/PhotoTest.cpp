@@ -58,16 +58,18 @@ protected:
     }
 
     // The camera films eyes at `left` and `right` (camera pixels, the right one lower: a tilted head), and the
-    // detector reports that face, centred between the eyes, ahead of `others`.
+    // detector reports that face, centred between the eyes, ahead of `others`. It answers in pixels of what it
+    // searches: the camera's part of the background, which starts at CameraDestRect's corner.
     void filmTiltedFace(std::vector<DetectedFace> others = {})
     {
         const QPointF left(270, 200);
         const QPointF right(370, 230);
         m_camera.deliver(FaceOfDots({ left, right }));
+        const QPointF corner = state().CameraDestRect.topLeft();
         // Mirrored, the camera's left eye is the one on the right of the background.
         DetectedFace face;
-        face.LeftEyePosition = InBackground(right);
-        face.RightEyePosition = InBackground(left);
+        face.LeftEyePosition = InBackground(right) - corner;
+        face.RightEyePosition = InBackground(left) - corner;
         const QPointF middle = (face.LeftEyePosition + face.RightEyePosition) / 2;
         face.Bounds = QRectF(middle - QPointF(150, 150), QSizeF(300, 300));
         face.EyesDistance = QLineF(face.LeftEyePosition, face.RightEyePosition).length();
@@ -102,7 +104,7 @@ TEST_F(PhotoTest, ThePhotoIconFreezesTheLivePictureAndASecondTapLetsItRunAgain)
     EXPECT_TRUE(state().PhotoTaken);
     EXPECT_FALSE(state().FaceFound);
     EXPECT_EQ(background(), live) << "without a face the photo is the last picture as it came";
-    EXPECT_EQ(m_detector.searched, live) << "the detector searched the photo";
+    EXPECT_EQ(m_detector.searched, live.copy(state().CameraDestRect.toRect())) << "the camera's part was searched";
     EXPECT_EQ(iconPicture(ui().TakePhotoIconRectangle), packPicture(assets::CameraIconOn));
     EXPECT_EQ(iconPicture(ui().CameraIconRectangle), packPicture(assets::CameraIconOff));
 
@@ -132,7 +134,8 @@ TEST_F(PhotoTest, TheFirstFacesEyesAreBroughtLevelOntoTheDollsEyes)
         filmTiltedFace(c.others);
         tapPhotoIcon();
         ASSERT_TRUE(state().FaceFound) << c.what;
-        EXPECT_EQ(state().KeptFace, m_detector.faces.front()) << c.what;
+        EXPECT_EQ(state().KeptFace.LeftEyePosition, InBackground({ 370, 230 })) << c.what << ", in background pixels";
+        EXPECT_EQ(state().KeptFace.RightEyePosition, InBackground({ 270, 200 })) << c.what;
         expectEyesOnTheDollsEyes(c.what);
         tapPhotoIcon();
     }
