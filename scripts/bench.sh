@@ -108,6 +108,8 @@ run_bench audio velmora_bench_audio --benchmark_repetitions=5
 # The paint benchmarks fix their own frames per run and warm their caches themselves; the blit takes min_time.
 run_bench paint velmora_bench_paint \
   --benchmark_repetitions=5 --benchmark_min_time=0.3 --benchmark_enable_random_interleaving=true
+# One face search per repetition: the median and the worst of fifteen.
+run_bench faces velmora_bench_faces --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
 {
   measure_startup
   measure_idle

@@ -29,11 +29,11 @@ QPointF EyeCentre(const dlib::full_object_detection& shape, unsigned long firstP
     return sum / PointsPerEye;
 }
 
-// The grey copy that is searched, scaled down to at most SearchedLength on its longer side, and its scale.
-dlib::array2d<unsigned char> SearchedCopy(const QImage& picture, double& scale)
+// The grey copy that is searched, scaled down to at most `searchedLength` on its longer side, and its scale.
+dlib::array2d<unsigned char> SearchedCopy(const QImage& picture, int searchedLength, double& scale)
 {
     const int longer = std::max(picture.width(), picture.height());
-    scale = std::min(1.0, double(DlibFaceDetector::SearchedLength) / longer);
+    scale = std::min(1.0, double(searchedLength) / longer);
     const QImage grey = (scale < 1 ? picture.scaled(qRound(picture.width() * scale),
                                          qRound(picture.height() * scale), Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation)
@@ -52,8 +52,9 @@ struct DlibFaceDetector::Models {
     dlib::shape_predictor landmarks;
 };
 
-DlibFaceDetector::DlibFaceDetector(QString landmarkModelPath)
+DlibFaceDetector::DlibFaceDetector(QString landmarkModelPath, int searchedLength)
     : m_modelPath(std::move(landmarkModelPath))
+    , m_searchedLength(searchedLength)
 {
 }
 
@@ -98,7 +99,7 @@ std::vector<DetectedFace> DlibFaceDetector::FindFaces(const QImage& picture)
     std::vector<DetectedFace> faces;
     try {
         double scale = 1;
-        const dlib::array2d<unsigned char> copy = SearchedCopy(picture, scale);
+        const dlib::array2d<unsigned char> copy = SearchedCopy(picture, m_searchedLength, scale);
         std::vector<dlib::rect_detection> detections;
         found->faces(copy, detections);
         std::stable_sort(detections.begin(), detections.end(),

@@ -10,23 +10,24 @@
 namespace velmora {
 
 // The faces of a photo as dlib sees them: its frontal face detector finds them on a copy of the picture no longer
-// than SearchedLength pixels, and its 68-point landmark model places the eyes. The models load once per detector, on
+// than a searched length, and its 68-point landmark model places the eyes. The models load once per detector, on
 // a worker thread started by Prepare or by the first search. Without the landmark model it finds no faces and says
 // why, once, on standard error.
 class DlibFaceDetector final : public FaceDetector {
 public:
-    // Reads the landmark model from `landmarkModelPath` when the models are first needed.
-    explicit DlibFaceDetector(QString landmarkModelPath);
+    // The longer side of the copy that is searched unless told otherwise: a face a child holds up to the camera is
+    // found on it in tens of milliseconds, where the whole of a 1920 × 1080 photo takes several times as long.
+    static constexpr int DefaultSearchedLength = 800;
+
+    // Reads the landmark model from `landmarkModelPath` when the models are first needed. A picture longer than
+    // `searchedLength` is searched on a copy scaled down to it; a smaller one is searched as it is.
+    explicit DlibFaceDetector(QString landmarkModelPath, int searchedLength = DefaultSearchedLength);
     ~DlibFaceDetector() override;
 
     // Starts loading the models on a worker thread, unless they are loading or loaded.
     void Prepare() override;
     // Waits for the models, then reports the faces whose detection is not weak, the most certain first.
     std::vector<DetectedFace> FindFaces(const QImage& picture) override;
-
-    // The longer side of the copy that is searched; a larger picture is scaled down to it, a smaller one searched
-    // as it is.
-    static constexpr int SearchedLength = 800;
 
 private:
     struct Models;
@@ -39,6 +40,7 @@ private:
     Models* models();
 
     QString m_modelPath;
+    int m_searchedLength;
     std::future<Loaded> m_loading;
     std::unique_ptr<Models> m_models;
     bool m_waitedForModels = false;
