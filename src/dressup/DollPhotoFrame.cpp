@@ -38,12 +38,26 @@ QRectF DollPartInBackground(const GameState& state, double backgroundWidth, doub
     return QRectF(QPointF(x - halfWidth, y - halfHeight), QPointF(x + halfWidth, y + halfHeight));
 }
 
+QRectF OnScreenInBackgroundPixels(const Controls& ui, const Node& node)
+{
+    const ImageNode& background = *ui.BackgroundImage3D;
+    const QRectF picture = background.pictureRect();
+    const Bitmap& pixels = background.bitmap();
+    const auto toPixels = [&](QPointF local) {
+        const QPointF shown = background.absoluteToLocal(node.localToAbsolute(local)) - picture.topLeft();
+        return QPointF(shown.x() * RatioOrZero(pixels.width(), picture.width()),
+            shown.y() * RatioOrZero(pixels.height(), picture.height()));
+    };
+    return QRectF(toPixels(QPointF(0, 0)), toPixels(QPointF(node.width(), node.height())));
+}
+
 void PlaceDollAndEyesInPhoto(GameState& state, const Controls& ui, double backgroundWidth, double backgroundHeight)
 {
     PlaceDollInBackground(state, backgroundWidth, backgroundHeight, ui.FaceRectangle->fill().bitmap.height());
-    const Bitmap& eyes = ui.EyesRectangle->fill().bitmap;
-    state.EyesPhotoRect = DollPartInBackground(state, backgroundWidth, backgroundHeight,
-        { layout::EyesCentreX, layout::EyesCentreY }, QSizeF(eyes.width(), eyes.height()));
+    // The doll's frame above puts her over the background's full height and centred, which is not quite where the
+    // layout stands her (a little higher and to the left in a wide window); a face lined up with that frame would
+    // sit an eye's height below her eyes. The eyes are taken from where they stand on screen instead.
+    state.EyesPhotoRect = OnScreenInBackgroundPixels(ui, *ui.EyesRectangle);
 }
 
 } // namespace velmora

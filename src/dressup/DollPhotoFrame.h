@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class Node;
 struct Controls;
 struct GameState;
 
@@ -20,8 +21,13 @@ void PlaceDollInBackground(GameState& state, double backgroundWidth, double back
 QRectF DollPartInBackground(const GameState& state, double backgroundWidth, double backgroundHeight, QPointF centre,
     QSizeF pictureSize, double extraScale = 1);
 
-// Places the doll by her face picture (PlaceDollInBackground) and her eyes picture (EyesPhotoRect) in a background of
-// `backgroundWidth` × `backgroundHeight` pixels: where a photo's face is to meet her eyes.
+// Where `node` shows on screen, in pixels of the background's picture as the background shows it (whether the node
+// is visible or not).
+QRectF OnScreenInBackgroundPixels(const Controls& ui, const Node& node);
+
+// Places the doll by her face picture (PlaceDollInBackground) in a background of `backgroundWidth` ×
+// `backgroundHeight` pixels, and her eyes (EyesPhotoRect) where they stand on screen: where a photo's face is to meet
+// them.
 void PlaceDollAndEyesInPhoto(GameState& state, const Controls& ui, double backgroundWidth, double backgroundHeight);
 
 } // namespace velmora

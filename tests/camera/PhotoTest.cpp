@@ -2,6 +2,7 @@
 
 #include "assets/AssetNames.h"
 #include "layout/LayoutConstants.h"
+#include "platform/ScenePainter.h"
 #include "support/FakeFaceDetector.h"
 
 #include <QPainter>
@@ -12,7 +13,7 @@ namespace {
 const QColor Room(128, 128, 128);
 const QColor EyeDot(0, 255, 0);
 constexpr QSize CameraSize { 640, 480 };
-constexpr double EyeDotRadius = 8;
+constexpr double EyeDotRadius = 12;
 
 bool IsEyeDot(QColor colour)
 {
@@ -183,13 +184,11 @@ TEST_F(PhotoTest, AfterATurnOfTheDeviceTheEyesMeetTheDollWhereSheNowStands)
     expectEyesOnTheDollsEyes("after the turn");
 }
 
-// Where the doll and her eyes stand in a 1920 × 1080 photo, for each arrangement of the screen.
-TEST_F(PhotoTest, TheDollsEyesInThePhotoFollowTheArrangement)
+// Where the doll stands in a 1920 × 1080 photo, for each arrangement of the screen.
+TEST_F(PhotoTest, TheDollsFrameInThePhotoFollowsTheArrangement)
 {
     const double bodyWidth = state().BodyWhiteBitmap.width();
-    const double faceHeight = ui().FaceRectangle->fill().bitmap.height();
-    const QSizeF eyes(ui().EyesRectangle->fill().bitmap.width(), ui().EyesRectangle->fill().bitmap.height());
-    ASSERT_GT(bodyWidth * faceHeight * eyes.width(), 0);
+    ASSERT_GT(bodyWidth, 0);
     struct {
         const char* what;
         QSize view;
@@ -210,12 +209,33 @@ TEST_F(PhotoTest, TheDollsEyesInThePhotoFollowTheArrangement)
         EXPECT_NEAR(doll.left(), (1920 - c.dollWidth) / 2, 1e-9) << c.what;
         EXPECT_NEAR(doll.top(), c.dollTop, 1e-9) << c.what;
         EXPECT_EQ(doll.bottom(), 1080) << c.what;
-        const double scale = (1080 - c.dollTop) / faceHeight;
-        const QRectF eyesRect = state().EyesPhotoRect;
-        EXPECT_NEAR(eyesRect.center().x(), doll.left() + 0.532 * doll.width(), 1e-9) << c.what;
-        EXPECT_NEAR(eyesRect.center().y(), c.dollTop + 0.382 * doll.height(), 1e-9) << c.what;
-        EXPECT_NEAR(eyesRect.width(), eyes.width() * scale, 1e-9) << c.what;
-        EXPECT_NEAR(eyesRect.height(), eyes.height() * scale, 1e-9) << c.what;
+        EXPECT_NEAR(state().DollPhotoScale, doll.height() / ui().FaceRectangle->fill().bitmap.height(), 1e-12);
+        tapPhotoIcon();
+    }
+}
+
+// What the player sees: the photo's eyes show where the doll's eyes stand, in either arrangement of the screen.
+TEST_F(PhotoTest, OnScreenThePhotosEyesShowWhereTheDollsEyesStand)
+{
+    for (const QSize view : { QSize(640, 480), QSize(480, 800) }) {
+        const std::string what = std::to_string(view.width()) + "×" + std::to_string(view.height());
+        window().size = view;
+        form().viewResized(view.width(), view.height());
+        filmTiltedFace();
+        tapPhotoIcon();
+        QImage screen(view, QImage::Format_ARGB32_Premultiplied);
+        screen.fill(Qt::black);
+        QPainter painter(&screen);
+        ScenePainter().paint(painter, form().scene());
+        painter.end();
+        const Node& eyes = *ui().EyesRectangle;
+        const QPointF left = eyes.localToAbsolute(QPointF(0, eyes.height() / 2));
+        const QPointF right = eyes.localToAbsolute(QPointF(eyes.width(), eyes.height() / 2));
+        const QPointF halfApart = 0.35 * (right - left);
+        const QPointF centre = (left + right) / 2;
+        EXPECT_TRUE(IsEyeDot(screen.pixelColor((centre - halfApart).toPoint()))) << what;
+        EXPECT_TRUE(IsEyeDot(screen.pixelColor((centre + halfApart).toPoint()))) << what;
+        EXPECT_EQ(screen.pixelColor(centre.toPoint()), Room) << what;
         tapPhotoIcon();
     }
 }

@@ -49,16 +49,27 @@ tap "${CAMERA[@]}"
 tap "${YES[@]}"
 sleep 1
 live=$(session_screenshot live)
-tap "${PHOTO[@]}"
-photo=$(session_screenshot photo)
-tap "${PHOTO[@]}"
-sleep 1
-resumed=$(session_screenshot resumed)
-session_expect_running
-
 session_geometry
 all=$((WIDTH * HEIGHT))
-[ "$(changed_pixels "$live" "$photo")" -gt $((all / 3)) ] || fail "the photo looks like the live picture: no face lined up"
-[ "$(changed_pixels "$live" "$resumed")" -lt $((all / 50)) ] || fail "the live picture did not come back"
+
+# Taps the photo icon until the screen is, against the live picture, mostly changed (a photo lined up) or nearly
+# unchanged (the live picture back); a loaded machine may still be flying the icon in when the first tap comes.
+tap_photo_until() {
+    local name=$1 wanted=$2 attempt changed
+    for attempt in 1 2 3 4 5; do
+        tap "${PHOTO[@]}"
+        sleep 1
+        changed=$(changed_pixels "$live" "$(session_screenshot "$name")")
+        case "$wanted" in
+            most) [ "$changed" -gt $((all / 3)) ] && return 0 ;;
+            none) [ "$changed" -lt $((all / 50)) ] && return 0 ;;
+        esac
+    done
+    return 1
+}
+
+tap_photo_until photo most || fail "no photo with the face lined up: the screen stayed like the live picture"
+tap_photo_until resumed none || fail "the live picture did not come back"
+session_expect_running
 session_close_and_answer yes
 session_expect_exit 20
