@@ -8,6 +8,25 @@
 
 namespace velmora {
 
+namespace {
+
+// Where `node` shows on screen (whether it is visible or not), in pixels of the background's picture as the
+// background shows it.
+QRectF OnScreenInBackgroundPixels(const Controls& ui, const Node& node)
+{
+    const ImageNode& background = *ui.BackgroundImage3D;
+    const QRectF picture = background.pictureRect();
+    const Bitmap& pixels = background.bitmap();
+    const auto toPixels = [&](QPointF local) {
+        const QPointF shown = background.absoluteToLocal(node.localToAbsolute(local)) - picture.topLeft();
+        return QPointF(shown.x() * RatioOrZero(pixels.width(), picture.width()),
+            shown.y() * RatioOrZero(pixels.height(), picture.height()));
+    };
+    return QRectF(toPixels(QPointF(0, 0)), toPixels(QPointF(node.width(), node.height())));
+}
+
+} // namespace
+
 void PlaceDollInBackground(GameState& state, double backgroundWidth, double backgroundHeight, double facePictureHeight)
 {
     const double bodyWidth = state.BodyWhiteBitmap.width();
@@ -36,19 +55,6 @@ QRectF DollPartInBackground(const GameState& state, double backgroundWidth, doub
     const double halfWidth = pictureSize.width() * state.DollPhotoScale * extraScale / 2;
     const double halfHeight = pictureSize.height() * state.DollPhotoScale * extraScale / 2;
     return QRectF(QPointF(x - halfWidth, y - halfHeight), QPointF(x + halfWidth, y + halfHeight));
-}
-
-QRectF OnScreenInBackgroundPixels(const Controls& ui, const Node& node)
-{
-    const ImageNode& background = *ui.BackgroundImage3D;
-    const QRectF picture = background.pictureRect();
-    const Bitmap& pixels = background.bitmap();
-    const auto toPixels = [&](QPointF local) {
-        const QPointF shown = background.absoluteToLocal(node.localToAbsolute(local)) - picture.topLeft();
-        return QPointF(shown.x() * RatioOrZero(pixels.width(), picture.width()),
-            shown.y() * RatioOrZero(pixels.height(), picture.height()));
-    };
-    return QRectF(toPixels(QPointF(0, 0)), toPixels(QPointF(node.width(), node.height())));
 }
 
 void PlaceDollAndEyesInPhoto(GameState& state, const Controls& ui, double backgroundWidth, double backgroundHeight)

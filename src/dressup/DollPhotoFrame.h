@@ -6,7 +6,6 @@
 
 namespace velmora {
 
-class Node;
 struct Controls;
 struct GameState;
 
@@ -20,10 +19,6 @@ void PlaceDollInBackground(GameState& state, double backgroundWidth, double back
 // `pictureSize` pixels scaled by DollPhotoScale × `extraScale`, centred at `centre` (fractions of the doll frame).
 QRectF DollPartInBackground(const GameState& state, double backgroundWidth, double backgroundHeight, QPointF centre,
     QSizeF pictureSize, double extraScale = 1);
-
-// Where `node` shows on screen, in pixels of the background's picture as the background shows it (whether the node
-// is visible or not).
-QRectF OnScreenInBackgroundPixels(const Controls& ui, const Node& node);
 
 // Places the doll by her face picture (PlaceDollInBackground) in a background of `backgroundWidth` ×
 // `backgroundHeight` pixels, and her eyes (EyesPhotoRect) where they stand on screen: where a photo's face is to meet
