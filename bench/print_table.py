@@ -3,8 +3,8 @@
 
 Usage: print_table.py RESULTS_DIR
 RESULTS_DIR holds one Google Benchmark JSON file per benchmark program (pack.json, pictures.json, audio.json,
-paint.json, camera.json) and program.txt, the measurements of whole programs (the running game, the minute of play,
-the idle play, camera mode) written by scripts/bench.sh as "name value" lines.
+paint.json, camera.json, faces.json) and program.txt, the measurements of whole programs (the running game, the
+minute of play, the idle play, camera mode) written by scripts/bench.sh as "name value" lines.
 """
 
 import json
@@ -59,6 +59,10 @@ def camera(name):
     return bench("camera", name)
 
 
+def faces(name):
+    return bench("faces", name)
+
+
 VIEW_SIZES = [(640, 480), (1280, 720), (1920, 1080)]
 # Painting one frame of the play screen, per kind of frame, against blitting the view's pixels once.
 PAINT_KINDS = [("still play", "BM_PaintStill"), ("page turn", "BM_PaintPageTurn"), ("hair change", "BM_PaintHairChange")]
@@ -103,6 +107,8 @@ FIGURES = [
     ("idle CPU, empty window, 30 ms timer", program("toolkit_idle_30ms_cpu_percent"), NO_LIMIT, "", "%"),
     ("idle CPU, same, repainting the pulse's area", program("toolkit_idle_30ms_repaint_cpu_percent"), NO_LIMIT, "", "%"),
     *PAINT_FIGURES,
+    # One search per repetition: the noise column's highest value is the worst search.
+    ("face search, 1920×1080 photo", faces("BM_FaceSearch/800"), faces("BM_FaceSearch/1920"), "whole picture", "ms"),
     ("peak memory, a minute of play, 1280×720", program("play_peak_mib"),
      total(program("play_pictures_mib"), program("toolkit_baseline_mib")), "pictures on screen + toolkit", "MiB"),
     ("pictures on screen, the most at once", program("play_pictures_mib"), NO_LIMIT, "", "MiB"),

@@ -3,5 +3,7 @@
 # finds share/velmora/ from either folder, as both sit one level below the prefix.
 set(staged ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
 file(MAKE_DIRECTORY ${staged}/games)
-file(RENAME ${staged}/bin/velmora ${staged}/games/velmora)
+foreach(program velmora velmora-faces)
+  file(RENAME ${staged}/bin/${program} ${staged}/games/${program})
+endforeach()
 file(REMOVE_RECURSE ${staged}/bin)

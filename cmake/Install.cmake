@@ -1,6 +1,7 @@
 # What `cmake --install` puts into a prefix, the usual layout of a desktop game:
 #
 #   bin/velmora                           (games/velmora in the Debian package, see DebianGamesFolder.cmake)
+#   bin/velmora-faces                     the faces the game finds in a picture (games/ in the Debian package)
 #   share/velmora/                        the resource folder: pack, sounds, privacy policy
 #   share/applications/<id>.desktop       the menu entry
 #   share/icons/hicolor/<n>x<n>/apps/     the icon in every size the picture generator draws
@@ -42,7 +43,7 @@ velmora_compress(${PROJECT_SOURCE_DIR}/packaging/velmora.6 ${VELMORA_PACKAGING_D
 add_custom_target(velmora_compressed_documents ALL DEPENDS ${velmora_compressed_documents})
 
 if(TARGET velmora)
-  install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS velmora velmora-faces RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 install(DIRECTORY ${VELMORA_RESOURCES_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 install(FILES ${VELMORA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

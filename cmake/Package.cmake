@@ -23,6 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELMORA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The face model is data, which dpkg-shlibdeps cannot see. Without it the game plays on and photos stay as taken.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libdlib-data)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Most of the package is pictures and sounds that are compressed already, or not worth the time of a stronger
 # compressor.

@@ -119,6 +119,8 @@ run_bench paint velmora_bench_paint \
   --benchmark_repetitions=5 --benchmark_min_time=0.3 --benchmark_enable_random_interleaving=true
 run_bench camera velmora_bench_camera \
   --benchmark_repetitions=5 --benchmark_min_time=0.3 --benchmark_enable_random_interleaving=true
+# One face search per repetition: the median and the worst of fifteen.
+run_bench faces velmora_bench_faces --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
 {
   measure_startup
   measure_idle

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libsndfile1-dev libsimpleini-dev
+  libdlib-dev libdlib-data
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick xauth libx11-dev
   fonts-dejavu-core python3

@@ -5,6 +5,7 @@
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
 #include "camera/CameraChoices.h"
+#include "camera/CameraPhoto.h"
 #include "camera/CameraTools.h"
 #include "camera/GameCamera.h"
 #include "dressup/CardChoice.h"
@@ -119,7 +120,8 @@ private:
     ColourTools m_colourTools { m_context };
     GameCamera m_camera { m_context, m_toolPanel };
     CameraChoices m_cameraChoices { m_context, m_camera };
-    CameraTools m_cameraTools { m_context, m_camera, m_colourTools };
+    CameraPhoto m_cameraPhoto { m_context, m_camera };
+    CameraTools m_cameraTools { m_context, m_camera, m_colourTools, m_cameraPhoto };
     Autosave m_autosave { m_context };
     CloseGate m_closeGate { m_context, m_exitQuestion };
     bool m_resizeAttached = false;

@@ -18,4 +18,13 @@ void DrawCameraPictureInto(Bitmap& background, const GameState& state)
         state.CameraFrameBitmap, state.CameraSourceRect, state.CameraDestRect, FullyOpaque, NearestPixel);
 }
 
+void ShowCameraPictureAlone(Bitmap& background, const GameState& state)
+{
+    if (!background.beginScene())
+        return;
+    background.clear(Qt::black);
+    DrawCameraPictureInto(background, state);
+    background.endScene();
+}
+
 } // namespace velmora

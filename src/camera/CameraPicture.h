@@ -9,4 +9,7 @@ struct GameState;
 // fully opaque and smoothly scaled. What lies outside CameraDestRect is left as it is.
 void DrawCameraPictureInto(Bitmap& background, const GameState& state);
 
+// Makes `background` the kept camera picture alone: black, with the picture drawn as DrawCameraPictureInto draws it.
+void ShowCameraPictureAlone(Bitmap& background, const GameState& state);
+
 } // namespace velmora

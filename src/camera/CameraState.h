@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/CameraDevice.h"
+#include "platform/FaceDetector.h"
 
+#include <QRectF>
 #include <QSize>
 #include <QStringList>
 
@@ -47,6 +49,15 @@ struct CameraState {
     bool SnapshotFrontCamera = true;
     // Ticks of ExitCameraTimer counted while a running camera shuts down before the window closes.
     int ExitCameraTicks = 0;
+
+    // The last photo had a face, what its search found (the most certain first), and the first face, kept for
+    // lining the photo up again after a turn of the device (all zeros when none was found).
+    bool FaceFound = false;
+    std::vector<DetectedFace> FoundFaces;
+    DetectedFace KeptFace;
+    // The whole background, and where the photo is drawn into AlignedPhotoBitmap before it is turned and scaled.
+    QRectF PhotoFullRect;
+    QRectF AlignedPhotoDestRect;
 };
 
 } // namespace velmora

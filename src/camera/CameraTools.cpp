@@ -2,12 +2,13 @@
 
 #include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
+#include "camera/CameraPhoto.h"
 #include "camera/GameCamera.h"
 #include "dressup/ColourTools.h"
 #include "game/GameContext.h"
 #include "game/InputGuards.h"
-#include "layout/IconButtons.h"
 #include "platform/Effect.h"
+#include "platform/FaceDetector.h"
 #include "platform/Nodes.h"
 
 namespace velmora {
@@ -71,6 +72,9 @@ void CameraTools::EnterCameraMode() const
         layer->setVisible(false);
     m_camera.setCameraActive(true);
     m_camera.UpdateCameraFrameGeometry();
+    // The detector gets ready while the child poses, so that her first photo does not wait for it.
+    if (FaceDetector* detector = m_context.devices.FaceDetection)
+        detector->Prepare();
 }
 
 void CameraTools::SwitchFrontAndBackCameraIconRectangleClick() const
@@ -95,7 +99,8 @@ void CameraTools::SwitchFrontAndBackCameraIconRectangleClick() const
 
 void CameraTools::TakePhotoIconRectangleClick() const
 {
-    AcceptIconTap(m_context);
+    if (IconTapTest(m_context.state, m_context.controls))
+        m_photo.TakePhoto();
 }
 
 } // namespace velmora

@@ -2,18 +2,20 @@
 
 namespace velmora {
 
+class CameraPhoto;
 class ColourTools;
 class GameCamera;
 class GameContext;
 
 // The camera's icons: the camera icon turns camera mode on and off, the switch changes between the front and the
-// back camera. The photo icon passes its tap test and clicks; photos are still to come.
+// back camera, the photo icon takes a photo or lets the live picture run again.
 class CameraTools {
 public:
-    CameraTools(const GameContext& context, GameCamera& camera, const ColourTools& colours)
+    CameraTools(const GameContext& context, GameCamera& camera, const ColourTools& colours, const CameraPhoto& photo)
         : m_context(context)
         , m_camera(camera)
         , m_colours(colours)
+        , m_photo(photo)
     {
     }
 
@@ -26,6 +28,7 @@ public:
     void CameraIconRectangleClick() const;
     // A tap changes between the front (mirrored) and the back camera and starts it on its default resolution.
     void SwitchFrontAndBackCameraIconRectangleClick() const;
+    // A tap, while no transition runs, takes a photo or resumes the live picture (TakePhoto).
     void TakePhotoIconRectangleClick() const;
 
 private:
@@ -34,6 +37,7 @@ private:
     const GameContext& m_context;
     GameCamera& m_camera;
     const ColourTools& m_colours;
+    const CameraPhoto& m_photo;
 };
 
 } // namespace velmora

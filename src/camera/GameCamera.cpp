@@ -3,6 +3,7 @@
 #include "assets/AssetNames.h"
 #include "camera/CameraFrameGeometry.h"
 #include "camera/CameraPicture.h"
+#include "camera/PhotoAlignment.h"
 #include "camera/ResolutionList.h"
 #include "dressup/DollFlattening.h"
 #include "dressup/DollLayers.h"
@@ -217,7 +218,7 @@ void GameCamera::CameraResolutionsTrackBarChange()
 
 void GameCamera::AlignPhotoToDoll()
 {
-    // Photos are not taken yet, so there is never a face to line up.
+    ComposeAlignedPhoto(m_context);
 }
 
 void GameCamera::RestorePhotoBackground()
@@ -226,11 +227,10 @@ void GameCamera::RestorePhotoBackground()
     if (state.CameraMode != 1 || !state.PhotoTaken || cameraActive())
         return;
     Bitmap& background = m_context.controls.BackgroundImage3D->editBitmap();
-    if (!background.beginScene())
-        return;
-    background.clear(Qt::black);
-    DrawCameraPictureInto(background, state);
-    background.endScene();
+    if (state.FaceFound)
+        background.assign(state.AlignedPhotoBitmap);
+    else
+        ShowCameraPictureAlone(background, state);
 }
 
 void GameCamera::LeaveCameraMode()

@@ -4,13 +4,19 @@ list(APPEND VELMORA_CORE_SOURCES
   src/camera/CameraChoices.h
   src/camera/CameraFrameGeometry.cpp
   src/camera/CameraFrameGeometry.h
+  src/camera/CameraPhoto.cpp
+  src/camera/CameraPhoto.h
   src/camera/CameraPicture.cpp
   src/camera/CameraPicture.h
   src/camera/CameraState.h
   src/camera/CameraTools.cpp
   src/camera/CameraTools.h
+  src/camera/EyeAlignment.cpp
+  src/camera/EyeAlignment.h
   src/camera/GameCamera.cpp
   src/camera/GameCamera.h
+  src/camera/PhotoAlignment.cpp
+  src/camera/PhotoAlignment.h
   src/camera/ResolutionList.cpp
   src/camera/ResolutionList.h
 )

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+struct Controls;
 struct GameState;
 
 // Where the doll stands in a background picture of `backgroundWidth` × `backgroundHeight` pixels: full height and
@@ -18,5 +19,10 @@ void PlaceDollInBackground(GameState& state, double backgroundWidth, double back
 // `pictureSize` pixels scaled by DollPhotoScale × `extraScale`, centred at `centre` (fractions of the doll frame).
 QRectF DollPartInBackground(const GameState& state, double backgroundWidth, double backgroundHeight, QPointF centre,
     QSizeF pictureSize, double extraScale = 1);
+
+// Places the doll by her face picture (PlaceDollInBackground) in a background of `backgroundWidth` ×
+// `backgroundHeight` pixels, and her eyes (EyesPhotoRect) where they stand on screen: where a photo's face is to meet
+// them.
+void PlaceDollAndEyesInPhoto(GameState& state, const Controls& ui, double backgroundWidth, double backgroundHeight);
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 namespace velmora {
 
 class CameraDevice;
+class FaceDetector;
 
 // Asks the machine how much memory is installed.
 class MemoryQuery {
@@ -75,6 +76,8 @@ struct Devices {
     // The camera; null on a machine without one.
     CameraDevice* CameraComponent = nullptr;
     PrivacyPolicyWindow* Privacy = nullptr;
+    // Finds the faces in a photo; null where there is none, and every photo then stays as taken.
+    FaceDetector* FaceDetection = nullptr;
 };
 
 } // namespace velmora

@@ -3,7 +3,6 @@
 #include "dressup/DollPhotoFrame.h"
 #include "game/CameraLayoutPort.h"
 #include "game/GameContext.h"
-#include "layout/LayoutConstants.h"
 #include "platform/Nodes.h"
 
 namespace velmora {
@@ -21,10 +20,7 @@ void RedrawPhoto(const GameContext& context)
     const double height = background.height();
     state.CameraSourceRect = state.PhotoSourceRect;
     state.CameraDestRect = state.PhotoDestRect;
-    PlaceDollInBackground(state, width, height, ui.FaceRectangle->fill().bitmap.height());
-    const Bitmap& eyes = ui.EyesRectangle->fill().bitmap;
-    state.EyesPhotoRect = DollPartInBackground(
-        state, width, height, { layout::EyesCentreX, layout::EyesCentreY }, QSizeF(eyes.width(), eyes.height()));
+    PlaceDollAndEyesInPhoto(state, ui, width, height);
     if (!background.beginScene())
         return;
     background.clear(Qt::black);

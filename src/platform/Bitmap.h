@@ -47,6 +47,8 @@ public:
     void clear(QColor colour);
     // Sets the transform applied to the drawing calls that follow.
     void setMatrix(const QTransform& matrix);
+    // The transform the drawing calls apply now.
+    const QTransform& matrix() const { return m_matrix; }
     // Draws the `source` part of `bitmap` into `target` with `opacity`; `highSpeed` uses nearest-pixel sampling.
     void drawBitmap(const Bitmap& bitmap, const QRectF& source, const QRectF& target, qreal opacity, bool highSpeed);
 

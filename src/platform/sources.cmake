@@ -17,6 +17,7 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/DirtyRegion.cpp
   src/platform/DirtyRegion.h
   src/platform/Effect.h
+  src/platform/FaceDetector.h
   src/platform/GameHost.h
   src/platform/ImageNode.cpp
   src/platform/ImageNode.h

@@ -3,6 +3,7 @@
 #include "app/SystemMemoryQuery.h"
 #include "platform/CameraDevice.h"
 #include "shell/CameraChoice.h"
+#include "shell/DlibFaceDetector.h"
 #include "shell/GameWindow.h"
 #include "shell/LargeAllocations.h"
 #include "shell/PrivacyWindow.h"
@@ -59,8 +60,10 @@ int main(int argc, char** argv)
     const std::unique_ptr<velmora::CameraDevice> camera = velmora::ChooseCamera(app.arguments(), clock);
     // Made once, hidden, and shown over the game window whenever the privacy icon asks.
     velmora::PrivacyWindow privacy;
+    // Its models load when camera mode first begins, not at start: most games never take a photo.
+    velmora::DlibFaceDetector faceDetector(velmora::DefaultLandmarkModelPath());
     const velmora::Devices devices { &memory, &screen, velmora::DeviceClass::Desktop, &formWindow, camera.get(),
-        &privacy };
+        &privacy, &faceDetector };
 
     // The form owns the scene; the window that shows it goes first at the end.
     velmora::TVelmoraMainForm form(clock, devices, velmora::ProgramFormPaths());

@@ -1,5 +1,8 @@
 list(APPEND VELMORA_TEST_SOURCES
+  camera/CameraFixture.h
   camera/CameraFrameGeometryTest.cpp
   camera/CameraModeTest.cpp
+  camera/EyeAlignmentTest.cpp
+  camera/PhotoTest.cpp
   camera/ResolutionListTest.cpp
 )

@@ -65,6 +65,8 @@ public:
     }
     int orientation() const override { return m_orientation; }
     double scale() const override { return m_scale; }
+    // The device is turned.
+    void turn(ScreenOrientation orientation) { m_orientation = static_cast<int>(orientation); }
 
 private:
     int m_orientation = 1;

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# A photograph of a face, turned by 15°, is the camera picture. In camera mode the photo icon freezes it and lines the
+# face up with the doll: the eyes level and as far apart as hers, under the hairstyle. The next tap lets the live
+# picture run again. The screenshots live, photo and resumed stay among the artifacts for a person to look at.
+source "$(dirname "$0")/desktop_session.sh"
+
+# Places in view units of the 640 × 480 window: the tools icon, the settings icon on the open panel, the camera icon
+# and Yes on the settings overlay, and the photo icon on the panel in camera mode.
+readonly TOOLS=(407 208) SETTINGS=(406 69) CAMERA=(343 69) YES=(264 395) PHOTO=(216 394)
+# The settings icon's purple ring, in a patch (left, top, width, height) around it.
+readonly SETTINGS_PATCH=(394 57 24 24)
+# Pixels that differ by more than this share of the colour range count as changed between two screenshots.
+readonly CHANGE_FUZZ=15%
+
+tap() {
+    session_geometry
+    session_click $(($1 * RATIO)) $(($2 * RATIO))
+    sleep 1
+}
+
+# The tool panel is open: its settings icon is out.
+panel_open() {
+    [ "$(session_patch_share "$(session_screenshot panel)" 'b > 0.6 && g < 0.5' "${SETTINGS_PATCH[@]}")" -gt 20 ]
+}
+
+# Opens the panel; the tools icon takes no taps while the hand-pointer help plays after the start.
+open_panel() {
+    local attempt
+    for attempt in $(seq 30); do
+        tap "${TOOLS[@]}"
+        panel_open && return 0
+    done
+    return 1
+}
+
+# Number of pixels that differ between two screenshots.
+changed_pixels() { compare -metric AE -fuzz "$CHANGE_FUZZ" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+
+mkdir -p "$ARTIFACTS"
+picture="$ARTIFACTS/turned_face.png"
+convert "$(dirname "$0")/../data/photos/astronaut.png" -background '#808890' -rotate 15 -gravity center \
+    -extent 720x720 -resize 640x640 "$picture"
+session_start --camera-picture "$picture"
+session_find_window
+session_tap_start
+open_panel || fail "the tool panel did not open"
+tap "${SETTINGS[@]}"
+tap "${CAMERA[@]}"
+tap "${YES[@]}"
+sleep 1
+live=$(session_screenshot live)
+session_geometry
+all=$((WIDTH * HEIGHT))
+
+# Taps the photo icon until the screen is, against the live picture, mostly changed (a photo lined up) or nearly
+# unchanged (the live picture back); a loaded machine may still be flying the icon in when the first tap comes.
+tap_photo_until() {
+    local name=$1 wanted=$2 attempt changed
+    for attempt in 1 2 3 4 5; do
+        tap "${PHOTO[@]}"
+        sleep 1
+        changed=$(changed_pixels "$live" "$(session_screenshot "$name")")
+        case "$wanted" in
+            most) [ "$changed" -gt $((all / 3)) ] && return 0 ;;
+            none) [ "$changed" -lt $((all / 50)) ] && return 0 ;;
+        esac
+    done
+    return 1
+}
+
+tap_photo_until photo most || fail "no photo with the face lined up: the screen stayed like the live picture"
+tap_photo_until resumed none || fail "the live picture did not come back"
+session_expect_running
+session_close_and_answer yes
+session_expect_exit 20
