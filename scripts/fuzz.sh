@@ -14,6 +14,9 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DVELMORA_FUZZ=ON -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=OFF >/dev/null
 ninja -C "$build" fuzz_targets
 
+# Leaks stay reported, but not the system libraries' own (see the suppression file).
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan_suppressions.txt:print_suppressions=0}
+
 while read -r target corpus; do
   [ -z "$only" ] || [ "$only" = "$target" ] || continue
   # New inputs go to a scratch folder; the seed corpus is only read.

@@ -188,6 +188,7 @@ bool AudioFileDecoder::openSound(AudioResult& result)
     // end of the file, and a sound that holds less than it says simply ends early.
     m_frameCount = LinearResampler::outputFrameCount(info.frames, m_sampleRate, kOutputSampleRate);
     m_resampler = LinearResampler(m_sampleRate, kOutputSampleRate, m_frameCount);
+    m_atFileStart = true;
     return true;
 }
 
@@ -223,12 +224,31 @@ bool AudioFileDecoder::restartAt(std::int64_t frame)
     m_madeRead = 0;
     m_fileEnded = false;
     m_nextFrame = -1;
-    const std::int64_t source = m_resampler.sourceFrameOf(frame);
-    if (sf_seek(m_sound.get(), source, SEEK_SET) != source)
+    if (!seekSource(m_resampler.sourceFrameOf(frame)))
         return false;
     m_resampler.restartAt(frame);
     m_nextFrame = frame;
     return true;
+}
+
+bool AudioFileDecoder::seekSource(std::int64_t source)
+{
+    // Every restart begins from a freshly opened sound, so a stretch reads the same whenever it is read: a damaged
+    // file (a FLAC whose header claims more than it holds, say) can leave the decoder, after a failed seek or a read
+    // through the damage, unable to give what it gave before.
+    if (!m_atFileStart && !reopen())
+        return false;
+    if (source == 0)
+        return true;
+    m_atFileStart = false;
+    return sf_seek(m_sound.get(), source, SEEK_SET) == source;
+}
+
+bool AudioFileDecoder::reopen()
+{
+    m_sound.reset();
+    AudioResult result;
+    return m_source->device->seek(0) && openSound(result);
 }
 
 bool AudioFileDecoder::decodeMore()
@@ -250,6 +270,7 @@ std::int64_t AudioFileDecoder::readChunk()
 {
     const sf_count_t chunkFrames = std::max<sf_count_t>(1, kChunkSamples / m_channels);
     m_samples.resize(static_cast<std::size_t>(chunkFrames * m_channels));
+    m_atFileStart = false;
     const sf_count_t frames = sf_readf_float(m_sound.get(), m_samples.data(), chunkFrames);
     if (frames <= 0)
         return 0;

@@ -56,6 +56,10 @@ private:
     bool openSound(AudioResult& result);
     // Positions the file and the resampler so that the next frame made is output frame `frame`.
     bool restartAt(std::int64_t frame);
+    // Puts the freshly opened file at source frame `source`; false when it cannot get there.
+    bool seekSource(std::int64_t source);
+    // Closes the sound and opens it again from its first byte; false when it no longer opens.
+    bool reopen();
     // Makes the next piece of output; false once the file has nothing more to give.
     bool decodeMore();
     // Reads the next chunk of the file as stereo frames into m_stereo; 0 at the end of the data or on an error.
@@ -77,6 +81,7 @@ private:
     std::size_t m_madeRead = 0; // samples of m_made already read
     std::int64_t m_nextFrame = -1; // the output frame that m_made holds next; -1 when not positioned
     bool m_fileEnded = false;
+    bool m_atFileStart = false; // opened and not read or moved since
 };
 
 } // namespace velmora

@@ -247,6 +247,25 @@ TEST_F(AudioFileDecoderTest, AnyStretchReadsAsInAReadingFromTheStart)
     }
 }
 
+// A FLAC whose header claims more than it holds: reading where only the header says there is sound fails, and the
+// start must still read as it did, as the music's loop goes back to it.
+TEST_F(AudioFileDecoderTest, AFailedReadPastTheRealEndDoesNotSpoilTheStart)
+{
+    AudioResult result;
+    const auto decoder
+        = AudioFileDecoder::open(QStringLiteral(VELMORA_TEST_DATA_DIR "/sounds/longer_header_than_data.flac"), result);
+    ASSERT_TRUE(decoder) << result.reason.toStdString();
+    const auto readFrom = [&decoder](std::int64_t first) {
+        std::vector<std::int16_t> stretch(4800 * 2);
+        stretch.resize(static_cast<std::size_t>(decoder->read(first, stretch)) * 2);
+        return stretch;
+    };
+    const std::vector<std::int16_t> start = readFrom(0);
+    ASSERT_FALSE(start.empty());
+    EXPECT_TRUE(readFrom(decoder->frameCount() / 2).empty());
+    EXPECT_EQ(readFrom(0), start);
+}
+
 // The file is read again while it plays; one cut short since it was opened ends early, without harm.
 TEST_F(AudioFileDecoderTest, AFileCutShortWhilePlayingEndsEarly)
 {
