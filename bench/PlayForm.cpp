@@ -45,11 +45,11 @@ public:
     double scale() const override { return 1; }
 };
 
-PlayForm::PlayForm(Clock& clock, QSize view, CameraDevice* camera)
+PlayForm::PlayForm(Clock& clock, QSize view, CameraDevice* camera, FaceDetector* faces)
     : m_window(std::make_unique<ViewWindow>(view))
     , m_screen(std::make_unique<ViewScreen>())
     , m_form(std::make_unique<TVelmoraMainForm>(clock,
-          Devices { nullptr, m_screen.get(), DeviceClass::Desktop, m_window.get(), camera },
+          Devices { nullptr, m_screen.get(), DeviceClass::Desktop, m_window.get(), camera, nullptr, faces },
           FormPaths { m_home.path(), ProgramPath() }))
     , m_finger(std::make_unique<PointerRouter>(m_form->scene()))
 {

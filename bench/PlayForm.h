@@ -13,6 +13,7 @@
 namespace velmora {
 class CameraDevice;
 class Clock;
+class FaceDetector;
 class Scene;
 } // namespace velmora
 
@@ -23,8 +24,8 @@ namespace velmora::bench {
 class PlayForm {
 public:
     // A form whose window is a stand-in of `view` size that nothing shows; show() shows and lays it out. It films
-    // with `camera` when one is given.
-    PlayForm(Clock& clock, QSize view, CameraDevice* camera = nullptr);
+    // with `camera` and finds the faces of its photos with `faces` when they are given.
+    PlayForm(Clock& clock, QSize view, CameraDevice* camera = nullptr, FaceDetector* faces = nullptr);
     // A form shown by the shell's own devices: the real window shows it and tells it its size.
     PlayForm(Clock& clock, const Devices& devices);
     ~PlayForm();

@@ -18,8 +18,8 @@ constexpr int SettleStepMs = 10;
 
 } // namespace
 
-PlayFrames::PlayFrames(QSize view, CameraDevice* camera)
-    : m_play(m_clock, view, camera)
+PlayFrames::PlayFrames(QSize view, CameraDevice* camera, FaceDetector* faces)
+    : m_play(m_clock, view, camera, faces)
     , m_frame(view, QImage::Format_ARGB32_Premultiplied)
 {
 }

@@ -109,6 +109,8 @@ FIGURES = [
     *PAINT_FIGURES,
     # One search per repetition: the noise column's highest value is the worst search.
     ("face search, 1920×1080 photo", faces("BM_FaceSearch/800"), faces("BM_FaceSearch/1920"), "whole picture", "ms"),
+    ("photo tap to lined-up face on screen, 1280×720", faces("BM_PhotoTapToScreen/800"),
+     faces("BM_PhotoTapToScreen/1920"), "whole-picture search", "ms"),
     ("peak memory, a minute of play, 1280×720", program("play_peak_mib"),
      total(program("play_pictures_mib"), program("toolkit_baseline_mib")), "pictures on screen + toolkit", "MiB"),
     ("pictures on screen, the most at once", program("play_pictures_mib"), NO_LIMIT, "", "MiB"),

@@ -7,7 +7,7 @@
 #   share/icons/hicolor/<n>x<n>/apps/     the icon in every size the picture generator draws
 #   share/metainfo/<id>.metainfo.xml      what a software centre shows
 #   share/doc/velmora/                    copyright and changelog, as a Debian package needs them
-#   share/man/man6/velmora.6.gz           the manual page
+#   share/man/man6/velmora.6.gz           the manual pages, and velmora-faces.6.gz
 #
 # <id> is the package identifier. Included at the end of Content.cmake, which knows where the content is made.
 
@@ -40,6 +40,7 @@ function(velmora_compress source compressed)
 endfunction()
 velmora_compress(${VELMORA_PACKAGING_DIR}/changelog ${VELMORA_PACKAGING_DIR}/changelog.gz)
 velmora_compress(${PROJECT_SOURCE_DIR}/packaging/velmora.6 ${VELMORA_PACKAGING_DIR}/velmora.6.gz)
+velmora_compress(${PROJECT_SOURCE_DIR}/packaging/velmora-faces.6 ${VELMORA_PACKAGING_DIR}/velmora-faces.6.gz)
 add_custom_target(velmora_compressed_documents ALL DEPENDS ${velmora_compressed_documents})
 
 if(TARGET velmora)
@@ -53,4 +54,5 @@ if(TARGET velmora-artgen)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${VELMORA_PACKAGING_DIR}/changelog.gz
   DESTINATION ${VELMORA_DOC_DIR})
-install(FILES ${VELMORA_PACKAGING_DIR}/velmora.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${VELMORA_PACKAGING_DIR}/velmora.6.gz ${VELMORA_PACKAGING_DIR}/velmora-faces.6.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -28,7 +28,8 @@ EyeAlignment AlignEyes(QPointF leftEye, QPointF rightEye, const QRectF& faceBoun
     const QPointF eyesMiddle = (leftEye + rightEye) / 2;
     const QPointF move = dollEyes.center() - alignment.Scale * eyesMiddle;
     const QPointF face = faceBounds.center();
-    alignment.Offset = QPointF(face.x() * cosine + face.y() * sine - face.x(), face.y() * cosine - face.x() * sine - face.y());
+    alignment.Offset
+        = QPointF(face.x() * cosine + face.y() * sine - face.x(), face.y() * cosine - face.x() * sine - face.y());
     // Row vectors, as QTransform takes them: rows (cos, sin) and (−sin, cos) turn clockwise on a y-down screen.
     const QTransform turn(cosine, sine, -sine, cosine, 0, 0);
     alignment.Matrix = turn * QTransform::fromScale(alignment.Scale, alignment.Scale)

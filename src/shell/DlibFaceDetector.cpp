@@ -34,15 +34,22 @@ dlib::array2d<unsigned char> SearchedCopy(const QImage& picture, int searchedLen
 {
     const int longer = std::max(picture.width(), picture.height());
     scale = std::min(1.0, double(searchedLength) / longer);
-    const QImage grey = (scale < 1 ? picture.scaled(qRound(picture.width() * scale),
-                                         qRound(picture.height() * scale), Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation)
-                                   : picture)
-                            .convertToFormat(QImage::Format_Grayscale8);
+    QImage grey = picture;
+    if (scale < 1)
+        grey = picture.scaled(std::max(1, qRound(picture.width() * scale)),
+            std::max(1, qRound(picture.height() * scale)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    grey.convertTo(QImage::Format_Grayscale8);
     dlib::array2d<unsigned char> copy(grey.height(), grey.width());
     for (int y = 0; y < grey.height(); ++y)
         std::copy_n(grey.constScanLine(y), grey.width(), &copy[y][0]);
     return copy;
+}
+
+// The picture's pixel under pixel `inCopy` of a copy scaled by `scale`: pixels are numbered by their centres.
+QPointF PixelInPicture(QPointF inCopy, double scale)
+{
+    const QPointF toCentre(0.5, 0.5);
+    return (inCopy + toCentre) / scale - toCentre;
 }
 
 } // namespace
@@ -109,13 +116,14 @@ std::vector<DetectedFace> DlibFaceDetector::FindFaces(const QImage& picture)
                 continue;
             const dlib::rectangle& box = detection.rect;
             const dlib::full_object_detection shape = found->landmarks(copy, box);
-            QPointF first = EyeCentre(shape, FirstEyePoint) / scale;
-            QPointF second = EyeCentre(shape, SecondEyePoint) / scale;
+            QPointF first = PixelInPicture(EyeCentre(shape, FirstEyePoint), scale);
+            QPointF second = PixelInPicture(EyeCentre(shape, SecondEyePoint), scale);
             if (second.x() < first.x())
                 std::swap(first, second);
             DetectedFace face;
             // dlib's rectangles include their right and bottom pixels.
-            face.Bounds = QRectF(QPointF(box.left(), box.top()) / scale, QPointF(box.right() + 1, box.bottom() + 1) / scale);
+            face.Bounds
+                = QRectF(QPointF(box.left(), box.top()) / scale, QPointF(box.right() + 1, box.bottom() + 1) / scale);
             face.LeftEyePosition = first;
             face.RightEyePosition = second;
             face.EyesDistance = QLineF(first, second).length();

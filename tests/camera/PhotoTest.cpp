@@ -1,7 +1,6 @@
 #include "camera/CameraFixture.h"
 
 #include "assets/AssetNames.h"
-#include "layout/LayoutConstants.h"
 #include "platform/ScenePainter.h"
 #include "support/FakeFaceDetector.h"
 

@@ -65,8 +65,8 @@ TEST(FacesToolTest, EachPictureGetsOneLineWithTheFirstFaceOrNone)
 
 TEST(FacesToolTest, AnUnreadablePictureIsNamedWithItsReasonAndTheOthersStillAnswered)
 {
-    const ToolRun run = RunFacesTool({ QStringLiteral("no such photo.png"), QStringLiteral("SOURCES.md"),
-        QStringLiteral("chelsea.png") });
+    const ToolRun run = RunFacesTool(
+        { QStringLiteral("no such photo.png"), QStringLiteral("SOURCES.md"), QStringLiteral("chelsea.png") });
     EXPECT_EQ(run.exitCode, 1);
     ASSERT_EQ(run.lines.size(), 3) << run.lines.join(u'\n').toStdString();
     for (int i : { 0, 1 }) {

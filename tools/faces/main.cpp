@@ -36,7 +36,9 @@ QByteArray Described(const velmora::DetectedFace& face)
 }
 
 // Qt's notes about a picture's colour profile or the environment would only bury the one line per picture.
-void DropQtChatter(QtMsgType, const QMessageLogContext&, const QString&) {}
+void DropQtChatter(QtMsgType, const QMessageLogContext&, const QString&)
+{
+}
 
 } // namespace
 
