@@ -70,9 +70,10 @@ IniDocument::IniDocument(const QByteArray& original)
         text.replace('\0', '\n');
         m_unsavedReason = QStringLiteral("it holds a NUL byte, which the settings library cannot read past");
     }
-    // The signature belongs to the whole file, in front of everything, wherever the entries and kept text go.
+    // The signature belongs to the whole file, in front of everything, wherever the entries and kept text go. An
+    // editor may have added it to a file that had one: a doubled signature is still only the signature.
     m_hadSignature = text.startsWith(Utf8Signature);
-    if (m_hadSignature)
+    while (text.startsWith(Utf8Signature))
         text.remove(0, Utf8Signature.size());
 
     // The library keeps a comment only when a section or key follows it, so whatever stands after the last entry
@@ -152,7 +153,7 @@ std::optional<QByteArray> IniDocument::text(QString& why) const
     QByteArray text = m_hadSignature ? Utf8Signature : QByteArray();
     if (m_tailLeads) {
         text += m_tail;
-        if (!text.isEmpty() && !text.endsWith('\n'))
+        if (!m_tail.isEmpty() && !m_tail.endsWith('\n'))
             text += '\n';
         text += QByteArray::fromStdString(entriesText);
     } else {

@@ -39,7 +39,9 @@ IniLineKind kindOf(QByteArrayView line)
 QList<IniLine> SplitIniLines(QByteArrayView text)
 {
     QList<IniLine> lines;
-    qsizetype start = text.startsWith(Utf8Signature) ? Utf8Signature.size() : 0;
+    qsizetype start = 0;
+    while (text.sliced(start).startsWith(Utf8Signature))
+        start += Utf8Signature.size();
     while (start < text.size()) {
         qsizetype stop = start;
         while (stop < text.size() && text[stop] != '\r' && text[stop] != '\n')

@@ -225,6 +225,19 @@ TEST_F(SavedSettingsTest, CommentOnlyFileKeepsItsComments)
     EXPECT_TRUE(text.contains("selected_dress=2\n")) << text.constData();
 }
 
+// An editor that added its signature to a file that had one already: the file keeps one, and saving it again leaves
+// its text as it was.
+TEST_F(SavedSettingsTest, ADoubledSignatureIsWrittenOnceAndStaysPut)
+{
+    writeFile("\xEF\xBB\xBF\xEF\xBB\xBF");
+    runAndClose([](GameState& s) { s.SelectedDress = 120; });
+    const QByteArray once = readFile();
+    EXPECT_TRUE(once.startsWith("\xEF\xBB\xBF[SavedSettings]\n")) << once.constData();
+    runAndClose([](GameState& s) { s.SelectedDress = 121; });
+    QByteArray twice = readFile();
+    EXPECT_EQ(twice.replace("selected_dress=9", "selected_dress=8"), once);
+}
+
 TEST_F(SavedSettingsTest, UnwritableFolderLosesNothing)
 {
     const QByteArray original = "; mine\n[SavedSettings]\nselected_dress=3\n";
