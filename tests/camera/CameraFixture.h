@@ -30,9 +30,7 @@ protected:
     void SetUp() override
     {
         PlayFixture::SetUp();
-        startPlay();
-        form().help().StopHelp();
-        advance(SettleMs);
+        startPlayWithoutHelp(SettleMs);
         // The settings icons take taps once some release has opened the tool layer: the panel opens and closes.
         tapAndSettle(*ui().ToolsIconRectangle);
         tapAndSettle(*ui().ToolsIconRectangle);

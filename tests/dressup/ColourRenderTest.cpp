@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         PlayFixture::SetUp();
-        startPlay();
-        form().help().StopHelp();
-        advance(SettleMs);
+        startPlayWithoutHelp(SettleMs);
         tapIcon(*ui().ToolsIconRectangle);
     }
 

@@ -17,9 +17,7 @@ protected:
     void SetUp() override
     {
         PlayFixture::SetUp();
-        startPlay();
-        form().help().StopHelp();
-        advance(SettleMs);
+        startPlayWithoutHelp(SettleMs);
     }
 
     void openPanel()

@@ -50,6 +50,14 @@ protected:
         ASSERT_EQ(state().OverlayState, osPlay) << "the start tap reached the start picture";
     }
 
+    // Shows the form, taps the start picture, ends the help and lets `settleMs` pass: play as a child who knows it.
+    void startPlayWithoutHelp(int settleMs)
+    {
+        startPlay();
+        form().help().StopHelp();
+        advance(settleMs);
+    }
+
     // Moves the game clock on by `ms`, running every timer that falls due.
     void advance(int ms) { clock().advance(ms); }
 

@@ -14,9 +14,7 @@ protected:
     void SetUp() override
     {
         PlayFixture::SetUp();
-        startPlay();
-        form().help().StopHelp();
-        advance(2000);
+        startPlayWithoutHelp(2000);
     }
 
     Node& tools() { return *ui().ToolsIconRectangle; }

@@ -11,9 +11,7 @@ protected:
     void SetUp() override
     {
         PlayFixture::SetUp();
-        startPlay();
-        form().help().StopHelp();
-        advance(SettleMs);
+        startPlayWithoutHelp(SettleMs);
         tapAndSettle(*ui().ToolsIconRectangle);
         ASSERT_TRUE(state().ToolsPanelOpen);
     }
