@@ -1,11 +1,11 @@
 #include "audio/GameAudio.h"
 
-#include "assets/AssetNames.h"
 #include "audio/AudioPlayers.h"
 #include "audio/EffectSegmentTable.h"
+#include "game/AssetNames.h"
 #include "game/GameContext.h"
 #include "game/InputGuards.h"
-#include "overlays/WarningCallout.h"
+#include "game/WarningTicks.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
 #include "platform/RegularFile.h"

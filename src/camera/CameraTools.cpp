@@ -1,10 +1,10 @@
 #include "camera/CameraTools.h"
 
-#include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
 #include "camera/CameraPhoto.h"
 #include "camera/GameCamera.h"
 #include "dressup/ColourTools.h"
+#include "game/AssetNames.h"
 #include "game/GameContext.h"
 #include "game/InputGuards.h"
 #include "platform/Effect.h"

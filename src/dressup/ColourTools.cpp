@@ -1,12 +1,11 @@
 #include "dressup/ColourTools.h"
 
-#include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
 #include "dressup/DollLayers.h"
+#include "game/AssetNames.h"
 #include "game/CameraLayoutPort.h"
 #include "game/GameContext.h"
 #include "game/InputGuards.h"
-#include "layout/IconButtons.h"
 #include "platform/Nodes.h"
 #include "platform/effects/FillRGBEffect.h"
 #include "platform/effects/HueAdjustEffect.h"

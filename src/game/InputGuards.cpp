@@ -1,7 +1,9 @@
 #include "game/InputGuards.h"
 
 #include "game/Controls.h"
+#include "game/GameContext.h"
 #include "game/GameState.h"
+#include "game/SoundNames.h"
 #include "platform/Clock.h"
 
 namespace velmora {
@@ -33,6 +35,14 @@ bool IsBusy(const Controls& controls)
 bool IconTapTest(const GameState& state, const Controls& controls)
 {
     return TapGuard(state) && !IsBusy(controls);
+}
+
+bool AcceptIconTap(const GameContext& context)
+{
+    if (!IconTapTest(context.state, context.controls))
+        return false;
+    context.RequestEffect(ClickEffect);
+    return true;
 }
 
 } // namespace velmora

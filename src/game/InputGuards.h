@@ -2,6 +2,7 @@
 
 namespace velmora {
 
+class GameContext;
 struct GameState;
 struct Controls;
 
@@ -20,5 +21,8 @@ bool IsBusy(const Controls& controls);
 
 // The tap test the icons' click handlers apply: the press was a tap (TapGuard) and nothing is busy (IsBusy).
 bool IconTapTest(const GameState& state, const Controls& controls);
+
+// The tap test of an icon's click handler (IconTapTest), then the click sound; true when the tap is to be acted on.
+bool AcceptIconTap(const GameContext& context);
 
 } // namespace velmora

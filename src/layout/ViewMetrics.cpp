@@ -1,7 +1,7 @@
 #include "layout/ViewMetrics.h"
 
 #include "game/GameContext.h"
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
 #include "layout/Rounding.h"
 #include "platform/Nodes.h"
 #include "platform/Scene.h"

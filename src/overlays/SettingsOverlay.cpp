@@ -1,7 +1,7 @@
 #include "overlays/SettingsOverlay.h"
 
-#include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
+#include "game/AssetNames.h"
 #include "game/CameraLayoutPort.h"
 #include "game/CameraSettingsPort.h"
 #include "game/GameContext.h"

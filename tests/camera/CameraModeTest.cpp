@@ -1,6 +1,6 @@
 #include "camera/CameraFixture.h"
 
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
 #include "platform/TextNode.h"
 #include "platform/TrackBarNode.h"
 

@@ -1,11 +1,11 @@
-#include "layout/ToolPanel.h"
+#include "icons/ToolPanel.h"
 
-#include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
 #include "dressup/ItemCards.h"
+#include "game/AssetNames.h"
 #include "game/GameContext.h"
+#include "game/IconTable.h"
 #include "game/InputGuards.h"
-#include "layout/IconTable.h"
 #include "platform/Nodes.h"
 #include "platform/animations/PathAnimation.h"
 

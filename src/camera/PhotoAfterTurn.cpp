@@ -1,7 +1,7 @@
-#include "layout/PhotoAfterTurn.h"
+#include "camera/PhotoAfterTurn.h"
 
-#include "dressup/DollPhotoFrame.h"
-#include "game/CameraLayoutPort.h"
+#include "camera/DollPhotoFrame.h"
+#include "camera/PhotoAlignment.h"
 #include "game/GameContext.h"
 #include "platform/Nodes.h"
 
@@ -30,17 +30,14 @@ void RedrawPhoto(const GameContext& context)
 
 } // namespace
 
-void RecomposePhotoAfterTurn(const GameContext& context)
+void RecomposePhotoAfterTurn(const GameContext& context, bool cameraActive)
 {
-    CameraLayoutPort* camera = context.Camera;
     const GameState& state = context.state;
-    const bool cameraActive = camera && camera->cameraActive();
     if (state.CameraMode != 1 || cameraActive || state.LandscapeOrientation == state.LastLandscapeOrientation)
         return;
     if (state.PhotoTaken)
         RedrawPhoto(context);
-    if (camera)
-        camera->AlignPhotoToDoll();
+    ComposeAlignedPhoto(context);
 }
 
 } // namespace velmora
