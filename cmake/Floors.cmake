@@ -28,15 +28,23 @@ function(velmora_floor target)
   target_link_libraries(${target} PUBLIC ${floor_LINKS})
 endfunction()
 
-# The feature folders share one floor: they may include each other, in this order from the bottom, and never back.
-set(VELMORA_FEATURE_FOLDERS assets audio layout dressup icons camera overlays)
-
 velmora_floor(velmora_platform BUILDS platform LINKS Qt6::Core Qt6::Gui)
 velmora_floor(velmora_game BUILDS game SEES platform LINKS velmora_platform)
 target_compile_definitions(velmora_game PUBLIC VELMORA_PACKAGE_IDENTIFIER="${PackageIdentifier}")
-velmora_floor(velmora_features BUILDS ${VELMORA_FEATURE_FOLDERS} SEES platform game
-  LINKS velmora_game PkgConfig::SNDFILE)
-velmora_floor(velmora_app BUILDS app SEES platform game ${VELMORA_FEATURE_FOLDERS} LINKS velmora_features)
+
+# The features stand on the game floor in this order, each a library that sees and links only those before it, so
+# that two features never lean on each other: an include of a later feature does not compile either.
+set(VELMORA_FEATURE_FOLDERS assets audio layout dressup icons overlays camera)
+set(below platform game)
+set(floor_below velmora_game)
+foreach(feature IN LISTS VELMORA_FEATURE_FOLDERS)
+  velmora_floor(velmora_${feature} BUILDS ${feature} SEES ${below} LINKS ${floor_below})
+  list(APPEND below ${feature})
+  set(floor_below velmora_${feature})
+endforeach()
+target_link_libraries(velmora_audio PUBLIC PkgConfig::SNDFILE)
+
+velmora_floor(velmora_app BUILDS app SEES ${below} LINKS ${floor_below})
 
 # What sees every floor, the shell included: the program, and the tests and benchmarks that drive it whole.
 add_library(velmora_all_floors INTERFACE)
