@@ -216,7 +216,7 @@ bool LoadStartupAssets(const GameContext& context, const StartupLoadSteps& steps
     LoadSavedSettings(context);
     run(steps.ShowSavedVolumes);
     createWorkBitmaps(state);
-    state.DeviceKind = DeviceKindOf(context.devices.Device);
+    state.DeviceKind = context.devices.Device;
     // Measured again now that the device is known: a desktop measures its outer window size.
     UpdateViewMetrics(context);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Devices.h"
 #include "game/state/AudioState.h"
 #include "game/state/CameraState.h"
 #include "game/state/ColourState.h"
@@ -58,7 +59,8 @@ struct GameState : LayoutModelState,
     }
 
     bool AssetsLoaded = false;
-    int DeviceKind = 0; // 1 desktop, 2 tablet, 3 phone once the start-up load has asked
+    // The class of device, once the start-up load has asked; Unknown before and where the platform names none.
+    DeviceClass DeviceKind = DeviceClass::Unknown;
     // The seven stopwatches exist from creation on, stopped at zero; the start-up load resets them.
     Stopwatch TapStopwatch;
     Stopwatch PressStopwatch;

@@ -146,7 +146,7 @@ TEST_F(StartupLoadTest, WholePackFillsEveryControlAndClearsTheMemoryWarning)
     EXPECT_EQ(state().CardFlipState, std::vector<int>(144, 0));
 
     // A desktop is measured by its drawing area, not the frame and caption around it.
-    EXPECT_EQ(state().DeviceKind, 1);
+    EXPECT_EQ(state().DeviceKind, DeviceClass::Desktop);
     EXPECT_DOUBLE_EQ(state().ViewWidth, 640);
     EXPECT_DOUBLE_EQ(state().ViewHeight, 480);
 
@@ -174,7 +174,7 @@ TEST_F(StartupLoadTest, MissingPictureIsNamedAndTheStartPictureStillBecomesClick
     EXPECT_TRUE(ui().StartImage->visible());
     EXPECT_TRUE(ui().StartImage->hitTest());
     // A tablet is measured by its drawing area.
-    EXPECT_EQ(state().DeviceKind, 2);
+    EXPECT_EQ(state().DeviceKind, DeviceClass::Tablet);
     EXPECT_DOUBLE_EQ(state().ViewWidth, 640);
     EXPECT_DOUBLE_EQ(state().ViewHeight, 480);
 }

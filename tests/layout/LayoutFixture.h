@@ -42,7 +42,7 @@ protected:
     {
         createForm(Devices { nullptr, &screen, DeviceClass::Desktop, &window });
         GameState& s = state();
-        s.DeviceKind = 1;
+        s.DeviceKind = DeviceClass::Desktop;
         s.AssetsLoaded = true;
         // The background plane lies at Z 10 behind a camera at Z -11 and is designed square.
         s.BackgroundScale = 19.0 / 11.0;
