@@ -18,4 +18,6 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/audio/MediaPlayer.h
   src/audio/NullAudioOutput.cpp
   src/audio/NullAudioOutput.h
+  src/audio/TalkingLips.cpp
+  src/audio/TalkingLips.h
 )

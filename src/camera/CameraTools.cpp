@@ -25,7 +25,7 @@ void CameraTools::Bind() const
     const Controls& ui = m_context.controls;
     ui.CameraIconRectangle->onClick = [this](Node&) { CameraIconRectangleClick(); };
     ui.SwitchFrontAndBackCameraIconRectangle->onClick = [this](Node&) { SwitchFrontAndBackCameraIconRectangleClick(); };
-    ui.TakePhotoIconRectangle->onClick = [this](Node&) { TakePhotoIconRectangleClick(); };
+    ui.TakePhotoIconRectangle->onClick = PanelIconClick(ui, [this] { TakePhotoIconRectangleClick(); });
 }
 
 void CameraTools::CameraIconRectangleClick() const

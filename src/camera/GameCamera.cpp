@@ -222,9 +222,9 @@ void GameCamera::AlignPhotoToDoll()
     ComposeAlignedPhoto(m_context);
 }
 
-void GameCamera::RecomposePhotoAfterTurn()
+void GameCamera::RecomposeShownPhoto()
 {
-    velmora::RecomposePhotoAfterTurn(m_context, cameraActive());
+    velmora::RecomposeShownPhoto(m_context, cameraActive());
 }
 
 void GameCamera::RestorePhotoBackground()

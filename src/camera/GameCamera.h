@@ -35,7 +35,7 @@ public:
     void ApplyCaptureSetting() override;
     void SyncResolutionTrackBar() override;
     void UpdateCameraFrameGeometry() override;
-    void RecomposePhotoAfterTurn() override;
+    void RecomposeShownPhoto() override;
     // Lines a shown photo up with the doll's eyes.
     void AlignPhotoToDoll();
     void RestorePhotoBackground() override;

@@ -1,11 +1,11 @@
 #include "dressup/CardChoice.h"
 
 #include "audio/GameAudio.h"
+#include "audio/TalkingLips.h"
 #include "dressup/DollLayers.h"
 #include "dressup/HairTransition.h"
 #include "dressup/HandPointerHelp.h"
 #include "dressup/ItemCards.h"
-#include "dressup/TalkingLips.h"
 #include "game/AssetNames.h"
 #include "game/CameraLayoutPort.h"
 #include "game/GameContext.h"

@@ -1,11 +1,11 @@
 #include "dressup/StartScreen.h"
 
 #include "audio/GameAudio.h"
+#include "audio/TalkingLips.h"
 #include "dressup/CardChoice.h"
 #include "dressup/DollLayers.h"
 #include "dressup/HandPointerHelp.h"
 #include "dressup/ItemCards.h"
-#include "dressup/TalkingLips.h"
 #include "game/AssetNames.h"
 #include "game/GameContext.h"
 #include "game/LayoutConstants.h"

@@ -16,6 +16,4 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/dressup/ItemCards.h
   src/dressup/StartScreen.cpp
   src/dressup/StartScreen.h
-  src/dressup/TalkingLips.cpp
-  src/dressup/TalkingLips.h
 )

@@ -31,9 +31,9 @@ public:
     virtual void SyncResolutionTrackBar() = 0;
     // Recomputes where the camera picture goes in the background.
     virtual void UpdateCameraFrameGeometry() = 0;
-    // After a turn of the view while a photo is on display (camera mode, camera stopped): redraws the photo with the
-    // doll's frame for the new arrangement and lines it up with the doll again.
-    virtual void RecomposePhotoAfterTurn() = 0;
+    // After a layout while a photo is on display: redraws the photo with the doll's frame for the new arrangement and
+    // lines it up with the doll where she now stands.
+    virtual void RecomposeShownPhoto() = 0;
     // Puts the shown photo back into the background after something else drew there (a page flip's background).
     virtual void RestorePhotoBackground() = 0;
 };

@@ -3,8 +3,11 @@
 #include "game/Controls.h"
 #include "game/GameContext.h"
 #include "game/GameState.h"
+#include "game/IconTable.h"
 #include "game/SoundNames.h"
 #include "platform/Clock.h"
+#include "platform/Nodes.h"
+#include "platform/animations/PathAnimation.h"
 
 namespace velmora {
 
@@ -43,6 +46,22 @@ bool AcceptIconTap(const GameContext& context)
         return false;
     context.RequestEffect(ClickEffect);
     return true;
+}
+
+bool IconInFlight(const Controls& ui, const Node& icon)
+{
+    for (const IconEntry& entry : IconTable)
+        if (entry.FliesWithPanel && ui.*entry.Icon == &icon)
+            return (ui.*entry.Flight)->running();
+    return false;
+}
+
+std::function<void(Node&)> PanelIconClick(const Controls& ui, std::function<void()> click)
+{
+    return [&ui, click = std::move(click)](Node& icon) {
+        if (!IconInFlight(ui, icon))
+            click();
+    };
 }
 
 } // namespace velmora

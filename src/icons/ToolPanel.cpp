@@ -89,7 +89,8 @@ void ToolPanel::FlyIcons() const
 
 void ToolPanel::IconRectanglePathAnimationFinish(const IconEntry& entry) const
 {
-    (m_context.controls.*entry.Icon)->setVisible(m_context.state.ToolsPanelOpen);
+    const GameState& state = m_context.state;
+    (m_context.controls.*entry.Icon)->setVisible(state.ToolsPanelOpen && state.OverlayState == osPlay);
 }
 
 } // namespace velmora

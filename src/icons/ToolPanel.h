@@ -22,7 +22,8 @@ public:
     // A tap on the tools icon: ignored after a hold or while a transition or page flip runs; otherwise the panel
     // opens or closes, the icons of the current mode show and fly, and the click sounds.
     void ToolsIconRectangleClick() const;
-    // The end of a panel icon's flight: it stays shown at its home once the panel is open, hidden once it is closed.
+    // The end of a panel icon's flight: it stays shown at its home once the panel is open, hidden once it is closed
+    // or when an overlay has come up meanwhile (leaving the overlay shows the panel's icons again).
     void IconRectanglePathAnimationFinish(const IconEntry& entry) const;
     // Shows the panel icons of the current mode (colours in doll mode, photo in camera mode) and hides the rest.
     void ShowPanelIcons() const;

@@ -89,8 +89,7 @@ public:
         PlaceSettingsIcons(m_context);
         UpdateStartPulseBounds(m_state, m_ui.OutputImageLayer3D->height());
         if (m_camera)
-            m_camera->RecomposePhotoAfterTurn();
-        m_state.LastLandscapeOrientation = m_state.LandscapeOrientation;
+            m_camera->RecomposeShownPhoto();
         PlaceCardRow(m_context);
     }
 

@@ -27,7 +27,8 @@ bool CameraOffersSettings(const GameContext& context)
 
 void SettingsOverlay::Bind() const
 {
-    m_context.controls.SettingsIconRectangle->onClick = [this](Node&) { SettingsIconRectangleClick(); };
+    m_context.controls.SettingsIconRectangle->onClick
+        = PanelIconClick(m_context.controls, [this] { SettingsIconRectangleClick(); });
 }
 
 void SettingsOverlay::SettingsIconRectangleClick() const

@@ -8,8 +8,12 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/overlays/ExitQuestion.h
   src/overlays/LeaveOverlay.cpp
   src/overlays/LeaveOverlay.h
+  src/overlays/PolicyMarkupShape.cpp
+  src/overlays/PolicyMarkupShape.h
   src/overlays/PrivacyPolicyFile.cpp
   src/overlays/PrivacyPolicyFile.h
+  src/overlays/PrivacyPolicyResources.cpp
+  src/overlays/PrivacyPolicyResources.h
   src/overlays/SettingsOverlay.cpp
   src/overlays/SettingsOverlay.h
   src/overlays/SettingsSnapshot.cpp

@@ -1,7 +1,7 @@
-#include "dressup/TalkingLips.h"
+#include "audio/TalkingLips.h"
 
-#include "audio/GameAudio.h"
 #include "game/GameContext.h"
+#include "game/SoundNames.h"
 #include "platform/Nodes.h"
 #include "platform/animations/BitmapListAnimation.h"
 
@@ -20,6 +20,11 @@ void BindTalkingLips(const GameContext& context)
 void LipsRectangleClick(const GameContext& context)
 {
     context.state.PressStopwatch.restart();
+    PlayLipsSample(context);
+}
+
+void PlayLipsSample(const GameContext& context)
+{
     PlayLips(context.controls);
     context.RequestEffect(KissEffect);
 }
