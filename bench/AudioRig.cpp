@@ -12,6 +12,7 @@ namespace velmora::bench {
 AudioRig::AudioRig()
 {
     BuildFormDesign(m_scene, m_clock, m_controls, m_timers);
+    m_context.Services = &m_services;
     m_state.SoundsFolder = ProgramLocations(m_home.path()).SoundsFolder;
     m_controls.BackgroundMusicTimer->onTimer = [this] {
         m_audio.BackgroundMusicTimerTimer();

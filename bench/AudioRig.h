@@ -2,6 +2,7 @@
 
 #include "EventLoop.h"
 
+#include "app/FormServices.h"
 #include "audio/AudioOutput.h"
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
@@ -49,6 +50,7 @@ private:
     std::vector<std::unique_ptr<Timer>> m_timers;
     GameState m_state { m_clock };
     GameContext m_context { m_state, m_controls, m_clock };
+    FormServices m_services { m_context };
     AudioPlayers m_players;
     GameAudio m_audio { m_context, m_players };
     // Dropped before the players it pulls from.

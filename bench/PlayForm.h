@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MainForm.h"
-#include "dressup/ItemCatalogue.h"
+#include "game/ItemCatalogue.h"
 #include "platform/PointerRouter.h"
 
 #include <QSize>

@@ -2,7 +2,7 @@
 // takes taps. Read once from the pack and the program's resources, so that only the decoding is timed.
 #include "DefaultContent.h"
 
-#include "assets/AssetNames.h"
+#include "game/AssetNames.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,8 +1,8 @@
 // Writes the seed corpora of the fuzz targets into <folder>/<target>/, made at build time from the game's own code
 // and formats so that nothing binary lives in the source tree. The picture pack's seeds carry the real index: every
 // picture name the game asks for.
-#include "assets/AssetNames.h"
 #include "assets/ResourcePackWriter.h"
+#include "game/AssetNames.h"
 
 #include <QBuffer>
 #include <QDir>

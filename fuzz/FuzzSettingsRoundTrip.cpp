@@ -4,8 +4,8 @@
 // shortened.
 #include "FuzzCheck.h"
 
-#include "app/IniDocument.h"
-#include "app/IniLines.h"
+#include "app/settings/IniDocument.h"
+#include "app/settings/IniLines.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #include "app/CloseGate.h"
 
-#include "assets/AssetNames.h"
+#include "game/AssetNames.h"
 #include "game/CameraLayoutPort.h"
 #include "game/GameContext.h"
 #include "overlays/ExitQuestion.h"

@@ -1,7 +1,7 @@
 #include "app/FormDesign.h"
 
 #include "game/Controls.h"
-#include "layout/IconTable.h"
+#include "game/IconTable.h"
 #include "overlays/WarningCallout.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"

@@ -5,12 +5,12 @@
 #include "app/MemoryCheck.h"
 #include "app/SavedSettings.h"
 #include "app/StartupLoad.h"
+#include "audio/TalkingLips.h"
 #include "dressup/CatalogueSetUp.h"
 #include "dressup/HairTransition.h"
-#include "dressup/TalkingLips.h"
+#include "game/IconTable.h"
+#include "game/LayoutConstants.h"
 #include "layout/DollFrameLayout.h"
-#include "layout/IconTable.h"
-#include "layout/LayoutConstants.h"
 #include "layout/ResizeLayout.h"
 #include "layout/ViewMetrics.h"
 #include "overlays/WarningCallout.h"
@@ -76,6 +76,7 @@ TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths path
 {
     BuildFormDesign(m_scene, m_clock, m_controls, m_timers);
     m_scene.setViewSize(FormDesignClientSize.width(), FormDesignClientSize.height());
+    m_context.Services = &m_services;
     m_context.Camera = &m_camera;
     m_context.CameraSettings = &m_cameraChoices;
     BindHandlers();

@@ -2,6 +2,7 @@
 
 #include "app/Autosave.h"
 #include "app/CloseGate.h"
+#include "app/FormServices.h"
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
 #include "camera/CameraChoices.h"
@@ -17,8 +18,8 @@
 #include "game/Devices.h"
 #include "game/GameContext.h"
 #include "game/GameState.h"
-#include "layout/IconButtons.h"
-#include "layout/ToolPanel.h"
+#include "icons/IconButtons.h"
+#include "icons/ToolPanel.h"
 #include "overlays/AboutOverlay.h"
 #include "overlays/Answers.h"
 #include "overlays/ExitQuestion.h"
@@ -105,6 +106,7 @@ private:
     Controls m_controls;
     std::vector<std::unique_ptr<Timer>> m_timers;
     GameContext m_context;
+    FormServices m_services { m_context };
     AudioPlayers m_players;
     GameAudio m_audio { m_context, m_players };
     ItemCards m_cards { m_context, m_players.SoundEffectsMediaPlayer };

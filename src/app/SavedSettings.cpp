@@ -1,6 +1,6 @@
 #include "app/SavedSettings.h"
 
-#include "app/IniFile.h"
+#include "app/settings/IniFile.h"
 #include "game/GameContext.h"
 #include "game/GameState.h"
 #include "overlays/WarningCallout.h"

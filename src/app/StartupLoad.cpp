@@ -2,11 +2,11 @@
 
 #include "app/OpenResourcePack.h"
 #include "app/SavedSettings.h"
-#include "assets/AssetNames.h"
 #include "assets/DecodeAhead.h"
+#include "game/AssetNames.h"
 #include "game/GameContext.h"
-#include "layout/IconTable.h"
-#include "layout/LayoutConstants.h"
+#include "game/IconTable.h"
+#include "game/LayoutConstants.h"
 #include "layout/StartFrames.h"
 #include "layout/ViewMetrics.h"
 #include "platform/Effect.h"
@@ -215,7 +215,7 @@ bool LoadStartupAssets(const GameContext& context, const StartupLoadSteps& steps
     LoadSavedSettings(context);
     run(steps.ShowSavedVolumes);
     createWorkBitmaps(state);
-    state.DeviceKind = DeviceKindOf(context.devices.Device);
+    state.DeviceKind = context.devices.Device;
     // Measured again now that the device is known: a desktop measures its outer window size.
     UpdateViewMetrics(context);
 

@@ -1,5 +1,5 @@
 # Sources of src/app, listed by hand.
-list(APPEND VELMORA_CORE_SOURCES
+list(APPEND VELMORA_FLOOR_SOURCES
   src/app/Autosave.cpp
   src/app/Autosave.h
   src/app/CloseGate.cpp
@@ -8,14 +8,8 @@ list(APPEND VELMORA_CORE_SOURCES
   src/app/FileLocations.h
   src/app/FormDesign.cpp
   src/app/FormDesign.h
-  src/app/IniDocument.cpp
-  src/app/IniDocument.h
-  src/app/IniFile.cpp
-  src/app/IniFile.h
-  src/app/IniInteger.cpp
-  src/app/IniInteger.h
-  src/app/IniLines.cpp
-  src/app/IniLines.h
+  src/app/FormServices.cpp
+  src/app/FormServices.h
   src/app/MainForm.cpp
   src/app/MainForm.h
   src/app/MemoryCheck.cpp
@@ -28,4 +22,12 @@ list(APPEND VELMORA_CORE_SOURCES
   src/app/StartupLoad.h
   src/app/SystemMemoryQuery.cpp
   src/app/SystemMemoryQuery.h
+  src/app/settings/IniDocument.cpp
+  src/app/settings/IniDocument.h
+  src/app/settings/IniFile.cpp
+  src/app/settings/IniFile.h
+  src/app/settings/IniInteger.cpp
+  src/app/settings/IniInteger.h
+  src/app/settings/IniLines.cpp
+  src/app/settings/IniLines.h
 )

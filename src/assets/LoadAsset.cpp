@@ -2,7 +2,7 @@
 
 #include "assets/ResourcePack.h"
 #include "game/GameContext.h"
-#include "overlays/WarningCallout.h"
+#include "game/WarningTicks.h"
 #include "platform/Bitmap.h"
 
 namespace velmora {
@@ -41,11 +41,6 @@ void LoadAsset(const GameContext& context, Bitmap& target, const QString& name)
         context.state.LoadedPictures.keep(name, target);
         return;
     }
-}
-
-void GameContext::LoadAsset(Bitmap& target, const QString& name) const
-{
-    velmora::LoadAsset(*this, target, name);
 }
 
 } // namespace velmora

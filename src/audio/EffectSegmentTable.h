@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/SoundNames.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,10 +9,6 @@
 #include <cstdint>
 
 namespace velmora {
-
-// The effect track is cut into this many segments by one more boundary than that.
-inline constexpr int EffectSegmentCount = 6;
-inline constexpr int EffectBoundaryCount = EffectSegmentCount + 1;
 
 // The boundaries read from the text of "sound_effects_001.txt": one whole number of milliseconds per line.
 struct EffectSegmentTable {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/SoundNames.h"
+
 #include <QLatin1StringView>
 #include <QString>
 
@@ -9,17 +11,6 @@ namespace velmora {
 
 class GameContext;
 struct AudioPlayers;
-
-// The sound files, in the sounds folder beside the program.
-inline constexpr QLatin1StringView MusicFileName { "background_music_001.wav" };
-inline constexpr QLatin1StringView EffectTrackFileName { "sound_effects_001.wav" };
-inline constexpr QLatin1StringView EffectSegmentTableFileName { "sound_effects_001.txt" };
-
-// Sound segments by what they sound like; 3 and 4 are in the track but nothing asks for them.
-inline constexpr int ClickEffect = 0;
-inline constexpr int PageTurnEffect = 1;
-inline constexpr int AboutEffect = 2;
-inline constexpr int KissEffect = 5;
 
 // The music while an effect plays: a music volume above this is lowered to it.
 inline constexpr double EffectMusicVolume = 0.8;

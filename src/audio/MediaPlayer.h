@@ -2,7 +2,7 @@
 
 #include "audio/AudioFileDecoder.h"
 #include "audio/AudioResult.h"
-#include "audio/MediaTime.h"
+#include "platform/MediaTime.h"
 
 #include <QString>
 

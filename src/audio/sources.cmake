@@ -1,5 +1,5 @@
 # Sources of src/audio, listed by hand.
-list(APPEND VELMORA_CORE_SOURCES
+list(APPEND VELMORA_FLOOR_SOURCES
   src/audio/AudioFileDecoder.cpp
   src/audio/AudioFileDecoder.h
   src/audio/AudioFormat.h
@@ -8,7 +8,6 @@ list(APPEND VELMORA_CORE_SOURCES
   src/audio/AudioOutput.h
   src/audio/AudioPlayers.h
   src/audio/AudioResult.h
-  src/audio/AudioState.h
   src/audio/EffectSegmentTable.cpp
   src/audio/EffectSegmentTable.h
   src/audio/GameAudio.cpp
@@ -17,7 +16,8 @@ list(APPEND VELMORA_CORE_SOURCES
   src/audio/LinearResampler.h
   src/audio/MediaPlayer.cpp
   src/audio/MediaPlayer.h
-  src/audio/MediaTime.h
   src/audio/NullAudioOutput.cpp
   src/audio/NullAudioOutput.h
+  src/audio/TalkingLips.cpp
+  src/audio/TalkingLips.h
 )

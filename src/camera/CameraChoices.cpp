@@ -1,8 +1,8 @@
 #include "camera/CameraChoices.h"
 
-#include "assets/AssetNames.h"
 #include "camera/GameCamera.h"
 #include "camera/ResolutionList.h"
+#include "game/AssetNames.h"
 #include "game/GameContext.h"
 #include "platform/Nodes.h"
 #include "platform/TextNode.h"

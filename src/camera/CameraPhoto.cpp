@@ -1,9 +1,9 @@
 #include "camera/CameraPhoto.h"
 
-#include "assets/AssetNames.h"
 #include "camera/CameraPicture.h"
-#include "dressup/DollPhotoFrame.h"
-#include "game/CameraLayoutPort.h"
+#include "camera/DollPhotoFrame.h"
+#include "camera/GameCamera.h"
+#include "game/AssetNames.h"
 #include "game/GameContext.h"
 #include "platform/FaceDetector.h"
 #include "platform/Nodes.h"

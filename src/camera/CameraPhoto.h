@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-class CameraLayoutPort;
+class GameCamera;
 class GameContext;
 
 // Photos in camera mode. A photo freezes the live picture behind the doll's hair (the camera stops) and is not
@@ -10,7 +10,7 @@ class GameContext;
 // the doll's eyes. The next photo tap lets the live picture run again.
 class CameraPhoto {
 public:
-    CameraPhoto(const GameContext& context, CameraLayoutPort& camera)
+    CameraPhoto(const GameContext& context, GameCamera& camera)
         : m_context(context)
         , m_camera(camera)
     {
@@ -29,7 +29,7 @@ private:
     void ResumeLivePicture() const;
 
     const GameContext& m_context;
-    CameraLayoutPort& m_camera;
+    GameCamera& m_camera;
 };
 
 } // namespace velmora

@@ -1,15 +1,16 @@
 #include "camera/GameCamera.h"
 
-#include "assets/AssetNames.h"
 #include "camera/CameraFrameGeometry.h"
 #include "camera/CameraPicture.h"
+#include "camera/DollFlattening.h"
+#include "camera/PhotoAfterTurn.h"
 #include "camera/PhotoAlignment.h"
 #include "camera/ResolutionList.h"
-#include "dressup/DollFlattening.h"
 #include "dressup/DollLayers.h"
+#include "game/AssetNames.h"
 #include "game/GameContext.h"
-#include "layout/LayoutConstants.h"
-#include "layout/ToolPanel.h"
+#include "game/LayoutConstants.h"
+#include "icons/ToolPanel.h"
 #include "overlays/WarningCallout.h"
 #include "platform/Nodes.h"
 #include "platform/TextNode.h"
@@ -219,6 +220,11 @@ void GameCamera::CameraResolutionsTrackBarChange()
 void GameCamera::AlignPhotoToDoll()
 {
     ComposeAlignedPhoto(m_context);
+}
+
+void GameCamera::RecomposeShownPhoto()
+{
+    velmora::RecomposeShownPhoto(m_context, cameraActive());
 }
 
 void GameCamera::RestorePhotoBackground()

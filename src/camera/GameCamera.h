@@ -35,7 +35,9 @@ public:
     void ApplyCaptureSetting() override;
     void SyncResolutionTrackBar() override;
     void UpdateCameraFrameGeometry() override;
-    void AlignPhotoToDoll() override;
+    void RecomposeShownPhoto() override;
+    // Lines a shown photo up with the doll's eyes.
+    void AlignPhotoToDoll();
     void RestorePhotoBackground() override;
 
     // The newest camera picture, mirrored for the front camera, into the background (and the doll over it while a

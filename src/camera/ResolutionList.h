@@ -1,6 +1,6 @@
 #pragma once
 
-#include "camera/CameraState.h"
+#include "game/state/CameraState.h"
 #include "platform/CameraDevice.h"
 
 #include <QString>

@@ -1,17 +1,17 @@
 #include "dressup/CardChoice.h"
 
-#include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
+#include "audio/TalkingLips.h"
 #include "dressup/DollLayers.h"
 #include "dressup/HairTransition.h"
 #include "dressup/HandPointerHelp.h"
 #include "dressup/ItemCards.h"
-#include "dressup/TalkingLips.h"
+#include "game/AssetNames.h"
 #include "game/CameraLayoutPort.h"
 #include "game/GameContext.h"
 #include "game/InputGuards.h"
-#include "layout/LayoutConstants.h"
-#include "layout/ToolLayerInput.h"
+#include "game/LayoutConstants.h"
+#include "game/ToolLayerInput.h"
 #include "platform/Nodes.h"
 
 #include <cmath>

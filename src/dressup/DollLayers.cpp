@@ -1,13 +1,14 @@
 #include "dressup/DollLayers.h"
 
-#include "assets/AssetNames.h"
+#include "game/AssetNames.h"
 #include "game/GameContext.h"
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
+#include "layout/DollFrameLayout.h"
 #include "layout/Placement.h"
 #include "platform/Effect.h"
 #include "platform/Nodes.h"
 
-#include <algorithm>
+#include <initializer_list>
 
 namespace velmora {
 
@@ -108,16 +109,6 @@ void ApplyVisibilityRules(const GameContext& context)
     }
     FitHairToViewer(ui);
     SetVisible(coveredByCostume, false);
-}
-
-void FitHairToViewer(const Controls& ui)
-{
-    ImageViewerNode& viewer = *ui.HairImageViewer;
-    const Bitmap& picture = viewer.bitmap();
-    if (picture.isEmpty())
-        return;
-    const double fit = std::min(viewer.width() / picture.width(), viewer.height() / picture.height());
-    viewer.setBitmapScale(static_cast<float>(fit));
 }
 
 void PrepareColouredHairLayer(const GameContext& context)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dressup/ItemCatalogue.h"
+#include "game/ItemCatalogue.h"
 
 namespace velmora {
 
@@ -39,9 +39,6 @@ bool HiddenByCameraMode(const GameContext& context, const Node& layer);
 // necklace and switches coloured hair off, loading the plain hairstyle into the (hidden) viewer. Without the costume,
 // hair shows, and the earrings and the necklace show when they are worn.
 void ApplyVisibilityRules(const GameContext& context);
-
-// Scales the hairstyle picture as large as fits the viewer; an empty picture leaves the scale as it was.
-void FitHairToViewer(const Controls& ui);
 
 // Loads the coloured-hair copy of the worn hairstyle (the grey base while coloured hair is on) into
 // ColoredHairRectangle, keeping its colour effect as it was, and leaves that layer hidden until the transition ends.

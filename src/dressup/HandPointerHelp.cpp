@@ -1,9 +1,9 @@
 #include "dressup/HandPointerHelp.h"
 
-#include "assets/AssetNames.h"
 #include "dressup/ItemCards.h"
+#include "game/AssetNames.h"
 #include "game/GameContext.h"
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
 #include "platform/Nodes.h"
 #include "platform/Scene.h"
 

@@ -1,13 +1,13 @@
 #include "dressup/ItemCards.h"
 
-#include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
 #include "audio/MediaPlayer.h"
-#include "dressup/ItemCardState.h"
+#include "game/AssetNames.h"
 #include "game/CameraLayoutPort.h"
 #include "game/GameContext.h"
+#include "game/LayoutConstants.h"
+#include "game/state/ItemCardState.h"
 #include "layout/CardRow.h"
-#include "layout/LayoutConstants.h"
 #include "platform/Nodes.h"
 #include "platform/animations/FloatAnimation.h"
 

@@ -1,14 +1,14 @@
 #include "dressup/StartScreen.h"
 
-#include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
+#include "audio/TalkingLips.h"
 #include "dressup/CardChoice.h"
 #include "dressup/DollLayers.h"
 #include "dressup/HandPointerHelp.h"
 #include "dressup/ItemCards.h"
-#include "dressup/TalkingLips.h"
+#include "game/AssetNames.h"
 #include "game/GameContext.h"
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
 

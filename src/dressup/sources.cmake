@@ -1,32 +1,19 @@
 # Sources of src/dressup, listed by hand.
-list(APPEND VELMORA_CORE_SOURCES
+list(APPEND VELMORA_FLOOR_SOURCES
   src/dressup/CardChoice.cpp
   src/dressup/CardChoice.h
   src/dressup/CatalogueSetUp.cpp
   src/dressup/CatalogueSetUp.h
-  src/dressup/ColourState.h
   src/dressup/ColourTools.cpp
   src/dressup/ColourTools.h
-  src/dressup/DollFlattening.cpp
-  src/dressup/DollFlattening.h
-  src/dressup/DollLayerState.h
   src/dressup/DollLayers.cpp
   src/dressup/DollLayers.h
-  src/dressup/DollPhotoFrame.cpp
-  src/dressup/DollPhotoFrame.h
   src/dressup/HairTransition.cpp
   src/dressup/HairTransition.h
   src/dressup/HandPointerHelp.cpp
   src/dressup/HandPointerHelp.h
-  src/dressup/ItemCardState.h
   src/dressup/ItemCards.cpp
   src/dressup/ItemCards.h
-  src/dressup/ItemCatalogue.cpp
-  src/dressup/ItemCatalogue.h
-  src/dressup/SelectionState.h
   src/dressup/StartScreen.cpp
   src/dressup/StartScreen.h
-  src/dressup/StartScreenState.h
-  src/dressup/TalkingLips.cpp
-  src/dressup/TalkingLips.h
 )

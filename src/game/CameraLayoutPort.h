@@ -31,8 +31,9 @@ public:
     virtual void SyncResolutionTrackBar() = 0;
     // Recomputes where the camera picture goes in the background.
     virtual void UpdateCameraFrameGeometry() = 0;
-    // Lines a shown photo up with the doll's eyes.
-    virtual void AlignPhotoToDoll() = 0;
+    // After a layout while a photo is on display: redraws the photo with the doll's frame for the new arrangement and
+    // lines it up with the doll where she now stands.
+    virtual void RecomposeShownPhoto() = 0;
     // Puts the shown photo back into the background after something else drew there (a page flip's background).
     virtual void RestorePhotoBackground() = 0;
 };

@@ -1,5 +1,7 @@
 #include "game/GameContext.h"
 
+#include "game/GameServices.h"
+
 namespace velmora {
 
 GameContext::GameContext(GameState& state, Controls& controls, Clock& clock, Devices devices)
@@ -8,6 +10,24 @@ GameContext::GameContext(GameState& state, Controls& controls, Clock& clock, Dev
     , clock(clock)
     , devices(devices)
 {
+}
+
+void GameContext::ShowWarning(const QString& text, int ticks) const
+{
+    if (Services)
+        Services->ShowWarning(text, ticks);
+}
+
+void GameContext::LoadAsset(Bitmap& target, const QString& name) const
+{
+    if (Services)
+        Services->LoadAsset(target, name);
+}
+
+void GameContext::LayOutAgain() const
+{
+    if (Services)
+        Services->LayOutAgain();
 }
 
 void GameContext::RequestEffect(int segment) const

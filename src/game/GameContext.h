@@ -12,6 +12,7 @@ class Bitmap;
 class CameraLayoutPort;
 class CameraSettingsPort;
 class Clock;
+class GameServices;
 
 // What every subsystem gets a reference to: the one GameState, the form's named controls, the game clock, the
 // devices, the camera, and the few services all handlers share. Subsystems keep nothing of their own across events.
@@ -28,8 +29,8 @@ public:
     // The camera as the settings overlay sees it; null while the game has no camera.
     CameraSettingsPort* CameraSettings = nullptr;
 
-    // The shared services below are each defined beside the subsystem that does the work (the callout, the pack
-    // reader, the resize layout), so that this header needs none of them.
+    // The shared services the form fills in; until it does, the three calls below do nothing.
+    const GameServices* Services = nullptr;
 
     // Shows `text` in the warning callout, fully visible for `ticks` ticks of WarningTimer, then fading.
     void ShowWarning(const QString& text, int ticks) const;

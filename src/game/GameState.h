@@ -1,19 +1,20 @@
 #pragma once
 
-#include "assets/PictureShare.h"
-#include "assets/StartupLoadState.h"
-#include "audio/AudioState.h"
-#include "camera/CameraState.h"
-#include "dressup/ColourState.h"
-#include "dressup/DollLayerState.h"
-#include "dressup/ItemCardState.h"
-#include "dressup/SelectionState.h"
-#include "dressup/StartScreenState.h"
-#include "layout/IconPressState.h"
-#include "layout/LayoutModelState.h"
-#include "layout/ResizeLayoutState.h"
-#include "overlays/OverlayState.h"
-#include "overlays/WarningCalloutState.h"
+#include "game/Devices.h"
+#include "game/state/AudioState.h"
+#include "game/state/CameraState.h"
+#include "game/state/ColourState.h"
+#include "game/state/DollLayerState.h"
+#include "game/state/IconPressState.h"
+#include "game/state/ItemCardState.h"
+#include "game/state/LayoutModelState.h"
+#include "game/state/OverlayState.h"
+#include "game/state/PictureShare.h"
+#include "game/state/ResizeLayoutState.h"
+#include "game/state/SelectionState.h"
+#include "game/state/StartScreenState.h"
+#include "game/state/StartupLoadState.h"
+#include "game/state/WarningCalloutState.h"
 #include "platform/Clock.h"
 
 #include <QSize>
@@ -58,7 +59,8 @@ struct GameState : LayoutModelState,
     }
 
     bool AssetsLoaded = false;
-    int DeviceKind = 0; // 1 desktop, 2 tablet, 3 phone once the start-up load has asked
+    // The class of device, once the start-up load has asked; Unknown before and where the platform names none.
+    DeviceClass DeviceKind = DeviceClass::Unknown;
     // The seven stopwatches exist from creation on, stopped at zero; the start-up load resets them.
     Stopwatch TapStopwatch;
     Stopwatch PressStopwatch;

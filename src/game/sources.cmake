@@ -1,12 +1,39 @@
 # Sources of src/game, listed by hand.
-list(APPEND VELMORA_CORE_SOURCES
+list(APPEND VELMORA_FLOOR_SOURCES
+  src/game/AssetNames.cpp
+  src/game/AssetNames.h
   src/game/CameraLayoutPort.h
   src/game/CameraSettingsPort.h
   src/game/Controls.h
   src/game/Devices.h
   src/game/GameContext.cpp
   src/game/GameContext.h
+  src/game/GameServices.h
   src/game/GameState.h
+  src/game/IconTable.cpp
+  src/game/IconTable.h
   src/game/InputGuards.cpp
   src/game/InputGuards.h
+  src/game/ItemCatalogue.cpp
+  src/game/ItemCatalogue.h
+  src/game/LayoutConstants.h
+  src/game/SoundNames.h
+  src/game/ToolLayerInput.cpp
+  src/game/ToolLayerInput.h
+  src/game/WarningTicks.h
+  src/game/state/AudioState.h
+  src/game/state/CameraState.h
+  src/game/state/ColourState.h
+  src/game/state/DollLayerState.h
+  src/game/state/IconPressState.h
+  src/game/state/ItemCardState.h
+  src/game/state/LayoutModelState.h
+  src/game/state/OverlayState.h
+  src/game/state/PictureShare.cpp
+  src/game/state/PictureShare.h
+  src/game/state/ResizeLayoutState.h
+  src/game/state/SelectionState.h
+  src/game/state/StartScreenState.h
+  src/game/state/StartupLoadState.h
+  src/game/state/WarningCalloutState.h
 )

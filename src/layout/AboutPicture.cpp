@@ -1,7 +1,7 @@
 #include "layout/AboutPicture.h"
 
 #include "game/GameContext.h"
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
 #include "layout/ViewMetrics.h"
 #include "platform/Nodes.h"
 

@@ -1,7 +1,7 @@
 #include "layout/CardRow.h"
 
 #include "game/GameContext.h"
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
 #include "platform/Nodes.h"
 
 #include <cstddef>

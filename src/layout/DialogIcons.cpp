@@ -1,8 +1,8 @@
 #include "layout/DialogIcons.h"
 
 #include "game/GameContext.h"
+#include "game/LayoutConstants.h"
 #include "layout/AboutPicture.h"
-#include "layout/LayoutConstants.h"
 #include "layout/PictureSizing.h"
 #include "layout/Placement.h"
 #include "platform/Nodes.h"

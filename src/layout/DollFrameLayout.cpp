@@ -1,10 +1,12 @@
 #include "layout/DollFrameLayout.h"
 
 #include "game/GameContext.h"
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
 #include "layout/PictureSizing.h"
 #include "layout/Placement.h"
 #include "platform/Nodes.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -33,6 +35,16 @@ void PlaceDollPictures(const GameContext& context)
         layer->setSize(doll.width(), doll.height());
         layer->setPosition({ 0, 0 });
     }
+}
+
+void FitHairToViewer(const Controls& ui)
+{
+    ImageViewerNode& viewer = *ui.HairImageViewer;
+    const Bitmap& picture = viewer.bitmap();
+    if (picture.isEmpty())
+        return;
+    const double fit = std::min(viewer.width() / picture.width(), viewer.height() / picture.height());
+    viewer.setBitmapScale(static_cast<float>(fit));
 }
 
 void SizeAndPlaceLips(const GameContext& context)

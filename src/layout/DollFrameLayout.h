@@ -3,10 +3,14 @@
 namespace velmora {
 
 class GameContext;
+struct Controls;
 struct GameState;
 
 // Stretches every whole-doll picture layer over the doll layer, at its top-left corner.
 void PlaceDollPictures(const GameContext& context);
+
+// Scales the hairstyle picture as large as fits the viewer; an empty picture leaves the scale as it was.
+void FitHairToViewer(const Controls& ui);
 
 // Sizes the lips to the doll pictures' scale (LipsWidth, LipsHeight) and puts them on the doll's mouth (LipsX, LipsY).
 void SizeAndPlaceLips(const GameContext& context);

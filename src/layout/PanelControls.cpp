@@ -1,7 +1,7 @@
 #include "layout/PanelControls.h"
 
 #include "game/GameContext.h"
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
 #include "layout/PictureSizing.h"
 #include "layout/Placement.h"
 #include "platform/Nodes.h"

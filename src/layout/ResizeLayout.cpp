@@ -1,16 +1,14 @@
 #include "layout/ResizeLayout.h"
 
-#include "assets/AssetNames.h"
-#include "dressup/DollLayers.h"
+#include "game/AssetNames.h"
 #include "game/CameraLayoutPort.h"
 #include "game/GameContext.h"
+#include "game/LayoutConstants.h"
 #include "layout/AboutPicture.h"
 #include "layout/CardRow.h"
 #include "layout/DialogIcons.h"
 #include "layout/DollFrameLayout.h"
-#include "layout/LayoutConstants.h"
 #include "layout/PanelControls.h"
-#include "layout/PhotoAfterTurn.h"
 #include "layout/Placement.h"
 #include "layout/StartFrames.h"
 #include "layout/ToolIcons.h"
@@ -90,7 +88,8 @@ public:
         PlaceSettingsControls(m_context);
         PlaceSettingsIcons(m_context);
         UpdateStartPulseBounds(m_state, m_ui.OutputImageLayer3D->height());
-        RecomposeShownPhoto(m_context);
+        if (m_camera)
+            m_camera->RecomposeShownPhoto();
         PlaceCardRow(m_context);
     }
 
@@ -195,11 +194,6 @@ bool IsNarrowView(double viewAspect)
 void Form3DResize(const GameContext& context)
 {
     Layout(context).Run();
-}
-
-void GameContext::LayOutAgain() const
-{
-    Form3DResize(*this);
 }
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 #include "layout/ToolIcons.h"
 
 #include "game/GameContext.h"
-#include "layout/IconTable.h"
-#include "layout/LayoutConstants.h"
+#include "game/IconTable.h"
+#include "game/LayoutConstants.h"
 #include "layout/PictureSizing.h"
 #include "layout/Placement.h"
 #include "platform/Nodes.h"

@@ -1,7 +1,7 @@
 #include "layout/ViewMetrics.h"
 
 #include "game/GameContext.h"
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
 #include "layout/Rounding.h"
 #include "platform/Nodes.h"
 #include "platform/Scene.h"
@@ -65,19 +65,5 @@ void UpdateViewMetrics(const GameContext& context)
     UpdateViewMetrics(context.state, context.devices.Screen, geometryOf(context));
 }
 
-int DeviceKindOf(DeviceClass deviceClass)
-{
-    switch (deviceClass) {
-    case DeviceClass::Desktop:
-        return DeviceKindDesktop;
-    case DeviceClass::Tablet:
-        return DeviceKindTablet;
-    case DeviceClass::Phone:
-        return DeviceKindPhone;
-    case DeviceClass::Unknown:
-        break;
-    }
-    return 0;
-}
 
 } // namespace velmora

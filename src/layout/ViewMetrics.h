@@ -22,12 +22,4 @@ void UpdateViewMetrics(GameState& state, const ScreenService* screen, const Wind
 // The same, with the context's screen service and window (the scene's view size stands in for a missing window).
 void UpdateViewMetrics(const GameContext& context);
 
-// The values of DeviceKind; 0 means the platform named no class, and is measured like a tablet.
-inline constexpr int DeviceKindDesktop = 1;
-inline constexpr int DeviceKindTablet = 2;
-inline constexpr int DeviceKindPhone = 3;
-
-// DeviceKind for the platform's device class.
-int DeviceKindOf(DeviceClass deviceClass);
-
 } // namespace velmora

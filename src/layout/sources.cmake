@@ -1,5 +1,5 @@
 # Sources of src/layout, listed by hand.
-list(APPEND VELMORA_CORE_SOURCES
+list(APPEND VELMORA_FLOOR_SOURCES
   src/layout/AboutPicture.cpp
   src/layout/AboutPicture.h
   src/layout/CardRow.cpp
@@ -8,33 +8,19 @@ list(APPEND VELMORA_CORE_SOURCES
   src/layout/DialogIcons.h
   src/layout/DollFrameLayout.cpp
   src/layout/DollFrameLayout.h
-  src/layout/IconButtons.cpp
-  src/layout/IconButtons.h
-  src/layout/IconPressState.h
-  src/layout/IconTable.cpp
-  src/layout/IconTable.h
-  src/layout/LayoutConstants.h
-  src/layout/LayoutModelState.h
   src/layout/PanelControls.cpp
   src/layout/PanelControls.h
-  src/layout/PhotoAfterTurn.cpp
-  src/layout/PhotoAfterTurn.h
   src/layout/PictureSizing.cpp
   src/layout/PictureSizing.h
   src/layout/Placement.cpp
   src/layout/Placement.h
   src/layout/ResizeLayout.cpp
   src/layout/ResizeLayout.h
-  src/layout/ResizeLayoutState.h
   src/layout/Rounding.h
   src/layout/StartFrames.cpp
   src/layout/StartFrames.h
   src/layout/ToolIcons.cpp
   src/layout/ToolIcons.h
-  src/layout/ToolLayerInput.cpp
-  src/layout/ToolLayerInput.h
-  src/layout/ToolPanel.cpp
-  src/layout/ToolPanel.h
   src/layout/ViewMetrics.cpp
   src/layout/ViewMetrics.h
 )

@@ -1,7 +1,7 @@
 #include "overlays/AboutOverlay.h"
 
-#include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
+#include "game/AssetNames.h"
 #include "game/GameContext.h"
 #include "game/InputGuards.h"
 #include "layout/DialogIcons.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/IconButtons.h"
+#include "icons/IconButtons.h"
 
 namespace velmora {
 

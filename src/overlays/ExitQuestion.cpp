@@ -1,11 +1,11 @@
 #include "overlays/ExitQuestion.h"
 
-#include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
 #include "dressup/ItemCards.h"
+#include "game/AssetNames.h"
 #include "game/CameraLayoutPort.h"
 #include "game/GameContext.h"
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
 #include "layout/PictureSizing.h"
 #include "layout/Placement.h"
 #include "overlays/LeaveOverlay.h"

@@ -27,11 +27,6 @@ constexpr QChar ZeroWidthSpace { 0x200B };
 
 } // namespace
 
-void GameContext::ShowWarning(const QString& text, int ticks) const
-{
-    WarningCallout(*this).ShowWarning(text, ticks);
-}
-
 void WarningCallout::Bind(const GameContext& context)
 {
     context.controls.WarningTimer->onTimer = [&context] { WarningCallout(context).WarningTimerTimer(); };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/WarningTicks.h"
+
 #include <QLatin1StringView>
 #include <QSizeF>
 #include <QString>
@@ -7,11 +9,6 @@
 namespace velmora {
 
 class GameContext;
-
-// Ticks of WarningTimer a message stays fully visible, by kind of message.
-inline constexpr int WarningTicksStandard = 50;
-// For a message of several lines that a grown-up has to read to the end.
-inline constexpr int WarningTicksLong = 100;
 
 // The callout's size for an ordinary message.
 inline constexpr QSizeF WarningCalloutSize { 240, 240 };

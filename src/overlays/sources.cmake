@@ -1,5 +1,5 @@
 # Sources of src/overlays, listed by hand.
-list(APPEND VELMORA_CORE_SOURCES
+list(APPEND VELMORA_FLOOR_SOURCES
   src/overlays/AboutOverlay.cpp
   src/overlays/AboutOverlay.h
   src/overlays/Answers.cpp
@@ -8,7 +8,6 @@ list(APPEND VELMORA_CORE_SOURCES
   src/overlays/ExitQuestion.h
   src/overlays/LeaveOverlay.cpp
   src/overlays/LeaveOverlay.h
-  src/overlays/OverlayState.h
   src/overlays/PolicyMarkupShape.cpp
   src/overlays/PolicyMarkupShape.h
   src/overlays/PrivacyPolicyFile.cpp
@@ -21,5 +20,4 @@ list(APPEND VELMORA_CORE_SOURCES
   src/overlays/SettingsSnapshot.h
   src/overlays/WarningCallout.cpp
   src/overlays/WarningCallout.h
-  src/overlays/WarningCalloutState.h
 )

@@ -1,5 +1,5 @@
 # Sources of src/platform, listed by hand.
-list(APPEND VELMORA_CORE_SOURCES
+list(APPEND VELMORA_FLOOR_SOURCES
   src/platform/Animation.h
   src/platform/Bitmap.cpp
   src/platform/Bitmap.h
@@ -23,6 +23,7 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/GameHost.h
   src/platform/ImageNode.cpp
   src/platform/ImageNode.h
+  src/platform/MediaTime.h
   src/platform/NewestPicture.cpp
   src/platform/NewestPicture.h
   src/platform/Node.cpp

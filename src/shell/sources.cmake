@@ -27,7 +27,7 @@ add_library(velmora_shell_windows STATIC
   src/shell/PrivacyWindow.cpp
   src/shell/PrivacyWindow.h
 )
-target_link_libraries(velmora_shell_windows PUBLIC velmora_core Qt6::Widgets)
+target_link_libraries(velmora_shell_windows PUBLIC velmora_all_floors Qt6::Widgets)
 
 # The face detector on dlib, in a library of its own so that velmora-faces and the tests use the program's own.
 # Debian's libdlib-dev installs dlib's own CMake package; its pkg-config file lists the BLAS and LAPACK libraries as
@@ -40,8 +40,8 @@ add_library(velmora_faces STATIC
   src/shell/DlibFaceDetector.h
 )
 # It needs nothing of the game but the detector interface.
-target_include_directories(velmora_faces PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(velmora_faces PUBLIC Qt6::Gui PRIVATE dlib::dlib)
+velmora_see(velmora_faces PUBLIC platform shell)
+target_link_libraries(velmora_faces PUBLIC velmora_platform PRIVATE dlib::dlib)
 target_compile_definitions(velmora_faces PRIVATE VELMORA_FACE_LANDMARK_MODEL="${VELMORA_FACE_LANDMARK_MODEL}")
 # dlib's detector is header templates compiled into this file: unoptimised, as in a debug build, a search takes
 # seconds where it should take tens of milliseconds.
@@ -51,5 +51,5 @@ include(src/shell/audio.cmake OPTIONAL)
 
 add_executable(velmora ${VELMORA_SHELL_SOURCES} ${VELMORA_SHELL_AUDIO_SOURCES})
 set_target_properties(velmora PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-target_link_libraries(velmora PRIVATE velmora_core velmora_shell_windows velmora_faces velmora_form_art Qt6::Widgets
+target_link_libraries(velmora PRIVATE velmora_all_floors velmora_shell_windows velmora_faces velmora_form_art Qt6::Widgets
   Qt6::Multimedia)

@@ -1,5 +1,5 @@
 #include "app/Autosave.h"
-#include "app/IniFile.h"
+#include "app/settings/IniFile.h"
 #include "dressup/PlayFixture.h"
 #include "support/HostileFiles.h"
 

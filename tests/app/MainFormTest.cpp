@@ -1,6 +1,6 @@
 #include "app/FormDesign.h"
 #include "app/FormFixture.h"
-#include "layout/IconTable.h"
+#include "game/IconTable.h"
 #include "platform/Nodes.h"
 #include "platform/animations/BitmapListAnimation.h"
 #include "platform/animations/PathAnimation.h"

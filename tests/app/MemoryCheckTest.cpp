@@ -1,5 +1,5 @@
-#include "app/MemoryCheck.h"
 #include "app/FormFixture.h"
+#include "app/MemoryCheck.h"
 #include "app/SystemMemoryQuery.h"
 #include "dressup/PlayFixture.h"
 #include "platform/Nodes.h"

@@ -1,6 +1,6 @@
 #include "dressup/PlayFixture.h"
 
-#include "dressup/ItemCatalogue.h"
+#include "game/ItemCatalogue.h"
 #include "platform/GameHost.h"
 #include "support/FakeCamera.h"
 

@@ -1,8 +1,8 @@
 #include "app/FormFixture.h"
-#include "assets/AssetNames.h"
 #include "assets/PackFileName.h"
 #include "assets/ResourcePackWriter.h"
 #include "audio/GameAudio.h"
+#include "game/AssetNames.h"
 #include "platform/Nodes.h"
 
 #include <QBuffer>

@@ -1,10 +1,10 @@
 #include "app/FormFixture.h"
 #include "app/MemoryCheck.h"
-#include "assets/AssetNames.h"
 #include "assets/PackFileName.h"
 #include "assets/ResourcePackWriter.h"
 #include "audio/GameAudio.h"
-#include "layout/LayoutConstants.h"
+#include "game/AssetNames.h"
+#include "game/LayoutConstants.h"
 #include "platform/Nodes.h"
 #include "support/FakeDevices.h"
 #include "support/TestPictures.h"
@@ -147,7 +147,7 @@ TEST_F(StartupLoadTest, WholePackFillsEveryControlAndKeepsTheMemoryWarning)
     EXPECT_EQ(state().CardFlipState, std::vector<int>(144, 0));
 
     // A desktop is measured by its drawing area, not the frame and caption around it.
-    EXPECT_EQ(state().DeviceKind, 1);
+    EXPECT_EQ(state().DeviceKind, DeviceClass::Desktop);
     EXPECT_DOUBLE_EQ(state().ViewWidth, 640);
     EXPECT_DOUBLE_EQ(state().ViewHeight, 480);
 
@@ -175,7 +175,7 @@ TEST_F(StartupLoadTest, MissingPictureIsNamedAndTheStartPictureStillBecomesClick
     EXPECT_TRUE(ui().StartImage->visible());
     EXPECT_TRUE(ui().StartImage->hitTest());
     // A tablet is measured by its drawing area.
-    EXPECT_EQ(state().DeviceKind, 2);
+    EXPECT_EQ(state().DeviceKind, DeviceClass::Tablet);
     EXPECT_DOUBLE_EQ(state().ViewWidth, 640);
     EXPECT_DOUBLE_EQ(state().ViewHeight, 480);
 }

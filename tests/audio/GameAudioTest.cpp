@@ -1,11 +1,12 @@
-#include "audio/GameAudio.h"
 #include "app/FormDesign.h"
-#include "assets/AssetNames.h"
+#include "app/FormServices.h"
 #include "assets/ResourcePack.h"
 #include "assets/ResourcePackWriter.h"
 #include "audio/AudioPlayers.h"
+#include "audio/GameAudio.h"
 #include "audio/NullAudioOutput.h"
 #include "audio/WavFile.h"
+#include "game/AssetNames.h"
 #include "game/Controls.h"
 #include "game/GameContext.h"
 #include "game/GameState.h"
@@ -57,6 +58,7 @@ protected:
     GameAudioTest()
     {
         BuildFormDesign(scene, clock, controls, timers);
+        context.Services = &services;
         controls.WarningCalloutRectangle->setVisible(false);
         state.SoundsFolder = dir.path();
         openPack();
@@ -133,6 +135,7 @@ protected:
     std::vector<std::unique_ptr<Timer>> timers;
     GameState state { clock };
     GameContext context { state, controls, clock };
+    FormServices services { context };
     AudioPlayers players;
     NullAudioOutput output { players.Mixer, clock };
     GameAudio audio { context, players };

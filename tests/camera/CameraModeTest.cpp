@@ -1,7 +1,7 @@
 #include "camera/CameraFixture.h"
 
-#include "dressup/ItemCatalogue.h"
-#include "layout/LayoutConstants.h"
+#include "game/ItemCatalogue.h"
+#include "game/LayoutConstants.h"
 #include "platform/Effect.h"
 #include "platform/TextNode.h"
 #include "platform/TrackBarNode.h"

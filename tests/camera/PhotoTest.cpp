@@ -1,6 +1,6 @@
 #include "camera/CameraFixture.h"
 
-#include "assets/AssetNames.h"
+#include "game/AssetNames.h"
 #include "platform/ScenePainter.h"
 #include "support/FakeFaceDetector.h"
 

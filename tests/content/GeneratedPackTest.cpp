@@ -1,6 +1,6 @@
-#include "assets/AssetNames.h"
 #include "assets/PackFileName.h"
 #include "assets/ResourcePack.h"
+#include "game/AssetNames.h"
 
 #include <QImage>
 

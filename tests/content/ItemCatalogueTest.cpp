@@ -1,4 +1,4 @@
-#include "dressup/ItemCatalogue.h"
+#include "game/ItemCatalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "assets/AssetNames.h"
-#include "dressup/ItemCatalogue.h"
+#include "game/AssetNames.h"
+#include "game/ItemCatalogue.h"
 
 #include <QSet>
 

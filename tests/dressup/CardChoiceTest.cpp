@@ -1,7 +1,7 @@
 #include "dressup/PlayFixture.h"
 
 #include "audio/GameAudio.h"
-#include "dressup/ItemCardState.h"
+#include "game/state/ItemCardState.h"
 #include "platform/Effect.h"
 #include "platform/animations/BitmapListAnimation.h"
 

@@ -1,4 +1,4 @@
-#include "dressup/DollFlattening.h"
+#include "camera/DollFlattening.h"
 #include "dressup/DressedDoll.h"
 
 namespace velmora {

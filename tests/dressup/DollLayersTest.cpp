@@ -1,4 +1,5 @@
 #include "dressup/DollFixture.h"
+#include "layout/DollFrameLayout.h"
 #include "platform/effects/FillRGBEffect.h"
 
 #include <QStringList>

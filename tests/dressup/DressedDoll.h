@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets/AssetNames.h"
 #include "assets/PackFileName.h"
 #include "dressup/DollFixture.h"
+#include "game/AssetNames.h"
 #include "platform/Effect.h"
 
 #include <QFile>

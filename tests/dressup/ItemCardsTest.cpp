@@ -1,7 +1,7 @@
 #include "dressup/PlayFixture.h"
 
-#include "dressup/ItemCardState.h"
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
+#include "game/state/ItemCardState.h"
 
 namespace velmora {
 namespace {

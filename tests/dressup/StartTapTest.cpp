@@ -2,7 +2,7 @@
 
 #include "audio/GameAudio.h"
 #include "dressup/HairTransition.h"
-#include "dressup/ItemCardState.h"
+#include "game/state/ItemCardState.h"
 #include "platform/animations/BitmapListAnimation.h"
 #include "platform/effects/BlurTransitionEffect.h"
 

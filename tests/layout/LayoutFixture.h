@@ -3,8 +3,8 @@
 #include "app/FormFixture.h"
 #include "assets/ResourcePack.h"
 #include "assets/ResourcePackWriter.h"
-#include "layout/IconTable.h"
-#include "layout/LayoutConstants.h"
+#include "game/IconTable.h"
+#include "game/LayoutConstants.h"
 #include "layout/ResizeLayout.h"
 #include "platform/Nodes.h"
 #include "support/FakeDevices.h"
@@ -42,7 +42,7 @@ protected:
     {
         createForm(Devices { nullptr, &screen, DeviceClass::Desktop, &window });
         GameState& s = state();
-        s.DeviceKind = 1;
+        s.DeviceKind = DeviceClass::Desktop;
         s.AssetsLoaded = true;
         // The background plane lies at Z 10 behind a camera at Z -11 and is designed square.
         s.BackgroundScale = 19.0 / 11.0;

@@ -1,7 +1,7 @@
 #include "dressup/PlayFixture.h"
 
 #include "audio/GameAudio.h"
-#include "layout/IconTable.h"
+#include "game/IconTable.h"
 #include "platform/animations/PathAnimation.h"
 
 namespace velmora {

@@ -17,7 +17,7 @@ using testing::FakeScreen;
 
 struct ViewCase {
     const char* name;
-    int deviceKind;
+    DeviceClass deviceKind;
     std::optional<FakeScreen> screen;
     bool fullScreen;
     double captionHeight;
@@ -53,19 +53,19 @@ TEST_P(UpdateViewMetricsTest, MeasuresTheView)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UpdateViewMetricsTest,
-    ::testing::Values(ViewCase { "DesktopClientSize", DeviceKindDesktop, FakeScreen(1, 1), false, 0, 630, 450, 1, 1 },
-        ViewCase { "TabletClientSize", DeviceKindTablet, FakeScreen(1, 1), false, 0, 630, 450, 1, 1 },
-        ViewCase { "PhoneClientSize", DeviceKindPhone, FakeScreen(1, 1), false, 0, 630, 450, 1, 1 },
-        ViewCase { "UnknownDeviceClientSize", 0, std::nullopt, false, 0, 630, 450, 1, 1 },
+    ::testing::Values(ViewCase { "DesktopClientSize", DeviceClass::Desktop, FakeScreen(1, 1), false, 0, 630, 450, 1, 1 },
+        ViewCase { "TabletClientSize", DeviceClass::Tablet, FakeScreen(1, 1), false, 0, 630, 450, 1, 1 },
+        ViewCase { "PhoneClientSize", DeviceClass::Phone, FakeScreen(1, 1), false, 0, 630, 450, 1, 1 },
+        ViewCase { "UnknownDeviceClientSize", DeviceClass::Unknown, std::nullopt, false, 0, 630, 450, 1, 1 },
         ViewCase {
-            "FullScreenGivesCaptionAndFrameBack", DeviceKindDesktop, FakeScreen(1, 1), true, 23, 646, 496, 1, 1 },
-        ViewCase { "FullScreenCaptionScaled", DeviceKindDesktop, FakeScreen(1, 2), true, 23, 646, 473, 1, 2 },
-        ViewCase { "FullScreenRoundsHalfDown", DeviceKindDesktop, FakeScreen(1, 1), true, 1.25, 646, 452, 1, 1 },
-        ViewCase { "FullScreenRoundsHalfUp", DeviceKindDesktop, FakeScreen(1, 1), true, 1.75, 646, 454, 1, 1 },
-        ViewCase { "Portrait", DeviceKindTablet, FakeScreen(0, 1.5), false, 0, 630, 450, 0, 1.5 },
-        ViewCase { "InvertedPortrait", DeviceKindTablet, FakeScreen(2, 1), false, 0, 630, 450, 0, 1 },
-        ViewCase { "InvertedLandscape", DeviceKindTablet, FakeScreen(3, 1), false, 0, 630, 450, 1, 1 },
-        ViewCase { "BadScaleKept", DeviceKindTablet, FakeScreen(1, 0), false, 0, 630, 450, 1, 1 }),
+            "FullScreenGivesCaptionAndFrameBack", DeviceClass::Desktop, FakeScreen(1, 1), true, 23, 646, 496, 1, 1 },
+        ViewCase { "FullScreenCaptionScaled", DeviceClass::Desktop, FakeScreen(1, 2), true, 23, 646, 473, 1, 2 },
+        ViewCase { "FullScreenRoundsHalfDown", DeviceClass::Desktop, FakeScreen(1, 1), true, 1.25, 646, 452, 1, 1 },
+        ViewCase { "FullScreenRoundsHalfUp", DeviceClass::Desktop, FakeScreen(1, 1), true, 1.75, 646, 454, 1, 1 },
+        ViewCase { "Portrait", DeviceClass::Tablet, FakeScreen(0, 1.5), false, 0, 630, 450, 0, 1.5 },
+        ViewCase { "InvertedPortrait", DeviceClass::Tablet, FakeScreen(2, 1), false, 0, 630, 450, 0, 1 },
+        ViewCase { "InvertedLandscape", DeviceClass::Tablet, FakeScreen(3, 1), false, 0, 630, 450, 1, 1 },
+        ViewCase { "BadScaleKept", DeviceClass::Tablet, FakeScreen(1, 0), false, 0, 630, 450, 1, 1 }),
     [](const ::testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
 
 TEST(UpdateViewMetrics, UnknownOrientationAndMissingServiceKeepWhatWasThere)

@@ -1,6 +1,6 @@
 #include "overlays/OverlayFixture.h"
 
-#include "assets/AssetNames.h"
+#include "game/AssetNames.h"
 #include "platform/GameHost.h"
 #include "platform/TrackBarNode.h"
 #include "support/FakeCamera.h"

@@ -1,7 +1,7 @@
 #include "overlays/OverlayFixture.h"
 
 #include "audio/GameAudio.h"
-#include "dressup/ItemCatalogue.h"
+#include "game/ItemCatalogue.h"
 #include "platform/animations/BitmapListAnimation.h"
 
 namespace velmora {

@@ -1,10 +1,10 @@
 #include "Body.h"
 
-#include "Landmarks.h"
 #include "Cards.h"
+#include "Landmarks.h"
 #include "Paint.h"
 #include "Registry.h"
-#include "assets/AssetNames.h"
+#include "game/AssetNames.h"
 
 #include <iterator>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "Landmarks.h"
 #include "Paint.h"
 #include "Registry.h"
-#include "assets/AssetNames.h"
+#include "game/AssetNames.h"
 
 // The cards that are not items: the two page arrows (plain and pressed), the worn-item doll and the pointing hand
 // of the help animation.

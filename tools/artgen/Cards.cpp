@@ -3,7 +3,7 @@
 #include "Body.h"
 #include "Landmarks.h"
 #include "Paint.h"
-#include "assets/AssetNames.h"
+#include "game/AssetNames.h"
 
 #include <algorithm>
 #include <cmath>

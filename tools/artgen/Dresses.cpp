@@ -1,11 +1,11 @@
 #include "Body.h"
-#include "Doll.h"
 #include "Cards.h"
+#include "Doll.h"
 #include "Landmarks.h"
 #include "Paint.h"
 #include "Registry.h"
-#include "assets/AssetNames.h"
-#include "dressup/ItemCatalogue.h"
+#include "game/AssetNames.h"
+#include "game/ItemCatalogue.h"
 
 #include <cmath>
 #include <vector>

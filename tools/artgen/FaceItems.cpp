@@ -4,7 +4,7 @@
 #include "Lips.h"
 #include "Paint.h"
 #include "Registry.h"
-#include "dressup/ItemCatalogue.h"
+#include "game/ItemCatalogue.h"
 
 #include <cmath>
 #include <numbers>

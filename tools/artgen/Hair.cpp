@@ -1,10 +1,10 @@
 #include "Body.h"
-#include "Doll.h"
 #include "Cards.h"
+#include "Doll.h"
 #include "Landmarks.h"
 #include "Paint.h"
 #include "Registry.h"
-#include "dressup/ItemCatalogue.h"
+#include "game/ItemCatalogue.h"
 
 #include <cmath>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "Landmarks.h"
 #include "Paint.h"
 #include "Registry.h"
-#include "dressup/ItemCatalogue.h"
+#include "game/ItemCatalogue.h"
 
 // Eight hats, each sitting on the crown of the head: crown, sun hat, beret, witch hat, party hat, top hat, flower
 // crown and cap.

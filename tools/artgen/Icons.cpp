@@ -1,7 +1,7 @@
 #include "Cards.h"
 #include "Paint.h"
 #include "Registry.h"
-#include "assets/AssetNames.h"
+#include "game/AssetNames.h"
 
 #include <cmath>
 

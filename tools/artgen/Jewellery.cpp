@@ -3,7 +3,7 @@
 #include "Landmarks.h"
 #include "Paint.h"
 #include "Registry.h"
-#include "dressup/ItemCatalogue.h"
+#include "game/ItemCatalogue.h"
 
 #include <cmath>
 #include <numbers>

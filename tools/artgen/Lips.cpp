@@ -1,7 +1,7 @@
 #include "Lips.h"
 
 #include "Paint.h"
-#include "assets/AssetNames.h"
+#include "game/AssetNames.h"
 
 #include <algorithm>
 #include <cmath>

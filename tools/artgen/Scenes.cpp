@@ -4,8 +4,8 @@
 #include "Lips.h"
 #include "Paint.h"
 #include "Registry.h"
-#include "assets/AssetNames.h"
-#include "dressup/ItemCatalogue.h"
+#include "game/AssetNames.h"
+#include "game/ItemCatalogue.h"
 
 #include <QFont>
 

@@ -22,4 +22,4 @@ set(VELMORA_ARTGEN_SOURCES
 )
 list(TRANSFORM VELMORA_ARTGEN_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_executable(velmora-artgen ${VELMORA_ARTGEN_SOURCES})
-target_link_libraries(velmora-artgen PRIVATE velmora_core Qt6::Gui)
+target_link_libraries(velmora-artgen PRIVATE velmora_game Qt6::Gui)

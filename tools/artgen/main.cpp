@@ -8,7 +8,7 @@
 #include "AppIcon.h"
 #include "Lips.h"
 #include "Registry.h"
-#include "assets/AssetNames.h"
+#include "game/AssetNames.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -8,9 +8,6 @@ class Node;
 struct IconEntry;
 struct PointerEvent;
 
-// The tap test of an icon's click handler (IconTapTest), then the click sound; true when the tap is to be acted on.
-bool AcceptIconTap(const GameContext& context);
-
 // What the release of an answer icon means: the answer of the overlay that is up. The press protocol lets the icon
 // go first and asks for the answer only when no transition or page flip runs.
 class OverlayAnswers {

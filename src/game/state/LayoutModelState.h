@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
 
 namespace velmora {
 

@@ -1,31 +1,15 @@
-#include "layout/ToolPanel.h"
+#include "icons/ToolPanel.h"
 
-#include "assets/AssetNames.h"
 #include "audio/GameAudio.h"
 #include "dressup/ItemCards.h"
+#include "game/AssetNames.h"
 #include "game/GameContext.h"
+#include "game/IconTable.h"
 #include "game/InputGuards.h"
-#include "layout/IconTable.h"
 #include "platform/Nodes.h"
 #include "platform/animations/PathAnimation.h"
 
 namespace velmora {
-
-bool IconInFlight(const Controls& ui, const Node& icon)
-{
-    for (const IconEntry& entry : IconTable)
-        if (entry.FliesWithPanel && ui.*entry.Icon == &icon)
-            return (ui.*entry.Flight)->running();
-    return false;
-}
-
-std::function<void(Node&)> PanelIconClick(const Controls& ui, std::function<void()> click)
-{
-    return [&ui, click = std::move(click)](Node& icon) {
-        if (!IconInFlight(ui, icon))
-            click();
-    };
-}
 
 void ToolPanel::Bind() const
 {

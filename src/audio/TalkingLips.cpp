@@ -1,7 +1,7 @@
-#include "dressup/TalkingLips.h"
+#include "audio/TalkingLips.h"
 
-#include "audio/GameAudio.h"
 #include "game/GameContext.h"
+#include "game/SoundNames.h"
 #include "platform/Nodes.h"
 #include "platform/animations/BitmapListAnimation.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IniDocument.h"
+#include "app/settings/IniDocument.h"
 #include "platform/FileReplacement.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
-#include "assets/AssetNames.h"
+#include "game/AssetNames.h"
 
-#include "dressup/ItemCatalogue.h"
+#include "game/ItemCatalogue.h"
 
 #include <initializer_list>
 

@@ -1,8 +1,8 @@
-#include "dressup/DollPhotoFrame.h"
+#include "camera/DollPhotoFrame.h"
 
 #include "game/Controls.h"
 #include "game/GameState.h"
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
 #include "layout/Placement.h"
 #include "platform/Nodes.h"
 

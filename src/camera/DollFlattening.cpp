@@ -1,8 +1,8 @@
-#include "dressup/DollFlattening.h"
+#include "camera/DollFlattening.h"
 
-#include "dressup/DollPhotoFrame.h"
+#include "camera/DollPhotoFrame.h"
 #include "game/GameContext.h"
-#include "layout/LayoutConstants.h"
+#include "game/LayoutConstants.h"
 #include "platform/Effect.h"
 #include "platform/Nodes.h"
 #include "platform/ScenePainter.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets/AssetNames.h"
+#include "game/AssetNames.h"
 #include "game/Controls.h"
-#include "layout/IconPressState.h"
+#include "game/state/IconPressState.h"
 
 #include <QLatin1StringView>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio/EffectSegmentTable.h"
-#include "audio/MediaTime.h"
+#include "game/SoundNames.h"
+#include "platform/MediaTime.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "layout/ToolLayerInput.h"
+#include "game/ToolLayerInput.h"
 
 #include "game/Controls.h"
 #include "platform/Nodes.h"

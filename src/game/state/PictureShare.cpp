@@ -1,4 +1,4 @@
-#include "assets/PictureShare.h"
+#include "game/state/PictureShare.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
-#include "app/IniDocument.h"
+#include "app/settings/IniDocument.h"
 
-#include "app/IniInteger.h"
-#include "app/IniLines.h"
+#include "app/settings/IniInteger.h"
+#include "app/settings/IniLines.h"
 
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION

@@ -1,7 +1,7 @@
-#include "layout/PhotoAfterTurn.h"
+#include "camera/PhotoAfterTurn.h"
 
-#include "dressup/DollPhotoFrame.h"
-#include "game/CameraLayoutPort.h"
+#include "camera/DollPhotoFrame.h"
+#include "camera/PhotoAlignment.h"
 #include "game/GameContext.h"
 #include "platform/Nodes.h"
 
@@ -30,19 +30,16 @@ void RedrawPhoto(const GameContext& context)
 
 } // namespace
 
-void RecomposeShownPhoto(const GameContext& context)
+void RecomposeShownPhoto(const GameContext& context, bool cameraActive)
 {
-    CameraLayoutPort* camera = context.Camera;
     const GameState& state = context.state;
-    const bool cameraActive = camera && camera->cameraActive();
     // Any new size moves the doll against the background, not only a turn: a resize, full screen and back. A camera
     // stopped for a close holds its last live picture, not the photo.
     const bool stoppedForClose = state.OverlayState == osExitConfirm && state.CameraWasActive;
     if (state.CameraMode != 1 || cameraActive || !state.PhotoTaken || stoppedForClose)
         return;
     RedrawPhoto(context);
-    if (camera)
-        camera->AlignPhotoToDoll();
+    ComposeAlignedPhoto(context);
 }
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "app/IniLines.h"
+#include "app/settings/IniLines.h"
 
 namespace velmora {
 

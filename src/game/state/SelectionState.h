@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dressup/ItemCatalogue.h"
+#include "game/ItemCatalogue.h"
 
 namespace velmora {
 

@@ -1,21 +1,10 @@
 #pragma once
 
-#include <functional>
-
 namespace velmora {
 
 class GameContext;
 class ItemCards;
-class Node;
-struct Controls;
 struct IconEntry;
-
-// True while `icon` flies with the tool panel.
-bool IconInFlight(const Controls& ui, const Node& icon);
-
-// The click handler of a panel icon: runs `click` unless the icon is still in flight. A second quick tap, whose press
-// the guard drops, would still click a flying icon, and the flight's end would then show the icon over what it opened.
-std::function<void(Node&)> PanelIconClick(const Controls& ui, std::function<void()> click);
 
 // The tool panel behind the tools icon: a tap opens it (the cards fly into the tools icon, the colour, settings and
 // photo icons fly out of it to their homes) or closes it (the icons fly back in and vanish, the cards fly out).

@@ -1,4 +1,4 @@
-#include "layout/IconTable.h"
+#include "game/IconTable.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/IniInteger.h"
+#include "app/settings/IniInteger.h"
 
 #include <charconv>
 #include <limits>

@@ -1,13 +1,13 @@
-#include "layout/IconButtons.h"
+#include "icons/IconButtons.h"
 
 #include "audio/GameAudio.h"
 #include "dressup/ItemCards.h"
 #include "game/GameContext.h"
+#include "game/IconTable.h"
 #include "game/InputGuards.h"
+#include "game/LayoutConstants.h"
+#include "game/ToolLayerInput.h"
 #include "layout/DialogIcons.h"
-#include "layout/IconTable.h"
-#include "layout/LayoutConstants.h"
-#include "layout/ToolLayerInput.h"
 #include "platform/Nodes.h"
 
 namespace velmora {
@@ -26,14 +26,6 @@ QPointF ScaledCentre(const Node& icon)
 }
 
 } // namespace
-
-bool AcceptIconTap(const GameContext& context)
-{
-    if (!IconTapTest(context.state, context.controls))
-        return false;
-    context.RequestEffect(ClickEffect);
-    return true;
-}
 
 void IconButtons::Bind() const
 {
