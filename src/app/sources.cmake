@@ -8,6 +8,8 @@ list(APPEND VELMORA_CORE_SOURCES
   src/app/FileLocations.h
   src/app/FormDesign.cpp
   src/app/FormDesign.h
+  src/app/GameTranslation.cpp
+  src/app/GameTranslation.h
   src/app/IniDocument.cpp
   src/app/IniDocument.h
   src/app/IniFile.cpp
@@ -16,6 +18,10 @@ list(APPEND VELMORA_CORE_SOURCES
   src/app/IniInteger.h
   src/app/IniLines.cpp
   src/app/IniLines.h
+  src/app/LanguageChoice.cpp
+  src/app/LanguageChoice.h
+  src/app/LocalisedFiles.cpp
+  src/app/LocalisedFiles.h
   src/app/MainForm.cpp
   src/app/MainForm.h
   src/app/MemoryCheck.cpp

@@ -23,10 +23,11 @@ set(VELMORA_SHELL_SOURCES
 set(VELMORA_SHELL_AUDIO_SOURCES)
 
 # The shell's other windows, in a library of their own so that the tests can open them.
-add_library(velmora_shell_windows STATIC
+set(VELMORA_SHELL_WINDOWS_SOURCES
   src/shell/PrivacyWindow.cpp
   src/shell/PrivacyWindow.h
 )
+add_library(velmora_shell_windows STATIC ${VELMORA_SHELL_WINDOWS_SOURCES})
 target_link_libraries(velmora_shell_windows PUBLIC velmora_core Qt6::Widgets)
 
 # The face detector on dlib, in a library of its own so that velmora-faces and the tests use the program's own.
