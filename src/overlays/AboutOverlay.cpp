@@ -8,6 +8,7 @@
 #include "overlays/WarningCallout.h"
 #include "platform/Nodes.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velmora {
@@ -53,7 +54,8 @@ void AboutOverlay::AboutRectangleMouseDown() const
 {
     const RectangleNode& about = *m_context.controls.AboutRectangle;
     if (about.width() > 0 && about.fill().bitmap.isEmpty())
-        m_context.ShowWarning(QStringLiteral("Error: unable to read image."), WarningTicksStandard);
+        m_context.ShowWarning(
+            QCoreApplication::translate("Callout", "Error: unable to read image."), WarningTicksStandard);
 }
 
 void AboutOverlay::PrivacyIconRectangleClick() const

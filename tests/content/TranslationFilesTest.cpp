@@ -37,11 +37,12 @@ QStringList TranslationFaults(const QByteArray& ts)
         if (element == u"name") {
             context = xml.readElementText();
         } else if (element == u"source") {
-            source = xml.readElementText();
+            // lupdate writes a carriage return as a <byte> element.
+            source = xml.readElementText(QXmlStreamReader::SkipChildElements);
         } else if (element == u"translation") {
             const QString where = context + QStringLiteral(": \"") + source + u'"';
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            const QString translation = xml.readElementText(QXmlStreamReader::SkipChildElements);
             if (type == u"unfinished")
                 faults.append(QStringLiteral("unfinished: ") + where);
             else if (type == u"vanished" || type == u"obsolete")
@@ -70,6 +71,9 @@ void PrintTo(const FaultCase& c, std::ostream* os)
 
 const FaultCase FaultCases[] = {
     { "finished", "<source>Camera %1</source><translation>Kamera %1</translation>", "" },
+    { "a carriage return between lines",
+        "<source>Error:<byte value=\"xd\"/>\n%1</source><translation>Fehler:<byte value=\"xd\"/>\n%1</translation>",
+        "" },
     { "placeholders in another order", "<source>%1: %2</source><translation>%2 – %1</translation>", "" },
     { "a localised placeholder counts as its number", "<source>%1 Mb</source><translation>%L1 MB</translation>", "" },
     { "unfinished", "<source>Camera</source><translation type=\"unfinished\">Kamera</translation>", "unfinished" },
