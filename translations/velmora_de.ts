@@ -249,7 +249,7 @@ Bitte laden Sie das Erweiterungspaket herunter.</translation>
     </message>
     <message>
         <source>Camera not available</source>
-        <translation>Keine Kamera</translation>
+        <translation>Kamera nicht verfügbar</translation>
     </message>
 </context>
 </TS>

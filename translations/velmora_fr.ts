@@ -249,7 +249,7 @@ Vous devez télécharger le pack d’extension.</translation>
     </message>
     <message>
         <source>Camera not available</source>
-        <translation>Pas de caméra</translation>
+        <translation>Caméra non disponible</translation>
     </message>
 </context>
 </TS>
