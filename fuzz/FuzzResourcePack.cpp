@@ -1,18 +1,12 @@
 // libFuzzer target: any bytes as a picture pack. Opens it, looks up every name, reads the first entries and the last
 // by position and by name, and decodes the first few payloads the way the game would.
+#include "FuzzEnvironment.h"
 #include "assets/ResourcePack.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -47,45 +41,20 @@ void addDefaultMaxLen(int* argc, char*** argv)
     *argc += 1;
 }
 
-// Decoders complain about every broken picture; thousands of such lines a second would bury a real finding.
-// Fatal messages still show, and Qt aborts after them, which the fuzzer reports as a crash.
-void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     addDefaultMaxLen(argc, argv);
-    qInstallMessageHandler(dropQtMessages);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt gets its own arguments: libFuzzer's flags are none of its business.
-    static int qtArgc = 1;
-    static char name[] = "fuzz_resource_pack";
-    static char* qtArgv[] = {name, nullptr};
-    static QGuiApplication app(qtArgc, qtArgv);
-    // The pack is rewritten for every input; a memory-backed folder keeps that from dominating the run.
-    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                 ? QStringLiteral("/dev/shm/velmora-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/velmora-fuzz-XXXXXX"));
-    g_packPath = dir.filePath(QStringLiteral("fuzz.obb"));
-    QImageReader::setAllocationLimit(DecodeLimitMegabytes);
-    // Image plugins load on first use and stay loaded; doing that here keeps it out of the leak checks.
-    QImage::fromData(QByteArrayLiteral("warm up every image plugin"));
+    StartQtForFuzzing("fuzz_resource_pack", DecodeLimitMegabytes);
+    g_packPath = FuzzScratchFolder() + QStringLiteral("/fuzz.obb");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    {
-        QFile file(g_packPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    if (!WriteFuzzInput(g_packPath, data, size))
+        return 0;
 
     velmora::ResourcePack pack;
     if (pack.open(g_packPath) != velmora::PackOpenStatus::Opened)

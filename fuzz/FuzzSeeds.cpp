@@ -197,6 +197,44 @@ bool writeSoundSeeds(const QDir& folder)
     return ok;
 }
 
+// Pictures as a grown-up would name them: the usual formats, one larger than the camera's largest size so that the
+// scaled decoding runs, and one turned by its EXIF orientation.
+bool writeCameraPictureSeeds(const QDir& folder)
+{
+    bool ok = true;
+    for (const char* format : { "PNG", "JPEG", "BMP", "GIF", "PPM" })
+        ok &= write(folder, QStringLiteral("tiny.") + QString::fromLatin1(format).toLower(), picture(format, Qt::blue));
+    QImage wide(1600, 900, QImage::Format_RGB32);
+    wide.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    wide.save(&buffer, "JPEG", 10);
+    ok &= write(folder, QStringLiteral("wide.jpeg"), bytes);
+    return ok;
+}
+
+// The policy the game ships, and small pages with what a hostile hand may put in one: pictures from inside and
+// outside the folder, FIFOs and devices, links, stylesheets and nesting.
+bool writePrivacyPolicySeeds(const QDir& folder)
+{
+    QFile shipped(QStringLiteral(VELMORA_SHIPPED_POLICY));
+    bool ok = shipped.open(QIODevice::ReadOnly) && write(folder, QStringLiteral("shipped.html"), shipped.readAll());
+    const std::pair<const char*, const char*> pages[] {
+        { "pictures.html",
+            "<p><img src=\"logo.png\"><img src=\"../secret.png\"><img src=\"file:///dev/zero\">"
+            "<img src=\"data:image/png;base64,AAAA\" width=99999></p>" },
+        { "links.html",
+            "<a href=\"file:///etc/passwd\">a</a><a href=\"https://example.org\">b</a><a href=\"#top\">c</a>" },
+        { "style.html", "<link rel=stylesheet href=\"../style.css\"><style>p { margin: 99999px }</style><p>x" },
+        { "tables.html", "<table><tr><td><table><tr><td><ul><li><ol><li>deep</ol></ul></td></tr></table></td></tr></table>" },
+        { "latin1.html", "<meta charset=\"iso-8859-1\"><p>Caf\xe9 &amp; &#x1F600; &bogus;" },
+    };
+    for (const auto& [name, text] : pages)
+        ok &= write(folder, QString::fromLatin1(name), QByteArray(text));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -211,7 +249,8 @@ int main(int argc, char** argv)
     bool ok = true;
     const std::pair<const char*, bool (*)(const QDir&)> corpora[] { { "resource_pack", writePackSeeds },
         { "settings", writeSettingsSeeds }, { "effect_segment_table", writeSegmentTableSeeds },
-        { "sound", writeSoundSeeds } };
+        { "sound", writeSoundSeeds }, { "camera_picture", writeCameraPictureSeeds },
+        { "privacy_policy", writePrivacyPolicySeeds } };
     for (const auto& [name, writeSeeds] : corpora) {
         const QString folder = root.filePath(QString::fromLatin1(name));
         ok &= QDir().mkpath(folder) && writeSeeds(QDir(folder));

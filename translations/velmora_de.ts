@@ -72,6 +72,10 @@ Bitte laden Sie das Erweiterungspaket herunter.</translation>
         <source>Error: unable to read image.</source>
         <translation>Fehler: Das Bild kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Achtung: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrivacyWindow</name>
@@ -235,6 +239,34 @@ Bitte laden Sie das Erweiterungspaket herunter.</translation>
     <message>
         <source>it is a socket, not a file</source>
         <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>an entry claims more than %1 bytes, more than any picture holds</source>
+        <translation>ein Eintrag gibt mehr als %1 Byte an, mehr als jedes Bild hat</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 elements</source>
+        <translation>sie enthält mehr als %1 Elemente</translation>
+    </message>
+    <message>
+        <source>it is nested more than %1 levels deep</source>
+        <translation>sie ist mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>cannot be written (%1)</source>
+        <translation>kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>sie ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot use &quot;%1&quot; as the camera picture: %2; playing without a camera</source>
+        <translation>„%1“ kann nicht als Kamerabild dienen: %2; es wird ohne Kamera gespielt</translation>
+    </message>
+    <message>
+        <source>no file was named after %1</source>
+        <translation>nach %1 wurde keine Datei angegeben</translation>
     </message>
 </context>
 <context>

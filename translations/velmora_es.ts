@@ -72,6 +72,10 @@ Tienes que descargar el paquete de expansión.</translation>
         <source>Error: unable to read image.</source>
         <translation>Error: no se puede leer la imagen.</translation>
     </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Aviso: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrivacyWindow</name>
@@ -235,6 +239,34 @@ Tienes que descargar el paquete de expansión.</translation>
     <message>
         <source>it is a socket, not a file</source>
         <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>an entry claims more than %1 bytes, more than any picture holds</source>
+        <translation>una entrada indica más de %1 bytes, más de lo que ocupa cualquier imagen</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 elements</source>
+        <translation>contiene más de %1 elementos</translation>
+    </message>
+    <message>
+        <source>it is nested more than %1 levels deep</source>
+        <translation>tiene más de %1 niveles de anidación</translation>
+    </message>
+    <message>
+        <source>cannot be written (%1)</source>
+        <translation>no se puede escribir (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot use &quot;%1&quot; as the camera picture: %2; playing without a camera</source>
+        <translation>no se puede usar «%1» como imagen de la cámara: %2; se juega sin cámara</translation>
+    </message>
+    <message>
+        <source>no file was named after %1</source>
+        <translation>no se indicó ningún archivo después de %1</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,10 @@ Vous devez télécharger le pack d’extension.</translation>
         <source>Error: unable to read image.</source>
         <translation>Erreur&#xa0;: impossible de lire l’image.</translation>
     </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Attention&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrivacyWindow</name>
@@ -235,6 +239,34 @@ Vous devez télécharger le pack d’extension.</translation>
     <message>
         <source>it is a socket, not a file</source>
         <translation>c’est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>an entry claims more than %1 bytes, more than any picture holds</source>
+        <translation>une entrée annonce plus de %1 octets, plus qu’aucune image n’en contient</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 elements</source>
+        <translation>il contient plus de %1 éléments</translation>
+    </message>
+    <message>
+        <source>it is nested more than %1 levels deep</source>
+        <translation>il est imbriqué sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>cannot be written (%1)</source>
+        <translation>impossible d’écrire (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>il dépasse %1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>cannot use &quot;%1&quot; as the camera picture: %2; playing without a camera</source>
+        <translation>impossible d’utiliser «&#xa0;%1&#xa0;» comme image de la caméra&#xa0;: %2&#xa0;; le jeu continue sans caméra</translation>
+    </message>
+    <message>
+        <source>no file was named after %1</source>
+        <translation>aucun fichier n’a été indiqué après %1</translation>
     </message>
 </context>
 <context>

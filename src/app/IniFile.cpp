@@ -1,11 +1,11 @@
 #include "app/IniFile.h"
 
+#include "platform/FileReplacement.h"
 #include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace velmora {
@@ -89,7 +89,7 @@ QString IniFile::saveProblem() const
     return m_readProblem.isEmpty() ? folderProblem() : m_readProblem;
 }
 
-QString IniFile::save()
+QString IniFile::save(const FileWriteCalls& calls)
 {
     if (!m_changed)
         return {};
@@ -100,19 +100,11 @@ QString IniFile::save()
     if (!text)
         return atPath(m_path, why);
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        const QString folderFault = folderProblem();
-        return folderFault.isEmpty() ? atPath(m_path, file.errorString()) : folderFault;
-    }
-    if (file.write(*text) != text->size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return atPath(m_path, error);
-    }
-    if (!file.commit())
-        return atPath(m_path, file.errorString());
-    return {};
+    // A read-only file is the person's wish, kept even though the folder would let it be replaced.
+    const QString folderFault = folderProblem();
+    if (!folderFault.isEmpty())
+        return folderFault;
+    return ReplaceFileWhole(m_path, *text, calls);
 }
 
 } // namespace velmora

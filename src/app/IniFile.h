@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/IniDocument.h"
+#include "platform/FileReplacement.h"
 
 #include <QString>
 
@@ -32,10 +33,11 @@ public:
     // that does not exist or takes no new file. Empty when a save should go through. Names the path at fault.
     QString saveProblem() const;
 
-    // Writes the document through a temporary file in the same folder that then replaces the old one. Does nothing
-    // when nothing was written. Returns why the file could not be replaced (naming the path at fault; the old file
-    // is then untouched), or nothing when it was replaced or needed no writing.
-    QString save();
+    // Writes the document through a temporary file in the same folder that then replaces the old one (see
+    // ReplaceFileWhole; `calls` write it). Does nothing when nothing was written. Returns why the file could not be
+    // replaced (naming the path at fault; the old file is then untouched), or nothing when it was replaced or needed
+    // no writing.
+    QString save(const FileWriteCalls& calls = SystemFileWriteCalls());
 
     // What reading the file gave: its text, and why it must not be saved over.
     struct ReadSettings;

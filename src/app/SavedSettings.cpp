@@ -145,7 +145,7 @@ QString LoadSavedSettings(GameState& state)
     return file.saveProblem();
 }
 
-QString SaveSettings(const GameState& state)
+QString SaveSettings(const GameState& state, const FileWriteCalls& calls)
 {
     // Selections that were never loaded are only the defaults; writing them would overwrite the player's.
     if (!state.AssetsLoaded)
@@ -168,7 +168,7 @@ QString SaveSettings(const GameState& state)
     writeIfDifferent(file, MusicVolumeKey, musicPercentToKeep(state), FullVolumePercent);
     writeIfDifferent(file, EffectsVolumeKey, effectsPercentToKeep(state), FullVolumePercent);
     writeIfDifferent(file, SoundMutedKey, state.SoundMuted ? 1 : 0, 0);
-    return file.save();
+    return file.save(calls);
 }
 
 namespace {
@@ -193,7 +193,8 @@ void LoadSavedSettings(const GameContext& context)
 
 void SaveSettings(const GameContext& context)
 {
-    tellNotRemembered(context, SaveSettings(context.state));
+    const FileWriteCalls* calls = context.devices.FileWrites;
+    tellNotRemembered(context, SaveSettings(context.state, calls ? *calls : SystemFileWriteCalls()));
 }
 
 std::vector<double> SavedValuesOf(const GameState& state)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileReplacement.h"
+
 #include <QString>
 
 #include <vector>
@@ -19,7 +21,8 @@ QString LoadSavedSettings(GameState& state);
 // Writes the worn items and the sound back to state.IniPath, touching only the keys whose value differs, and only
 // once the start-up load has run (otherwise the file stays exactly as it was). A file that cannot be written is left
 // intact; returns why (naming the path at fault), or nothing when the save went through or had nothing to write.
-QString SaveSettings(const GameState& state);
+// `calls` write the file.
+QString SaveSettings(const GameState& state, const FileWriteCalls& calls = SystemFileWriteCalls());
 
 // The same two for the form: a doll that cannot be remembered is told once per run, with the reason, in the warning
 // callout and on standard error.

@@ -124,6 +124,14 @@ PackDamage ResourcePack::readIndex()
     if (offsetLines.size() / OffsetLinesPerEntry < nameLines.size())
         return PackDamage::TooFewOffsetLines;
 
+    // An entry claiming more than any picture holds makes the whole index a lie: in a sparse file of a few
+    // megabytes that looks like gigabytes, every such entry would otherwise be read in full.
+    for (qsizetype i = 0; i < nameLines.size(); ++i) {
+        const std::optional<qint32> size = parseIndexNumber(offsetLines[OffsetLinesPerEntry * i + 1]);
+        if (size && *size > MaxEntryLength)
+            return PackDamage::EntryTooLarge;
+    }
+
     m_names.reserve(nameLines.size());
     m_entries.reserve(nameLines.size());
     for (qsizetype i = 0; i < nameLines.size(); ++i) {
@@ -190,6 +198,9 @@ QString describe(PackDamage damage)
         return QCoreApplication::translate("Reasons", "the offset block has fewer than two lines per name");
     case PackDamage::NoEntries:
         return QCoreApplication::translate("Reasons", "the index names no pictures");
+    case PackDamage::EntryTooLarge:
+        return QCoreApplication::translate("Reasons", "an entry claims more than %1 bytes, more than any picture holds")
+            .arg(MaxEntryLength);
     }
     return {};
 }

@@ -27,6 +27,7 @@ enum class PackDamage {
     NonAsciiByte,
     TooFewOffsetLines,
     NoEntries,
+    EntryTooLarge,
 };
 
 // Why one entry cannot be read; the rest of the pack stays usable.

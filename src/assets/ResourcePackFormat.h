@@ -15,6 +15,9 @@ inline constexpr qint64 LargestPosition = std::numeric_limits<qint32>::max();
 // The most either index block may hold: the names or offsets of some 800 000 pictures, far beyond any pack of this
 // game, and small enough that a header claiming more is damage found before anything is read.
 inline constexpr qint64 MaxIndexBlockLength = 16 * 1024 * 1024;
+// The most one payload may hold: the largest picture of the game, a full-HD background, is a few megabytes, and even
+// uncompressed under 8 MB. An entry claiming more is a lie found before anything of it is allocated.
+inline constexpr qint64 MaxEntryLength = 64 * 1024 * 1024;
 // The index blocks are 7-bit ASCII.
 inline constexpr int HighestTextByte = 127;
 // The offset block holds this many lines per entry: the offset, then the size.

@@ -11,6 +11,7 @@ namespace velmora {
 
 class CameraDevice;
 class FaceDetector;
+class FileWriteCalls;
 
 // Asks the machine how much memory is installed.
 class MemoryQuery {
@@ -78,6 +79,8 @@ struct Devices {
     PrivacyPolicyWindow* Privacy = nullptr;
     // Finds the faces in a photo; null where there is none, and every photo then stays as taken.
     FaceDetector* FaceDetection = nullptr;
+    // How the settings file's new text reaches the disk; null writes through the system directly.
+    const FileWriteCalls* FileWrites = nullptr;
 };
 
 } // namespace velmora

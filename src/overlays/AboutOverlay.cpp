@@ -9,7 +9,6 @@
 #include "platform/Nodes.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace velmora {
 
@@ -60,11 +59,9 @@ void AboutOverlay::AboutRectangleMouseDown() const
 
 void AboutOverlay::PrivacyIconRectangleClick() const
 {
-    // A grown-up's button: no tap test, no sound.
-    const QString& path = m_context.state.PrivacyPolicyPath;
-    PrivacyPolicyWindow* window = m_context.devices.Privacy;
-    if (window && QFileInfo(path).isFile())
-        window->showPolicy(path);
+    // A grown-up's button: no tap test, no sound. The window opens even without a policy to show, and says why.
+    if (PrivacyPolicyWindow* window = m_context.devices.Privacy)
+        window->showPolicy(m_context.state.PrivacyPolicyPath);
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "overlays/PrivacyPolicyFile.h"
 
+#include "overlays/PolicyMarkupShape.h"
 #include "platform/RegularFile.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,11 @@ PrivacyPolicyDocument ReadPrivacyPolicy(const QString& path)
     QStringDecoder decoder = QStringDecoder::decoderForHtml(file.bytes);
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);
-    return { decoder.decode(file.bytes), {} };
+    QString html = decoder.decode(file.bytes);
+    const QString shape = PolicyMarkupProblem(html);
+    if (!shape.isEmpty())
+        return { {}, shape };
+    return { std::move(html), {} };
 }
 
 } // namespace velmora

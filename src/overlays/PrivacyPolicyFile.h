@@ -16,6 +16,7 @@ inline constexpr qint64 MaxPrivacyPolicyBytes = 1024 * 1024;
 // Reads the policy at `path` without ever waiting on it: a FIFO, device or folder there is refused, as is a file
 // larger than MaxPrivacyPolicyBytes. The window gives the text to its browser rather than the path, so that the
 // browser never opens the file itself. The text is decoded as its own charset declaration says (UTF-8 otherwise).
+// A document too deeply nested or with too many elements for the browser is refused too (see PolicyMarkupProblem).
 PrivacyPolicyDocument ReadPrivacyPolicy(const QString& path);
 
 } // namespace velmora

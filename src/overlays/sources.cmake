@@ -9,8 +9,12 @@ list(APPEND VELMORA_CORE_SOURCES
   src/overlays/LeaveOverlay.cpp
   src/overlays/LeaveOverlay.h
   src/overlays/OverlayState.h
+  src/overlays/PolicyMarkupShape.cpp
+  src/overlays/PolicyMarkupShape.h
   src/overlays/PrivacyPolicyFile.cpp
   src/overlays/PrivacyPolicyFile.h
+  src/overlays/PrivacyPolicyResources.cpp
+  src/overlays/PrivacyPolicyResources.h
   src/overlays/SettingsOverlay.cpp
   src/overlays/SettingsOverlay.h
   src/overlays/SettingsSnapshot.cpp

@@ -27,6 +27,11 @@ QImage CroppedTo(const QImage& picture, QSize size)
 
 } // namespace
 
+PictureRead ReadCameraPicture(const QString& path)
+{
+    return ReadPictureFile(path, { MaxCameraPictureBytes, CameraPictureDecodeMegabytes, LargestCameraPicture });
+}
+
 PictureCamera::PictureCamera(Clock& clock, QImage picture)
     // In the game's own pixel format, so a delivered picture is shared, never converted.
     : m_picture(std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied))

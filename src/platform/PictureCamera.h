@@ -2,6 +2,7 @@
 
 #include "platform/CameraDevice.h"
 #include "platform/Clock.h"
+#include "platform/PictureFile.h"
 
 #include <QImage>
 
@@ -33,5 +34,18 @@ private:
     Timer m_ticks;
     bool m_waiting = false;
 };
+
+// The most a picture camera films: a webcam's HD mode. A larger picture (a phone's 48-megapixel photo) is decoded
+// down to it once, when read, so that every frame costs what a webcam's would and the picture fits in memory.
+inline constexpr QSize LargestCameraPicture { 1280, 720 };
+// A phone photo is some 20 MB; a file far beyond that is no photo.
+inline constexpr qint64 MaxCameraPictureBytes = 128 * 1024 * 1024;
+// Enough for a picture decoded at LargestCameraPicture (or an eighth of a photo's size on the way), far below what a
+// 48-megapixel photo would need in full.
+inline constexpr int CameraPictureDecodeMegabytes = 64;
+
+// Reads the picture for a picture camera from `path` (see ReadPictureFile): never waits on what stands there and
+// brings a large picture down to fit LargestCameraPicture.
+PictureRead ReadCameraPicture(const QString& path);
 
 } // namespace velmora

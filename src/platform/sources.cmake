@@ -18,6 +18,8 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/DirtyRegion.h
   src/platform/Effect.h
   src/platform/FaceDetector.h
+  src/platform/FileReplacement.cpp
+  src/platform/FileReplacement.h
   src/platform/GameHost.h
   src/platform/ImageNode.cpp
   src/platform/ImageNode.h
@@ -27,6 +29,8 @@ list(APPEND VELMORA_CORE_SOURCES
   src/platform/Node.h
   src/platform/Nodes.h
   src/platform/PictureBlit.cpp
+  src/platform/PictureFile.cpp
+  src/platform/PictureFile.h
   src/platform/PictureBlit.h
   src/platform/PictureCamera.cpp
   src/platform/PictureCamera.h

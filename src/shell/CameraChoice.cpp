@@ -1,13 +1,12 @@
 #include "shell/CameraChoice.h"
 
+#include "overlays/WarningCallout.h"
 #include "platform/PictureCamera.h"
+#include "platform/RegularFile.h"
 #include "shell/QtCameraDevice.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QTimer>
-
-#include <cstdio>
 
 namespace velmora {
 
@@ -15,35 +14,39 @@ namespace {
 
 const QString CameraPictureOption = QStringLiteral("--camera-picture");
 
-void ReportUnreadablePicture(const QString& path, const QString& reason)
+// Said on standard error at once, for whoever started the game from a terminal, and kept for the callout.
+CameraChoice Unusable(const QString& path, const QString& reason)
 {
-    std::fprintf(stderr, "velmora: cannot use \"%s\" as the camera picture: %s; playing without a camera\n",
-        qUtf8Printable(path), qUtf8Printable(reason));
+    const QString problem
+        = QCoreApplication::translate("Reasons", "cannot use \"%1\" as the camera picture: %2; playing without a camera")
+              .arg(path, reason);
+    ReportToStandardError(problem);
+    return { nullptr, problem };
 }
 
 } // namespace
 
-std::unique_ptr<CameraDevice> ChooseCamera(const QStringList& arguments, Clock& clock)
+CameraChoice ChooseCamera(const QStringList& arguments, Clock& clock)
 {
     const qsizetype option = arguments.indexOf(CameraPictureOption);
     if (option < 0) {
         auto webcams = std::make_unique<QtCameraDevice>();
         QTimer::singleShot(0, QCoreApplication::instance(), [camera = webcams.get()] { camera->findCameras(); });
-        return webcams;
+        return { std::move(webcams), {} };
     }
-    if (option + 1 >= arguments.size()) {
-        ReportUnreadablePicture(QString(), QStringLiteral("no file was named after ") + CameraPictureOption);
-        return nullptr;
-    }
+    if (option + 1 >= arguments.size())
+        return Unusable(QString(), QCoreApplication::translate("Reasons", "no file was named after %1").arg(CameraPictureOption));
     const QString path = arguments[option + 1];
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        ReportUnreadablePicture(path, reader.errorString());
-        return nullptr;
-    }
-    return std::make_unique<PictureCamera>(clock, picture);
+    PictureRead read = ReadCameraPicture(path);
+    if (!read.problem.isEmpty())
+        return Unusable(path, read.problem);
+    return { std::make_unique<PictureCamera>(clock, std::move(read.picture)), {} };
+}
+
+void ShowCameraPictureProblem(const GameContext& context, const QString& problem)
+{
+    if (!problem.isEmpty())
+        WarningCallout(context).ShowWarning(QCoreApplication::translate("Callout", "Warning: %1.").arg(problem), WarningTicksLong);
 }
 
 } // namespace velmora

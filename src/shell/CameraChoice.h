@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <memory>
@@ -8,10 +9,20 @@ namespace velmora {
 
 class CameraDevice;
 class Clock;
+class GameContext;
 
-// The camera the program uses: with `--camera-picture FILE` a camera that films that picture, otherwise the machine's
-// webcams (searched for once the event loop runs). A picture that cannot be read is reported on standard error and
-// the game runs without a camera (null).
-std::unique_ptr<CameraDevice> ChooseCamera(const QStringList& arguments, Clock& clock);
+// The camera the program uses, or none with the reason why.
+struct CameraChoice {
+    std::unique_ptr<CameraDevice> camera;
+    QString problem; // for the grown-up who named a picture that cannot be filmed; empty otherwise
+};
+
+// With `--camera-picture FILE` a camera that films that picture, otherwise the machine's webcams (searched for once
+// the event loop runs). A picture that cannot be read (a FIFO, a folder or a device is refused at once) is reported
+// on standard error and the game runs without a camera.
+CameraChoice ChooseCamera(const QStringList& arguments, Clock& clock);
+
+// Tells the grown-up in the game's callout why the named picture is not filmed; nothing when `problem` is empty.
+void ShowCameraPictureProblem(const GameContext& context, const QString& problem);
 
 } // namespace velmora

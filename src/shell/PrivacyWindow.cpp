@@ -1,8 +1,11 @@
 #include "shell/PrivacyWindow.h"
 
 #include "overlays/PrivacyPolicyFile.h"
+#include "overlays/PrivacyPolicyResources.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -31,8 +34,25 @@ int RoundEven(double value)
 
 } // namespace
 
+// A text browser that loads nothing by itself: the policy's pictures come only from the resource folder, through the
+// game's own bounded reader, and its links never lead inside the window.
+class PolicyBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    void setResourceFolder(const QString& folder) { m_resourceFolder = folder; }
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        return LoadPrivacyPolicyResource(m_resourceFolder, type, name);
+    }
+
+private:
+    QString m_resourceFolder;
+};
+
 PrivacyWindow::PrivacyWindow()
-    : m_browser(new QTextBrowser(this))
+    : m_browser(new PolicyBrowser(this))
     , m_okButton(new QPushButton(QCoreApplication::translate("PrivacyWindow", "OK"), this))
 {
     setWindowTitle(QCoreApplication::translate("PrivacyWindow", "\"Velmora\" Privacy Policy"));
@@ -40,8 +60,11 @@ PrivacyWindow::PrivacyWindow()
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, PalePink);
     setPalette(palette);
-    // Links to elsewhere go to the system's browser; only local documents are shown here.
-    m_browser->setOpenExternalLinks(true);
+    // The browser follows no link itself: a file: link would show any file of the computer in the window.
+    m_browser->setOpenLinks(false);
+    m_browser->setOpenExternalLinks(false);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { LinkClick(link); });
+    m_openLink = [](const QUrl& link) { QDesktopServices::openUrl(link); };
     m_okButton->setFixedSize(OkButtonSize);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
@@ -58,6 +81,7 @@ void PrivacyWindow::showPolicy(const QString& path)
 void PrivacyWindow::load(const QString& path)
 {
     // The browser gets the text, never the path: it cannot then wait on a FIFO or read a huge file put there.
+    m_browser->setResourceFolder(QFileInfo(path).absolutePath());
     const PrivacyPolicyDocument document = ReadPrivacyPolicy(path);
     if (document.problem.isEmpty())
         m_browser->setHtml(document.html);
@@ -65,6 +89,20 @@ void PrivacyWindow::load(const QString& path)
         m_browser->setPlainText(
             QCoreApplication::translate("PrivacyWindow", "The privacy policy cannot be shown.\n%1: %2")
                 .arg(path, document.problem));
+}
+
+QTextBrowser& PrivacyWindow::browser()
+{
+    return *m_browser;
+}
+
+void PrivacyWindow::LinkClick(const QUrl& link)
+{
+    // A link within the page moves the page; a link to the web or to mail goes to the system's programs.
+    if (link.isRelative() && link.path().isEmpty() && link.hasFragment())
+        m_browser->scrollToAnchor(link.fragment());
+    else if (OpensInSystemBrowser(link))
+        m_openLink(link);
 }
 
 void PrivacyWindow::FormShow()

@@ -4,15 +4,21 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QUrl>
+
+#include <functional>
 
 class QPushButton;
 class QTextBrowser;
 
 namespace velmora {
 
+class PolicyBrowser;
+
 // The privacy policy window: a second top-level window of the program, pale pink, with the policy document in a text
 // browser and an OK button beneath it. Made once at start and shown modally whenever the game asks; nothing in the
-// document runs, and a link to outside opens in the system's browser.
+// document runs, it shows pictures only from the policy's own folder, and only web and mail links open, in the
+// system's programs.
 class PrivacyWindow final : public QDialog, public PrivacyPolicyWindow {
 public:
     PrivacyWindow();
@@ -26,10 +32,15 @@ public:
     void load(const QString& path);
     // Takes 90 % of the main window's size and centres itself on the main window's screen.
     void FormShow();
+    // A link in the policy was clicked: a link within the page scrolls to its place, an http, https or mailto link
+    // goes to the system's programs, and any other does nothing.
+    void LinkClick(const QUrl& link);
+    // What opens a web or mail link; the system's programs unless a test listens instead.
+    void setLinkOpener(std::function<void(const QUrl&)> open) { m_openLink = std::move(open); }
     // The OK button: closes the window, ending the modal showing.
     void OkButtonClick();
 
-    QTextBrowser& browser() { return *m_browser; }
+    QTextBrowser& browser();
     QPushButton& okButton() { return *m_okButton; }
 
 protected:
@@ -37,9 +48,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QTextBrowser* m_browser;
+    PolicyBrowser* m_browser;
     QPushButton* m_okButton;
     QPointer<QWidget> m_mainWindow;
+    std::function<void(const QUrl&)> m_openLink;
 };
 
 } // namespace velmora

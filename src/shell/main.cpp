@@ -66,12 +66,12 @@ int main(int argc, char** argv)
     velmora::SystemMemoryQuery memory;
     velmora::QtScreenService screen;
     velmora::WidgetFormWindow formWindow(velmora::FormDesignClientSize);
-    const std::unique_ptr<velmora::CameraDevice> camera = velmora::ChooseCamera(app.arguments(), clock);
+    const velmora::CameraChoice camera = velmora::ChooseCamera(app.arguments(), clock);
     // Made once, hidden, and shown over the game window whenever the privacy icon asks.
     velmora::PrivacyWindow privacy;
     // Its models load when camera mode first begins, not at start: most games never take a photo.
     velmora::DlibFaceDetector faceDetector(velmora::DefaultLandmarkModelPath());
-    const velmora::Devices devices { &memory, &screen, velmora::DeviceClass::Desktop, &formWindow, camera.get(),
+    const velmora::Devices devices { &memory, &screen, velmora::DeviceClass::Desktop, &formWindow, camera.camera.get(),
         &privacy, &faceDetector };
 
     // The form owns the scene; the window that shows it goes first at the end.
@@ -84,6 +84,8 @@ int main(int argc, char** argv)
     window.setHost(&form);
     window.placeCentred(velmora::FormDesignClientSize);
     window.show();
+    // After the start-up load, which may have its own news for the grown-up.
+    velmora::ShowCameraPictureProblem(form.context(), camera.problem);
     // A logout or a termination signal ends the game at once, with the doll kept: the exit question is for a child's
     // tap, not for the system.
     const auto endNow = [&] {

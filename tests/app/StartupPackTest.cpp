@@ -176,7 +176,14 @@ INSTANTIATE_TEST_SUITE_P(Packs, UnusablePackTest,
             [](const QString& path) {
                 MakeSparseFile(path, HeaderField(999'999'000) + HeaderField(900), qint64 { 2 } << 30);
             },
-            "Error: expansion pack is damaged.\r\n(the header claims an index larger than 16777216 bytes)" }));
+            "Error: expansion pack is damaged.\r\n(the header claims an index larger than 16777216 bytes)" },
+        UnusablePackCase { "a sparse file whose entries each claim two gigabytes",
+            [](const QString& path) {
+                MakeSparseFile(path, HandMadePack("0\r\n2000000000\r\n0\r\n2000000000\r\n", "one\r\ntwo\r\n", {}),
+                    qint64 { 2 } << 30);
+            },
+            "Error: expansion pack is damaged.\r\n(an entry claims more than 67108864 bytes, more than any picture "
+            "holds)" }));
 
 TEST_F(StartupPackTest, GoodPackOpensAndTheFirstOfTwoNamesWins)
 {

@@ -184,6 +184,29 @@ TEST(ResourcePack, AnIndexLargerThanAnyPackHoldsIsDamageFoundBeforeReading)
     EXPECT_FALSE(pack.isOpen());
 }
 
+// A sparse pack that looks like 2 GiB, whose every entry claims most of it: refused as damaged at the index, before a
+// byte of any payload is allocated or read.
+TEST(ResourcePack, EntriesLyingAboutTheirSizeMakeThePackDamaged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pack.obb"));
+    constexpr qint64 TwoGiB = qint64 { 2 } << 30;
+    QByteArray offsets;
+    QByteArray names;
+    for (int i = 0; i < 3; ++i) {
+        offsets += "0\r\n2000000000\r\n";
+        names += "background_00" + QByteArray::number(i) + "\r\n";
+    }
+    ASSERT_TRUE(MakeSparseFile(path, indexed(offsets, names, {}), TwoGiB));
+    ResourcePack pack;
+    EXPECT_EQ(pack.open(path), Damaged);
+    EXPECT_EQ(pack.damage(), PackDamage::EntryTooLarge);
+    EXPECT_EQ(pack.failureReason(),
+        QStringLiteral("an entry claims more than 67108864 bytes, more than any picture holds"));
+    EXPECT_EQ(pack.entryCount(), 0);
+    EXPECT_EQ(pack.readEntryAt(0).status, PackReadStatus::NotFound);
+}
+
 struct UnopenableCase {
     const char* label;
     std::function<void(const QString& path)> build;

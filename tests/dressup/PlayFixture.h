@@ -21,7 +21,8 @@ protected:
         QDir().mkpath(programFolder());
         ASSERT_TRUE(QFile::link(QStringLiteral(VELMORA_BUILD_DIR "/Velmora_resources"),
             programFolder() + QStringLiteral("Velmora_resources")));
-        createForm(Devices { nullptr, &m_screen, DeviceClass::Desktop, &m_window, camera(), nullptr, faceDetector() });
+        createForm(Devices { nullptr, &m_screen, DeviceClass::Desktop, &m_window, camera(), nullptr, faceDetector(),
+            fileWrites() });
         // The window reports its drawing area before it is shown, as the real one does.
         form().viewResized(m_window.size.width(), m_window.size.height());
     }
@@ -38,6 +39,8 @@ protected:
     // The camera and the face detector the form gets; none unless a fixture brings them.
     virtual CameraDevice* camera() { return nullptr; }
     virtual FaceDetector* faceDetector() { return nullptr; }
+    // How the settings file is written; as the system writes unless a fixture brings a sick disk.
+    virtual const FileWriteCalls* fileWrites() { return nullptr; }
 
     void show() { form().Form3DShow(); }
 

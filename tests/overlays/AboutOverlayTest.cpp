@@ -80,17 +80,15 @@ struct PrivacyCase {
 
 class PrivacyIcon : public AboutOverlayTest, public ::testing::WithParamInterface<PrivacyCase> { };
 
-TEST_P(PrivacyIcon, OpensThePolicyWindowOnlyWhenThereIsAPolicy)
+// Without a policy the window still opens, to say why there is none: a shield that does nothing tells a parent nothing.
+TEST_P(PrivacyIcon, AlwaysOpensThePolicyWindow)
 {
     if (!GetParam().documentThere)
         state().PrivacyPolicyPath = root() + QStringLiteral("/no such folder/Velmora_privacy_policy.html");
     openAbout();
     state().PendingEffect = -1;
     tap(*ui().PrivacyIconRectangle);
-    if (GetParam().documentThere)
-        EXPECT_EQ(privacyWindow.shown, QStringList { state().PrivacyPolicyPath });
-    else
-        EXPECT_TRUE(privacyWindow.shown.isEmpty());
+    EXPECT_EQ(privacyWindow.shown, QStringList { state().PrivacyPolicyPath });
     EXPECT_EQ(state().PendingEffect, -1) << "the grown-ups' window opens without a sound";
     EXPECT_EQ(state().OverlayState, osAbout);
 }

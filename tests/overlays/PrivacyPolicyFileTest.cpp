@@ -1,3 +1,4 @@
+#include "overlays/PolicyMarkupShape.h"
 #include "overlays/PrivacyPolicyFile.h"
 #include "support/HostileFiles.h"
 
@@ -45,6 +46,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrivacyPolicyFileTest,
         PolicyCase { "sparseGigabyte", [](const QString& p) { MakeSparseFile(p, "<p>", qint64 { 1 } << 30); }, "",
             "larger than 1048576 bytes" }),
     [](const ::testing::TestParamInfo<PolicyCase>& info) { return std::string(info.param.label); });
+
+QString Repeated(const char* part, int times)
+{
+    return QString::fromLatin1(part).repeated(times);
+}
+
+struct ShapeCase {
+    const char* label;
+    QString html;
+    const char* problem;
+};
+
+class PolicyMarkupShapeTest : public ::testing::TestWithParam<ShapeCase> { };
+
+// The text browser freezes for minutes on a few thousand nested tables and crashes on more; a hand-written page with
+// unclosed paragraphs and list items, pictures and line breaks is never taken for a deep one.
+TEST_P(PolicyMarkupShapeTest, RefusesOnlyWhatTheBrowserCannotLayOut)
+{
+    EXPECT_EQ(PolicyMarkupProblem(GetParam().html), QString::fromLatin1(GetParam().problem));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PolicyMarkupShapeTest,
+    ::testing::Values(
+        ShapeCase { "handWritten",
+            QStringLiteral("<!DOCTYPE html><html><body>") + Repeated("<p>a<br>b<img src=x.png><ul><li>c<li>d</ul>", 500)
+                + Repeated("<b>x</b> 1 < 2 <!-- note -->", 500),
+            "" },
+        ShapeCase { "nestedAtTheLimit", Repeated("<div>", MaxPolicyNesting) + Repeated("</div>", MaxPolicyNesting), "" },
+        ShapeCase { "tablesInTables", Repeated("<table><tr><td>", 2000), "it is nested more than 64 levels deep" },
+        ShapeCase { "selfClosedAddNoDepth", Repeated("<span/>", 1000), "" },
+        ShapeCase { "tooManyElements", Repeated("<br>", MaxPolicyElements + 1), "it holds more than 20000 elements" },
+        ShapeCase { "unclosedLessThans", Repeated("<br", 100000), "it holds more than 20000 elements" }),
+    [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.label); });
+
+TEST(PolicyMarkupShapeTest, TheShippedPolicyIsShown)
+{
+    const PrivacyPolicyDocument shipped
+        = ReadPrivacyPolicy(QStringLiteral(VELMORA_BUILD_DIR "/Velmora_resources/Velmora_privacy_policy.html"));
+    EXPECT_EQ(shipped.problem, QString());
+    EXPECT_TRUE(shipped.html.contains(QStringLiteral("Privacy Policy")));
+}
 
 } // namespace
 } // namespace velmora

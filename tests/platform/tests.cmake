@@ -4,6 +4,7 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/ControlsTest.cpp
   platform/DecodePicturesTest.cpp
   platform/EffectsTest.cpp
+  platform/FileReplacementTest.cpp
   platform/HighDensityTest.cpp
   platform/NewestPictureTest.cpp
   platform/PartialRepaintTest.cpp

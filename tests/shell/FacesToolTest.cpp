@@ -1,5 +1,8 @@
+#include "support/HostileFiles.h"
+
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,26 @@ TEST(FacesToolTest, AnUnreadablePictureIsNamedWithItsReasonAndTheOthersStillAnsw
     EXPECT_TRUE(run.lines[0].startsWith(QStringLiteral("no such photo.png\t")));
     EXPECT_TRUE(run.lines[1].startsWith(QStringLiteral("SOURCES.md\t"))) << "a file that is no picture";
     EXPECT_EQ(run.lines[2], QStringLiteral("chelsea.png\tnone"));
+}
+
+// A name cannot forge a line or a field, and nothing named as a picture makes the tool wait.
+TEST(FacesToolTest, ControlCharactersAreEscapedAndFifosAndFoldersRefusedAtOnce)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString forged = folder.filePath(QStringLiteral("cat\t1 2 3 4\t5 6\t7 8\t9\nface\\x.png"));
+    ASSERT_TRUE(QFile::copy(QDir(PhotosFolder).filePath(QStringLiteral("chelsea.png")), forged));
+    const QString fifo = folder.filePath(QStringLiteral("pipe.png"));
+    ASSERT_TRUE(MakeFifo(fifo));
+    const QString subfolder = folder.filePath(QStringLiteral("photos"));
+    ASSERT_TRUE(QDir().mkdir(subfolder));
+
+    const ToolRun run = RunFacesTool({ forged, fifo, subfolder });
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.lines.size(), 3) << run.lines.join(u'\n').toStdString();
+    EXPECT_EQ(run.lines[0], folder.path() + QStringLiteral("/cat\\t1 2 3 4\\t5 6\\t7 8\\t9\\nface\\\\x.png\tnone"));
+    EXPECT_EQ(run.lines[1], fifo + QStringLiteral("\terror\tit is a named pipe (FIFO), not a file"));
+    EXPECT_EQ(run.lines[2], subfolder + QStringLiteral("\terror\tit is a folder, not a file"));
 }
 
 } // namespace

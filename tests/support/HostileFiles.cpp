@@ -4,7 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
+#include <cerrno>
+
 #include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +90,70 @@ bool UnprivilegedFileAccess::permissionsHoldIn(const QString& folder)
         return true;
     probe.remove();
     return false;
+}
+
+FailingFileWrites::FailingFileWrites(Call failing, int error, size_t bytesBeforeFailing)
+    : m_failing(failing)
+    , m_error(error)
+    , m_bytesBeforeFailing(bytesBeforeFailing)
+{
+}
+
+ssize_t FailingFileWrites::write(int descriptor, const char* data, size_t size) const
+{
+    if (!fails(Call::Write))
+        return FileWriteCalls::write(descriptor, data, size);
+    if (m_written < m_bytesBeforeFailing) {
+        const ssize_t written = FileWriteCalls::write(descriptor, data, std::min(size, m_bytesBeforeFailing - m_written));
+        if (written > 0)
+            m_written += size_t(written);
+        return written;
+    }
+    errno = m_error;
+    return -1;
+}
+
+int FailingFileWrites::fsync(int descriptor) const
+{
+    if (!fails(Call::Fsync))
+        return FileWriteCalls::fsync(descriptor);
+    errno = m_error;
+    return -1;
+}
+
+int FailingFileWrites::close(int descriptor) const
+{
+    const int closed = FileWriteCalls::close(descriptor);
+    if (!fails(Call::Close))
+        return closed;
+    errno = m_error;
+    return -1;
+}
+
+TinyFileSystem::TinyFileSystem(QString folder, int kilobytes)
+    : m_folder(std::move(folder))
+{
+    QDir().mkpath(m_folder);
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    m_mounted = ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+TinyFileSystem::~TinyFileSystem()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+}
+
+bool TinyFileSystem::FillUp(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(1024, 'x');
+    // A block that fits only in part is written in part; the next one then fails.
+    while (file.write(block) > 0) {
+    }
+    return file.error() != QFileDevice::NoError;
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileReplacement.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -49,6 +51,48 @@ public:
 
 private:
     bool m_wasRoot;
+};
+
+// Writes files as a sick disk would: the chosen call fails with the chosen error (ENOSPC, EIO), after letting
+// `bytesBeforeFailing` through when it is the write. Healed, it writes as the system does.
+class FailingFileWrites final : public FileWriteCalls {
+public:
+    enum class Call { Write, Fsync, Close };
+    FailingFileWrites(Call failing, int error, size_t bytesBeforeFailing = 0);
+
+    ssize_t write(int descriptor, const char* data, size_t size) const override;
+    int fsync(int descriptor) const override;
+    int close(int descriptor) const override;
+
+    // From now on every call goes through.
+    void heal() { m_healed = true; }
+
+private:
+    bool fails(Call call) const { return !m_healed && call == m_failing; }
+
+    Call m_failing;
+    int m_error;
+    size_t m_bytesBeforeFailing;
+    mutable size_t m_written = 0;
+    bool m_healed = false;
+};
+
+// A file system of `kilobytes` mounted at `folder` for as long as this lives, where the process may mount one (root
+// may, in most containers too); mounted() says whether it could.
+class TinyFileSystem {
+public:
+    TinyFileSystem(QString folder, int kilobytes);
+    ~TinyFileSystem();
+    TinyFileSystem(const TinyFileSystem&) = delete;
+    TinyFileSystem& operator=(const TinyFileSystem&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    // Fills what is left of it with one file at `path`; true when the file system is then full.
+    static bool FillUp(const QString& path);
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
 };
 
 } // namespace velmora

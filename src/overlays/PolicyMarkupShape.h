@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// Deeper than any page a person writes; the text browser's layout slows beyond use long before a few thousand levels
+// and crashes deeper still.
+inline constexpr int MaxPolicyNesting = 64;
+// Far more elements than a policy needs, few enough that the browser lays them out in a moment.
+inline constexpr int MaxPolicyElements = 20000;
+
+// Why `html` is too deeply nested or holds too many elements for the privacy window, or nothing when it may be
+// shown. Elements that HTML lets stand unclosed (a paragraph, a list item, a table cell) and empty ones (a line break,
+// a picture) add no depth, so a hand-written page is not taken for a deep one.
+QString PolicyMarkupProblem(QStringView html);
+
+} // namespace velmora
