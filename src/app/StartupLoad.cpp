@@ -9,7 +9,6 @@
 #include "layout/LayoutConstants.h"
 #include "layout/StartFrames.h"
 #include "layout/ViewMetrics.h"
-#include "overlays/WarningCallout.h"
 #include "platform/Effect.h"
 #include "platform/Nodes.h"
 #include "platform/Scene.h"
@@ -194,8 +193,8 @@ bool LoadStartupAssets(const GameContext& context, const StartupLoadSteps& steps
     GameState& state = context.state;
     const Controls& ui = context.controls;
 
-    // A message left from form creation (the memory check) must not outlive the load.
-    WarningCallout(context).HideWarning();
+    // The callout is left as form creation left it: hidden, or holding the memory check's warning, which must be
+    // read for its whole time.
     if (state.AssetsLoaded)
         return true;
 

@@ -3,6 +3,7 @@
 #include "assets/AssetNames.h"
 #include "audio/AudioPlayers.h"
 #include "audio/EffectSegmentTable.h"
+#include "dressup/TalkingLips.h"
 #include "game/GameContext.h"
 #include "game/InputGuards.h"
 #include "overlays/WarningCallout.h"
@@ -245,9 +246,10 @@ void GameAudio::SoundEffectsVolumeTrackBarChange() const
     state.EffectsVolume = m_context.controls.SoundEffectsVolumeTrackBar->value();
     m_players.SoundEffectsMediaPlayer.setVolume(static_cast<float>(state.EffectsVolume));
     FollowVolumesWithMuteState();
-    // The lips' own tap handler plays the sample, so the player hears the new volume at once.
+    // The lips play their sample, so the player hears the new volume at once. Letting go of the bar is no press:
+    // arming the press guard here would drop the answer the finger gives next.
     if (state.AssetsLoaded)
-        m_context.controls.LipsRectangle->handleClick();
+        PlayLipsSample(m_context);
 }
 
 void GameAudio::SoundMuteIconRectangleClick() const

@@ -48,6 +48,10 @@ void CameraChoices::PutBackCameraChoices()
     const bool barMoved = ui.CameraResolutionsTrackBar->value() != state.SnapshotResolutionValue;
     if (!barMoved && state.FrontCameraSelected == state.SnapshotFrontCamera)
         return;
+    // No leaves the camera running or stopped as it is now: the camera icon inside started or stopped it with camera
+    // mode, and a stopped camera in camera mode holds a photo on screen. The snapshot's own state would film unseen,
+    // leave camera mode black, or throw the photo away.
+    const bool running = m_camera.cameraActive();
     m_camera.setCameraActive(false);
     if (state.SnapshotFrontCamera)
         m_camera.SelectFrontCamera();
@@ -55,9 +59,7 @@ void CameraChoices::PutBackCameraChoices()
         m_camera.SelectBackCamera();
     m_context.LoadAsset(ui.SwitchFrontAndBackCameraIconRectangle->editFillBitmap(),
         state.SnapshotFrontCamera ? assets::CameraFrontIcon : assets::CameraBackIcon);
-    // No leaves camera mode as the camera icon left it, so the camera runs exactly while camera mode is on; the
-    // snapshot's own state would film unseen, or leave camera mode black, after a tap on the icon inside.
-    m_camera.setCameraActive(state.CameraMode == 1);
+    m_camera.setCameraActive(running);
     m_camera.setCaptureSetting(state.SnapshotCaptureSetting);
     m_camera.UpdateCameraFrameGeometry();
 }

@@ -7,6 +7,7 @@
 #include "dressup/ColourTools.h"
 #include "game/GameContext.h"
 #include "game/InputGuards.h"
+#include "layout/ToolPanel.h"
 #include "platform/Effect.h"
 #include "platform/FaceDetector.h"
 #include "platform/Nodes.h"
@@ -25,7 +26,7 @@ void CameraTools::Bind() const
     const Controls& ui = m_context.controls;
     ui.CameraIconRectangle->onClick = [this](Node&) { CameraIconRectangleClick(); };
     ui.SwitchFrontAndBackCameraIconRectangle->onClick = [this](Node&) { SwitchFrontAndBackCameraIconRectangleClick(); };
-    ui.TakePhotoIconRectangle->onClick = [this](Node&) { TakePhotoIconRectangleClick(); };
+    ui.TakePhotoIconRectangle->onClick = PanelIconClick(ui, [this] { TakePhotoIconRectangleClick(); });
 }
 
 void CameraTools::CameraIconRectangleClick() const

@@ -7,6 +7,7 @@
 #include "game/GameContext.h"
 #include "game/InputGuards.h"
 #include "layout/IconButtons.h"
+#include "layout/ToolPanel.h"
 #include "platform/Nodes.h"
 #include "platform/effects/FillRGBEffect.h"
 #include "platform/effects/HueAdjustEffect.h"
@@ -45,9 +46,9 @@ double SkinSepiaAmount(double v)
 void ColourTools::Bind() const
 {
     const Controls& ui = m_context.controls;
-    ui.ColoredHairIconRectangle->onClick = [this](Node&) { ColoredHairIconRectangleClick(); };
-    ui.ColoredEyeIconRectangle->onClick = [this](Node&) { ColoredEyeIconRectangleClick(); };
-    ui.BlackSkinIconRectangle->onClick = [this](Node&) { BlackSkinIconRectangleClick(); };
+    ui.ColoredHairIconRectangle->onClick = PanelIconClick(ui, [this] { ColoredHairIconRectangleClick(); });
+    ui.ColoredEyeIconRectangle->onClick = PanelIconClick(ui, [this] { ColoredEyeIconRectangleClick(); });
+    ui.BlackSkinIconRectangle->onClick = PanelIconClick(ui, [this] { BlackSkinIconRectangleClick(); });
     ui.ColorPanel->onChange = [this](Node&) { ColorPanelChange(); };
     ui.HueTrackBar->onChange = [this](Node&) { HueTrackBarChange(); };
     ui.BlackSkinTrackBar->onChange = [this](Node&) { BlackSkinTrackBarChange(); };

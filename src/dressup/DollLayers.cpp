@@ -66,13 +66,29 @@ void ArrangeDollLayers(const Controls& ui)
         layer->bringToFront();
 }
 
+bool LipsShown(const GameState& state)
+{
+    const int makeup = state.SelectedMakeup - state.ItemCatalogue[icMakeup].First;
+    return state.CameraMode == 0 && !WearsCostume(state) && !MakeupPaintsLips(makeup);
+}
+
+bool HiddenByCameraMode(const GameContext& context, const Node& layer)
+{
+    const Controls& ui = context.controls;
+    return context.state.CameraMode == 1
+        && (&layer == ui.FaceRectangle || &layer == ui.EyesRectangle || &layer == ui.LipsRectangle
+            || &layer == ui.DressRectangle);
+}
+
 void ApplyVisibilityRules(const GameContext& context)
 {
     GameState& state = context.state;
     const Controls& ui = context.controls;
-    const int makeup = state.SelectedMakeup - state.ItemCatalogue[icMakeup].First;
     const bool costume = WearsCostume(state);
-    ui.LipsRectangle->setVisible(!costume && !MakeupPaintsLips(makeup));
+    ui.LipsRectangle->setVisible(LipsShown(state));
+    // A choice in camera mode must not bring the doll's face or dress back over the child's own picture.
+    if (state.CameraMode == 1)
+        SetVisible({ ui.FaceRectangle, ui.EyesRectangle, ui.DressRectangle }, false);
 
     const std::initializer_list<Node*> coveredByCostume { ui.ColoredHairRectangle, ui.EarringsRectangle,
         ui.HairImageViewer, ui.NecklaceRectangle };
@@ -140,7 +156,7 @@ void LoadItemIntoLayer(const GameContext& context, Node& layer, ItemCategory cat
 {
     context.LoadAsset(layer.editFillBitmap(),
         ItemPictureName(CategoryPictureStem(category), categoryNumber, QString::fromLatin1(catalogue::SuffixBig)));
-    layer.setVisible(true);
+    layer.setVisible(!HiddenByCameraMode(context, layer));
 }
 
 RectangleNode* ItemLayer(const Controls& ui, ItemCategory category)

@@ -26,10 +26,18 @@ bool WearsCostume(const GameState& state);
 // hairstyle and its coloured copy, earrings, lips, coloured eyes, mask, hat, and the start picture in front.
 void ArrangeDollLayers(const Controls& ui);
 
-// Shows or hides the layers that depend on the dress and the make-up: lips under a lip-painting make-up or the
-// costume dress are hidden; the costume dress also hides hair, coloured hair, earrings and necklace and switches
-// coloured hair off, loading the plain hairstyle into the (hidden) viewer. Without the costume, hair shows, and the
-// earrings and the necklace show when they are worn.
+// True when the doll's lips are to be seen: out of camera mode, with neither the costume dress nor a lip-painting
+// make-up over them.
+bool LipsShown(const GameState& state);
+
+// True for the layers of the doll's own face and body (face, eyes, lips, dress) while camera mode puts the child's
+// picture in their place.
+bool HiddenByCameraMode(const GameContext& context, const Node& layer);
+
+// Shows or hides the layers that depend on the dress, the make-up and camera mode: the lips as LipsShown says; in
+// camera mode the face, eyes and dress stay hidden; the costume dress also hides hair, coloured hair, earrings and
+// necklace and switches coloured hair off, loading the plain hairstyle into the (hidden) viewer. Without the costume,
+// hair shows, and the earrings and the necklace show when they are worn.
 void ApplyVisibilityRules(const GameContext& context);
 
 // Scales the hairstyle picture as large as fits the viewer; an empty picture leaves the scale as it was.
@@ -43,7 +51,7 @@ void PrepareColouredHairLayer(const GameContext& context);
 void PlaceLips(const GameContext& context);
 
 // Loads the "_big" picture of `categoryNumber` of `category` into `layer` and shows the layer (also when the picture
-// is missing: the warning says so and the layer keeps what it had).
+// is missing: the warning says so and the layer keeps what it had); a dress waits hidden while camera mode is on.
 void LoadItemIntoLayer(const GameContext& context, Node& layer, ItemCategory category, int categoryNumber);
 
 // The layer that shows the items of `category`; the hairstyle has no rectangle of its own (nullptr).

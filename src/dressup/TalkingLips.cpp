@@ -20,6 +20,11 @@ void BindTalkingLips(const GameContext& context)
 void LipsRectangleClick(const GameContext& context)
 {
     context.state.PressStopwatch.restart();
+    PlayLipsSample(context);
+}
+
+void PlayLipsSample(const GameContext& context)
+{
     PlayLips(context.controls);
     context.RequestEffect(KissEffect);
 }

@@ -14,4 +14,7 @@ void BindTalkingLips(const GameContext& context);
 // A tap on the lips: counts as a press, the lips talk and the kiss sounds.
 void LipsRectangleClick(const GameContext& context);
 
+// The lips talk and the kiss sounds, as for a tap on them, but nothing was pressed: the press guard is left alone.
+void PlayLipsSample(const GameContext& context);
+
 } // namespace velmora

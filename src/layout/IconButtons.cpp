@@ -55,8 +55,9 @@ void IconButtons::Bind() const
             icon.onMouseDown = [this, &entry](Node& sender, const PointerEvent& event) {
                 IconRectangleMouseDown(entry, sender, event);
             };
-            icon.onMouseUp
-                = [this, &entry](Node& sender, const PointerEvent&) { AnswerIconRectangleMouseUp(entry, sender); };
+            icon.onMouseUp = [this, &entry](Node& sender, const PointerEvent& event) {
+                AnswerIconRectangleMouseUp(entry, sender, event);
+            };
             icon.onMouseLeave = [this, &entry](Node& sender) { AnswerIconRectangleMouseLeave(entry, sender); };
             break;
         case IconPressKind::Reduced:
@@ -172,9 +173,14 @@ void IconButtons::IconRectangleMouseLeave(const IconEntry& entry, Node& icon) co
         IconRectangleMouseUp(entry, icon);
 }
 
-void IconButtons::AnswerIconRectangleMouseUp(const IconEntry& entry, Node& icon) const
+void IconButtons::AnswerIconRectangleMouseUp(const IconEntry& entry, Node& icon, const PointerEvent& event) const
 {
+    // Taken before the icon shrinks back: the finger is judged against the icon it pressed.
+    const bool overIcon = icon.containsLocal(event.local);
     if (!LetAnswerIconGo(entry, icon) || IsBusy(m_context.controls))
+        return;
+    // A finger that slid off its answer has changed its mind, as it has on any other icon.
+    if (!overIcon)
         return;
     if (entry.Id == YesIconId) {
         m_answers.YesIconRectangleMouseUp();
@@ -196,6 +202,7 @@ void IconButtons::SoundMuteIconRectangleMouseDown(Node& icon, const PointerEvent
     if (state.PressStopwatch.elapsedMilliseconds() < std::int64_t { state.TapWindowMs })
         return;
     state.PressStopwatch.restart();
+    state.SoundMuteIconHeld = true;
     icon.bringToFront();
     Grow(0, icon, event);
 }
@@ -203,6 +210,10 @@ void IconButtons::SoundMuteIconRectangleMouseDown(Node& icon, const PointerEvent
 void IconButtons::SoundMuteIconRectangleMouseUp(Node& icon) const
 {
     GameState& state = m_context.state;
+    // A dropped press recorded no home: going "home" then would send the icon to wherever the record last pointed.
+    if (!state.SoundMuteIconHeld)
+        return;
+    state.SoundMuteIconHeld = false;
     ReleaseGuard(state);
     icon.setScale(1);
     const IconPressState& record = Record(state, 0);

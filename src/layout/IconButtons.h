@@ -49,14 +49,14 @@ public:
     // The finger slid off the icon: the release, while the press is still held. Once released there is nothing to
     // let go of, and repeating the release would undo what the tap's handler did (the lips of an opened overlay).
     void IconRectangleMouseLeave(const IconEntry& entry, Node& icon) const;
-    // The answer icons' release: the icon is let go and shrinks back; unless a transition or page flip runs, the
-    // overlay answers, and a yes release ends with the leave's placement.
-    void AnswerIconRectangleMouseUp(const IconEntry& entry, Node& icon) const;
+    // The answer icons' release: the icon is let go and shrinks back; when the finger comes up over the icon and no
+    // transition or page flip runs, the overlay answers, and a yes release ends with the leave's placement.
+    void AnswerIconRectangleMouseUp(const IconEntry& entry, Node& icon, const PointerEvent& event) const;
     // The answer icons' leave: the icon shrinks back and the dialog icons are put where the overlay wants them.
     void AnswerIconRectangleMouseLeave(const IconEntry& entry, Node& icon) const;
     // The sound icon's reduced press: it grows around its centre but changes nothing else of the press state.
     void SoundMuteIconRectangleMouseDown(Node& icon, const PointerEvent& event) const;
-    // The sound icon's release: it shrinks back to its home.
+    // The sound icon's release: it shrinks back to its home; a release whose press was dropped does nothing.
     void SoundMuteIconRectangleMouseUp(Node& icon) const;
 
 private:

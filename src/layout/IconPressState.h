@@ -37,6 +37,8 @@ struct IconsState {
     // Home places and press records of the icons, by icon identifier.
     IconPressStates IconPress {};
     bool ToolsPanelOpen = false;
+    // The sound icon's press was accepted and not yet let go; it keeps no identifier in PressedIcon to say so.
+    bool SoundMuteIconHeld = false;
 };
 
 } // namespace velmora

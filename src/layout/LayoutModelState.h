@@ -8,7 +8,6 @@ namespace velmora {
 // orientation, scale, device kind and caption height sit with the other shared fields of the GameState.
 struct LayoutModelState {
     double ViewAspect = 1; // ViewWidth / ViewHeight; 1 while ViewHeight is 0
-    int LastLandscapeOrientation = -1; // orientation at the end of the last complete layout; -1 before the first
     double BackgroundScale = 0; // size of the background plane relative to the view plane
     double BackgroundAspect = 0; // the background's design aspect
     double DollHeightFraction = 0; // set by the start-up load

@@ -30,15 +30,17 @@ void RedrawPhoto(const GameContext& context)
 
 } // namespace
 
-void RecomposePhotoAfterTurn(const GameContext& context)
+void RecomposeShownPhoto(const GameContext& context)
 {
     CameraLayoutPort* camera = context.Camera;
     const GameState& state = context.state;
     const bool cameraActive = camera && camera->cameraActive();
-    if (state.CameraMode != 1 || cameraActive || state.LandscapeOrientation == state.LastLandscapeOrientation)
+    // Any new size moves the doll against the background, not only a turn: a resize, full screen and back. A camera
+    // stopped for a close holds its last live picture, not the photo.
+    const bool stoppedForClose = state.OverlayState == osExitConfirm && state.CameraWasActive;
+    if (state.CameraMode != 1 || cameraActive || !state.PhotoTaken || stoppedForClose)
         return;
-    if (state.PhotoTaken)
-        RedrawPhoto(context);
+    RedrawPhoto(context);
     if (camera)
         camera->AlignPhotoToDoll();
 }

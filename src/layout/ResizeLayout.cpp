@@ -90,8 +90,7 @@ public:
         PlaceSettingsControls(m_context);
         PlaceSettingsIcons(m_context);
         UpdateStartPulseBounds(m_state, m_ui.OutputImageLayer3D->height());
-        RecomposePhotoAfterTurn(m_context);
-        m_state.LastLandscapeOrientation = m_state.LandscapeOrientation;
+        RecomposeShownPhoto(m_context);
         PlaceCardRow(m_context);
     }
 

@@ -7,11 +7,10 @@ namespace velmora {
 
 void SetToolLayerHitTest(const Controls& ui, const Node* keep, bool value)
 {
-    for (const auto& child : ui.ToolsLayer3D->children()) {
-        const NodeKind kind = child->kind();
-        if (kind == NodeKind::Rectangle || kind == NodeKind::CalloutRectangle)
+    // The warning callout, the layer's one callout rectangle, keeps the hit testing it was made with (none).
+    for (const auto& child : ui.ToolsLayer3D->children())
+        if (child->kind() == NodeKind::Rectangle)
             child->setHitTest(child.get() == keep ? true : value);
-    }
 }
 
 } // namespace velmora

@@ -11,6 +11,22 @@
 
 namespace velmora {
 
+bool IconInFlight(const Controls& ui, const Node& icon)
+{
+    for (const IconEntry& entry : IconTable)
+        if (entry.FliesWithPanel && ui.*entry.Icon == &icon)
+            return (ui.*entry.Flight)->running();
+    return false;
+}
+
+std::function<void(Node&)> PanelIconClick(const Controls& ui, std::function<void()> click)
+{
+    return [&ui, click = std::move(click)](Node& icon) {
+        if (!IconInFlight(ui, icon))
+            click();
+    };
+}
+
 void ToolPanel::Bind() const
 {
     const Controls& ui = m_context.controls;
@@ -89,7 +105,8 @@ void ToolPanel::FlyIcons() const
 
 void ToolPanel::IconRectanglePathAnimationFinish(const IconEntry& entry) const
 {
-    (m_context.controls.*entry.Icon)->setVisible(m_context.state.ToolsPanelOpen);
+    const GameState& state = m_context.state;
+    (m_context.controls.*entry.Icon)->setVisible(state.ToolsPanelOpen && state.OverlayState == osPlay);
 }
 
 } // namespace velmora

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <functional>
+
 namespace velmora {
 
 class GameContext;
 class ItemCards;
+class Node;
+struct Controls;
 struct IconEntry;
+
+// True while `icon` flies with the tool panel.
+bool IconInFlight(const Controls& ui, const Node& icon);
+
+// The click handler of a panel icon: runs `click` unless the icon is still in flight. A second quick tap, whose press
+// the guard drops, would still click a flying icon, and the flight's end would then show the icon over what it opened.
+std::function<void(Node&)> PanelIconClick(const Controls& ui, std::function<void()> click);
 
 // The tool panel behind the tools icon: a tap opens it (the cards fly into the tools icon, the colour, settings and
 // photo icons fly out of it to their homes) or closes it (the icons fly back in and vanish, the cards fly out).
@@ -22,7 +33,8 @@ public:
     // A tap on the tools icon: ignored after a hold or while a transition or page flip runs; otherwise the panel
     // opens or closes, the icons of the current mode show and fly, and the click sounds.
     void ToolsIconRectangleClick() const;
-    // The end of a panel icon's flight: it stays shown at its home once the panel is open, hidden once it is closed.
+    // The end of a panel icon's flight: it stays shown at its home once the panel is open, hidden once it is closed
+    // or when an overlay has come up meanwhile (leaving the overlay shows the panel's icons again).
     void IconRectanglePathAnimationFinish(const IconEntry& entry) const;
     // Shows the panel icons of the current mode (colours in doll mode, photo in camera mode) and hides the rest.
     void ShowPanelIcons() const;

@@ -32,8 +32,13 @@ void ExitQuestion::ShowExitConfirmation(bool hidePrivacy) const
 {
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
+    // A question already up is not asked again: the backdrop it shows would read as an overlay to return to.
+    if (state.OverlayState == osExitConfirm)
+        return;
     m_cards.ShowCards(false);
     state.SettingsWasVisible = ui.SettingsRectangle->visible();
+    // No puts the camera back as it is now: running, or stopped with a photo on screen.
+    state.CameraWasActive = m_context.Camera && m_context.Camera->cameraActive();
     if (hidePrivacy)
         ui.PrivacyIconRectangle->setVisible(false);
 
@@ -80,6 +85,10 @@ void ExitQuestion::ExitNo() const
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
     state.ExitConfirmed = false;
+    // A camera shutdown still under way would otherwise stop the camera No just restarted, and then ask to close
+    // again by itself.
+    ui.ExitCameraTimer->setEnabled(false);
+    state.ExitCameraTicks = 0;
     m_cards.SetCardCursor(true);
     ui.ToolsIconRectangle->setHitTest(true);
     SetToolCursors(ui, CursorShape::HandPoint);

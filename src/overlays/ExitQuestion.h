@@ -17,12 +17,14 @@ public:
     }
 
     // Puts the question up: the cards go and stop taking presses, the answer icons come a little larger than usual
-    // onto the exit picture, and only they keep the hand cursor. The privacy icon is hidden when `hidePrivacy`.
+    // onto the exit picture, and only they keep the hand cursor; whether the camera runs is kept for No. The privacy
+    // icon is hidden when `hidePrivacy`. A question already up stays as it is.
     void ShowExitConfirmation(bool hidePrivacy) const;
     // Yes to the question: the close goes through now, with no click sound.
     void ExitYes() const;
-    // No to the question: the question goes and the camera runs again as it did; the settings overlay comes back
-    // (with a fresh snapshot) when it was up, otherwise play.
+    // No to the question: a camera shutdown under way stops, the question goes and the camera runs again, or stays
+    // stopped on its photo, as when the question came; the settings overlay comes back (with a fresh snapshot) when
+    // it was up, otherwise play.
     void ExitNo() const;
 
 private:

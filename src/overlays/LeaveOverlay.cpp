@@ -1,6 +1,7 @@
 #include "overlays/LeaveOverlay.h"
 
 #include "audio/GameAudio.h"
+#include "dressup/DollLayers.h"
 #include "dressup/ItemCards.h"
 #include "game/GameContext.h"
 #include "platform/Nodes.h"
@@ -27,8 +28,10 @@ void LeaveOverlay(const GameContext& context, const ItemCards& cards, OverlayAns
                    ui.SoundMuteIconRectangle, ui.SoundEffectsVolumeTrackBar, ui.BackgroundMusicVolumeTrackBar,
                    ui.BackgroundMusicRectangle, ui.CameraResolutionsRectangle, ui.SoundEffectsRectangle },
         false);
+    // The lips come back only where the doll's rules show them: not over the costume, a make-up that paints its own,
+    // or the camera picture.
     if (answer == OverlayAnswer::Yes) {
-        ui.LipsRectangle->setVisible(true);
+        ui.LipsRectangle->setVisible(LipsShown(state));
         ui.LipsRectangle->setHitTest(true);
     }
     ui.ToolsIconRectangle->setVisible(true);
@@ -37,7 +40,8 @@ void LeaveOverlay(const GameContext& context, const ItemCards& cards, OverlayAns
         SetVisible({ ui.SettingsIconRectangle, ui.ColoredHairIconRectangle }, true);
         // In camera mode the live picture stands where the doll's face and lips would be.
         ui.TakePhotoIconRectangle->setVisible(cameraMode);
-        SetVisible({ ui.ColoredEyeIconRectangle, ui.BlackSkinIconRectangle, ui.LipsRectangle }, !cameraMode);
+        SetVisible({ ui.ColoredEyeIconRectangle, ui.BlackSkinIconRectangle }, !cameraMode);
+        ui.LipsRectangle->setVisible(LipsShown(state));
         ui.LipsRectangle->setHitTest(!cameraMode);
     } else {
         cards.FlyCards(true);

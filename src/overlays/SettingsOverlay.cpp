@@ -8,6 +8,7 @@
 #include "game/InputGuards.h"
 #include "layout/AboutPicture.h"
 #include "layout/DialogIcons.h"
+#include "layout/ToolPanel.h"
 #include "overlays/LeaveOverlay.h"
 #include "overlays/SettingsSnapshot.h"
 #include "platform/Nodes.h"
@@ -29,7 +30,8 @@ bool CameraOffersSettings(const GameContext& context)
 
 void SettingsOverlay::Bind() const
 {
-    m_context.controls.SettingsIconRectangle->onClick = [this](Node&) { SettingsIconRectangleClick(); };
+    m_context.controls.SettingsIconRectangle->onClick
+        = PanelIconClick(m_context.controls, [this] { SettingsIconRectangleClick(); });
 }
 
 void SettingsOverlay::SettingsIconRectangleClick() const

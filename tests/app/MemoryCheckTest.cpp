@@ -1,6 +1,7 @@
-#include "app/FormFixture.h"
 #include "app/MemoryCheck.h"
+#include "app/FormFixture.h"
 #include "app/SystemMemoryQuery.h"
+#include "dressup/PlayFixture.h"
 #include "platform/Nodes.h"
 #include "support/FakeDevices.h"
 
@@ -68,6 +69,27 @@ TEST_F(MemoryWarningAtCreation, ALittleMachineIsToldInTheCalloutAsTheFormIsMade)
     EXPECT_EQ(ui.WarningText->text(), MemoryWarningFor(249)->text);
     EXPECT_TRUE(ui.WarningTimer->enabled());
     EXPECT_EQ(form.state().WarningDurationTicks, 200);
+}
+
+// A machine short of memory, with the generated content: the warning raised as the form is made outlives the start-up
+// load that follows.
+class LowMemoryStart : public testing::PlayFixture {
+protected:
+    const MemoryQuery* memory() override { return &m_memory; }
+
+    testing::FakeMemory m_memory { 249 * MiB };
+};
+
+TEST_F(LowMemoryStart, TheMemoryWarningStaysUpForItsWholeTime)
+{
+    startPlay();
+    const Controls& controls = ui();
+    EXPECT_TRUE(controls.WarningCalloutRectangle->visible());
+    EXPECT_EQ(controls.WarningText->text(), MemoryWarningFor(249)->text);
+    advance(19000);
+    EXPECT_TRUE(controls.WarningCalloutRectangle->visible()) << "200 ticks at full opacity";
+    advance(3000);
+    EXPECT_FALSE(controls.WarningCalloutRectangle->visible()) << "then nine ticks of fading";
 }
 
 TEST(MemoryCheckTest, ThisMachineReportsItsMemory)

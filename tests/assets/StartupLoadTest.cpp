@@ -81,7 +81,7 @@ protected:
     testing::FakeWindow window = FramedWindow();
 };
 
-TEST_F(StartupLoadTest, WholePackFillsEveryControlAndClearsTheMemoryWarning)
+TEST_F(StartupLoadTest, WholePackFillsEveryControlAndKeepsTheMemoryWarning)
 {
     const FixedMemory small(249);
     startWith({ .Memory = &small, .Device = DeviceClass::Desktop });
@@ -89,8 +89,9 @@ TEST_F(StartupLoadTest, WholePackFillsEveryControlAndClearsTheMemoryWarning)
     ASSERT_EQ(ui().WarningText->text(), MemoryWarningFor(249)->text);
 
     form().Form3DShow();
-    EXPECT_FALSE(ui().WarningCalloutRectangle->visible()) << ui().WarningText->text().toStdString();
-    EXPECT_FALSE(ui().WarningTimer->enabled());
+    EXPECT_TRUE(ui().WarningCalloutRectangle->visible()) << "the load leaves the memory warning up";
+    EXPECT_EQ(ui().WarningText->text(), MemoryWarningFor(249)->text);
+    EXPECT_TRUE(ui().WarningTimer->enabled());
     EXPECT_TRUE(state().AssetsLoaded);
 
     const std::pair<RectangleNode*, QLatin1StringView> pictures[] = {

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
 #include "platform/Scene.h"
+#include "platform/animations/BitmapListAnimation.h"
 #include "support/HostileFiles.h"
 
 #include <QBuffer>
@@ -68,10 +69,6 @@ protected:
         controls.SoundEffectsVolumeTrackBar->onChange = [this](Node&) {
             ++effectsBarChanges;
             audio.SoundEffectsVolumeTrackBarChange();
-        };
-        controls.LipsRectangle->onClick = [this](Node&) {
-            ++lipsTaps;
-            context.RequestEffect(KissEffect);
         };
         output.start();
         audio.SetUpAudio();
@@ -142,7 +139,6 @@ protected:
     QTemporaryDir dir;
     int musicBarChanges = 0;
     int effectsBarChanges = 0;
-    int lipsTaps = 0;
 };
 
 TEST_F(GameAudioTest, TheExampleTableCutsSegmentTwoAfter700Ms)
@@ -305,7 +301,7 @@ TEST_F(GameAudioTest, MuteAndUnmuteKeepBothVolumesWithoutRunningTheBarHandlers)
     EXPECT_EQ(controls.SoundEffectsVolumeTrackBar->value(), 1.0);
     EXPECT_EQ(muteIconSize(), QSize(40, 41));
     EXPECT_EQ(musicBarChanges + effectsBarChanges, 2);
-    EXPECT_EQ(lipsTaps, 0);
+    EXPECT_FALSE(controls.LipsBitmapListAnimation->running()) << "no sample kiss";
 }
 
 TEST_F(GameAudioTest, TheMuteIconIgnoresClicksWhileACardTransitionRuns)
@@ -333,11 +329,14 @@ TEST_F(GameAudioTest, BothBarsAtZeroMeanMutedAndEitherRaisedMeansSoundOn)
 TEST_F(GameAudioTest, TheEffectBarPlaysASampleKissOnceTheGameHasLoaded)
 {
     controls.SoundEffectsVolumeTrackBar->setValue(0.5);
-    EXPECT_EQ(lipsTaps, 0);
+    EXPECT_FALSE(controls.LipsBitmapListAnimation->running());
     state.AssetsLoaded = true;
+    state.PressStopwatch.restart();
+    clock.advance(600);
     controls.SoundEffectsVolumeTrackBar->setValue(0.7);
-    EXPECT_EQ(lipsTaps, 1);
+    EXPECT_TRUE(controls.LipsBitmapListAnimation->running());
     EXPECT_EQ(state.PendingEffect, KissEffect);
+    EXPECT_EQ(state.PressStopwatch.elapsedMilliseconds(), 600) << "letting go of the bar is no press";
 }
 
 class GameAudioPageArrowTest : public GameAudioTest, public ::testing::WithParamInterface<bool> {

@@ -1,6 +1,8 @@
 #include "camera/CameraFixture.h"
 
+#include "dressup/ItemCatalogue.h"
 #include "layout/LayoutConstants.h"
+#include "platform/Effect.h"
 #include "platform/TextNode.h"
 #include "platform/TrackBarNode.h"
 
@@ -83,6 +85,75 @@ TEST_F(CameraModeTest, LeavingCameraModeKeepsTheLipsHiddenUnderWhatCoversThem)
         EXPECT_FALSE(ui().LipsRectangle->visible()) << covering.what;
         EXPECT_TRUE(ui().FaceRectangle->visible()) << covering.what;
     }
+}
+
+TEST_F(CameraModeTest, EnteringCameraModeSwitchesSkinAndEyeColourOff)
+{
+    tapAndSettle(*ui().ToolsIconRectangle);
+    tapAndSettle(*ui().BlackSkinIconRectangle);
+    tapAndSettle(*ui().ColoredEyeIconRectangle);
+    ASSERT_TRUE(state().SkinColourOn);
+    ASSERT_TRUE(state().ColouredEyesOn);
+    tapAndSettle(*ui().ToolsIconRectangle);
+    // The panel put the camera icon away; it comes back as the settings overlay shows it.
+    ui().CameraIconRectangle->setVisible(true);
+    ui().CameraIconRectangle->bringToFront();
+
+    tapCameraIcon();
+    ASSERT_EQ(state().CameraMode, 1);
+    EXPECT_FALSE(state().SkinColourOn);
+    EXPECT_FALSE(state().ColouredEyesOn);
+    EXPECT_FALSE(ui().BlackSkinRectangle->visible());
+    EXPECT_FALSE(ui().ColoredEyesRectangle->visible());
+    EXPECT_FALSE(ui().ColoredEyesFillRGBEffect->enabled());
+}
+
+// Whatever the child picks in camera mode, her own face stays in the picture: the doll's face, eyes, lips and dress
+// never come back over it, and leaving camera mode brings them back as the doll's rules say.
+TEST_F(CameraModeTest, CardChoicesInCameraModeKeepTheDollsFaceEyesLipsAndDressHidden)
+{
+    tapCameraIcon();
+    ASSERT_EQ(state().CameraMode, 1);
+    struct {
+        const char* what;
+        ItemCategory category;
+        int number;
+    } const choices[] = {
+        { "a hairstyle", icHairstyle, 3 },
+        { "a dress", icDress, 5 },
+        { "a make-up that leaves the lips", icMakeup, 3 },
+        { "the costume", icDress, catalogue::CostumeDress },
+        { "a hairstyle over the costume, which brings the dress before it back", icHairstyle, 7 },
+        { "the special hairstyle with its own dress", icHairstyle, catalogue::SpecialHairstyle },
+    };
+    for (const auto& choice : choices) {
+        chooseCard(choice.category, choice.number);
+        for (const Node* layer : { ui().FaceRectangle, ui().DressRectangle, ui().EyesRectangle, ui().LipsRectangle })
+            EXPECT_FALSE(layer->visible()) << choice.what << ": " << layer->name().toStdString();
+    }
+    EXPECT_TRUE(ui().HairImageViewer->visible()) << "the hairstyle stays over the picture";
+
+    tapCameraIcon();
+    ASSERT_EQ(state().CameraMode, 0);
+    for (const Node* layer : { ui().FaceRectangle, ui().DressRectangle, ui().EyesRectangle, ui().LipsRectangle })
+        EXPECT_TRUE(layer->visible()) << layer->name().toStdString();
+}
+
+// A message in the middle of the view lies over the tools icon at 640 × 480; it is there to be read, not to catch the
+// finger.
+TEST_F(CameraModeTest, AWarningOverTheToolsIconLetsItsTapThrough)
+{
+    tapCameraIcon();
+    m_camera.fail(CameraFault::CouldNotStart);
+    const Node& callout = *ui().WarningCalloutRectangle;
+    ASSERT_TRUE(callout.visible());
+    const QPointF tools = OnScreen(*ui().ToolsIconRectangle);
+    ASSERT_TRUE(callout.containsLocal(callout.absoluteToLocal(tools))) << "the callout covers the tools icon";
+
+    tapAndSettle(*ui().ToolsIconRectangle);
+    EXPECT_TRUE(state().ToolsPanelOpen);
+    EXPECT_TRUE(callout.visible()) << "the message stays for its time";
+    EXPECT_FALSE(callout.hitTest());
 }
 
 TEST_F(CameraModeTest, ATapWithin500MsOfTheLastToggleIsDroppedAndRestartsTheWait)

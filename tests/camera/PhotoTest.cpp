@@ -87,6 +87,31 @@ protected:
         EXPECT_EQ(backgroundAt(eyes.center()), Room) << what;
     }
 
+    // What the player sees: the photo's eyes show where the doll's eyes stand on the screen of size `view`.
+    void expectEyesOnTheDollsEyesOnScreen(QSize view, const std::string& what)
+    {
+        QImage screen(view, QImage::Format_ARGB32_Premultiplied);
+        screen.fill(Qt::black);
+        QPainter painter(&screen);
+        ScenePainter().paint(painter, form().scene());
+        painter.end();
+        const Node& eyes = *ui().EyesRectangle;
+        const QPointF left = eyes.localToAbsolute(QPointF(0, eyes.height() / 2));
+        const QPointF right = eyes.localToAbsolute(QPointF(eyes.width(), eyes.height() / 2));
+        const QPointF halfApart = 0.35 * (right - left);
+        const QPointF centre = (left + right) / 2;
+        EXPECT_TRUE(IsEyeDot(screen.pixelColor((centre - halfApart).toPoint()))) << what;
+        EXPECT_TRUE(IsEyeDot(screen.pixelColor((centre + halfApart).toPoint()))) << what;
+        EXPECT_EQ(screen.pixelColor(centre.toPoint()), Room) << what;
+    }
+
+    // The window takes `size`, as the player or full screen makes it, and the form is told.
+    void resizeWindow(QSize size)
+    {
+        window().size = size;
+        form().viewResized(size.width(), size.height());
+    }
+
     QImage packPicture(QLatin1StringView name) { return PackPicture(QString(name)); }
     QImage iconPicture(const Node* icon) { return icon->fill().bitmap.image(); }
 
@@ -217,26 +242,35 @@ TEST_F(PhotoTest, TheDollsFrameInThePhotoFollowsTheArrangement)
 TEST_F(PhotoTest, OnScreenThePhotosEyesShowWhereTheDollsEyesStand)
 {
     for (const QSize view : { QSize(640, 480), QSize(480, 800) }) {
-        const std::string what = std::to_string(view.width()) + "×" + std::to_string(view.height());
-        window().size = view;
-        form().viewResized(view.width(), view.height());
+        resizeWindow(view);
         filmTiltedFace();
         tapPhotoIcon();
-        QImage screen(view, QImage::Format_ARGB32_Premultiplied);
-        screen.fill(Qt::black);
-        QPainter painter(&screen);
-        ScenePainter().paint(painter, form().scene());
-        painter.end();
-        const Node& eyes = *ui().EyesRectangle;
-        const QPointF left = eyes.localToAbsolute(QPointF(0, eyes.height() / 2));
-        const QPointF right = eyes.localToAbsolute(QPointF(eyes.width(), eyes.height() / 2));
-        const QPointF halfApart = 0.35 * (right - left);
-        const QPointF centre = (left + right) / 2;
-        EXPECT_TRUE(IsEyeDot(screen.pixelColor((centre - halfApart).toPoint()))) << what;
-        EXPECT_TRUE(IsEyeDot(screen.pixelColor((centre + halfApart).toPoint()))) << what;
-        EXPECT_EQ(screen.pixelColor(centre.toPoint()), Room) << what;
+        expectEyesOnTheDollsEyesOnScreen(view, std::to_string(view.width()) + "×" + std::to_string(view.height()));
         tapPhotoIcon();
     }
+}
+
+// Not only a turn of the device: any new size of the window moves the doll against the background, and the photo
+// follows her.
+TEST_F(PhotoTest, ThePhotoStaysLinedUpAfterAResizeAndFullScreen)
+{
+    filmTiltedFace();
+    tapPhotoIcon();
+    ASSERT_TRUE(state().FaceFound);
+    const auto enter = [this] {
+        form().onKeyDown(GameKey::Enter);
+        form().onKeyUp(GameKey::Enter);
+        resizeWindow(window().size);
+    };
+    resizeWindow({ 800, 600 });
+    expectEyesOnTheDollsEyesOnScreen(window().size, "a larger window");
+    enter();
+    ASSERT_TRUE(window().fullScreen);
+    expectEyesOnTheDollsEyesOnScreen(window().size, "full screen");
+    enter();
+    ASSERT_FALSE(window().fullScreen);
+    expectEyesOnTheDollsEyesOnScreen(window().size, "back from full screen");
+    EXPECT_FALSE(m_camera.active()) << "the photo stays a photo";
 }
 
 } // namespace

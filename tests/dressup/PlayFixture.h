@@ -21,7 +21,7 @@ protected:
         QDir().mkpath(programFolder());
         ASSERT_TRUE(QFile::link(QStringLiteral(VELMORA_BUILD_DIR "/Velmora_resources"),
             programFolder() + QStringLiteral("Velmora_resources")));
-        createForm(Devices { nullptr, &m_screen, DeviceClass::Desktop, &m_window, camera(), nullptr, faceDetector(),
+        createForm(Devices { memory(), &m_screen, DeviceClass::Desktop, &m_window, camera(), nullptr, faceDetector(),
             fileWrites() });
         // The window reports its drawing area before it is shown, as the real one does.
         form().viewResized(m_window.size.width(), m_window.size.height());
@@ -36,7 +36,8 @@ protected:
         QTextStream(&file) << "[SavedSettings]\n" << lines;
     }
 
-    // The camera and the face detector the form gets; none unless a fixture brings them.
+    // The memory query, the camera and the face detector the form gets; none unless a fixture brings them.
+    virtual const MemoryQuery* memory() { return nullptr; }
     virtual CameraDevice* camera() { return nullptr; }
     virtual FaceDetector* faceDetector() { return nullptr; }
     // How the settings file is written; as the system writes unless a fixture brings a sick disk.

@@ -201,6 +201,49 @@ TEST_F(ToolPanelTest, ClosingPutsTheColourControlsAwayAtOnceAndTheIconsIntoTheTo
     EXPECT_TRUE(cardPicture(3).hitTest());
 }
 
+// A second quick tap lands on an icon that is still flying: its press is dropped, and its click must not act either,
+// or the icon's flight would end over what the click opened.
+TEST_F(ToolPanelTest, NoClickReachesAnIconStillInFlight)
+{
+    Node& settings = *ui().SettingsIconRectangle;
+    tap(tools());
+    advance(200);
+    ASSERT_TRUE(ui().SettingsIconRectanglePathAnimation->running());
+    ASSERT_EQ(router().nodeAt(OnScreen(settings)), &settings);
+    tap(settings);
+    EXPECT_EQ(state().OverlayState, osPlay) << "opening: the settings stay closed";
+    advance(SettleMs);
+    EXPECT_TRUE(settings.visible());
+
+    tap(tools());
+    advance(200);
+    ASSERT_TRUE(ui().ColoredHairIconRectanglePathAnimation->running());
+    ASSERT_EQ(router().nodeAt(OnScreen(hair())), &hair());
+    tap(hair());
+    advance(SettleMs);
+    EXPECT_FALSE(state().ToolsPanelOpen);
+    EXPECT_FALSE(state().ColouredHairOn) << "closing: the hair colour stays off";
+    EXPECT_FALSE(ui().ColorPanel->visible());
+    EXPECT_FALSE(hair().visible());
+}
+
+// An overlay that comes up while the icons fly keeps them hidden when their flights end; leaving it shows the panel.
+TEST_F(ToolPanelTest, AFlightEndingUnderAnOverlayLeavesItsIconHidden)
+{
+    tap(tools());
+    advance(100);
+    ASSERT_FALSE(form().closeRequested());
+    ASSERT_EQ(state().OverlayState, osExitConfirm);
+    advance(SettleMs);
+    EXPECT_FALSE(ui().SettingsIconRectangle->visible());
+    EXPECT_FALSE(hair().visible());
+
+    tapAndSettle(*ui().NoIconRectangle);
+    ASSERT_EQ(state().OverlayState, osPlay);
+    EXPECT_TRUE(ui().SettingsIconRectangle->visible());
+    EXPECT_TRUE(hair().visible());
+}
+
 TEST_F(ToolPanelTest, APanelTapWhileThePageTurnsIsIgnored)
 {
     tap(cardPicture(9));

@@ -107,6 +107,28 @@ TEST_F(CameraSettingsTest, AfterNoTheCameraRunsExactlyWhenCameraModeIsOn)
     }
 }
 
+// No puts the camera choices back without touching whether the camera runs: a photo on screen stays there.
+TEST_F(CameraSettingsTest, NoKeepsAPhotoOnScreen)
+{
+    enterCameraModeAndCloseSettings();
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    m_camera.deliver(picture);
+    tapAndSettle(*ui().TakePhotoIconRectangle);
+    ASSERT_FALSE(m_camera.active());
+    const QImage photo = ui().BackgroundImage3D->bitmap().image();
+
+    openSettings();
+    tapAndSettle(*ui().SwitchFrontAndBackCameraIconRectangle);
+    moveResolutionBar();
+    tapAndSettle(*ui().NoIconRectangle);
+    EXPECT_TRUE(state().FrontCameraSelected);
+    EXPECT_FALSE(m_camera.active());
+    EXPECT_EQ(ui().BackgroundImage3D->bitmap().image(), photo);
+    EXPECT_EQ(ui().TakePhotoIconRectangle->fill().bitmap.image(), PackPicture(QStringLiteral("camera_icon_001")))
+        << "the photo icon still offers the live picture";
+}
+
 TEST_F(CameraSettingsTest, YesOnTheAboutPageDoesNotApplyTheMovedBar)
 {
     openSettings();

@@ -1,6 +1,7 @@
 #include "overlays/OverlayFixture.h"
 
 #include "audio/GameAudio.h"
+#include "dressup/ItemCatalogue.h"
 #include "platform/animations/BitmapListAnimation.h"
 
 namespace velmora {
@@ -169,6 +170,79 @@ TEST_F(SettingsOverlayTest, ALongPressOnAnAnswerIsStillTheAnswer)
     EXPECT_EQ(no.scale(), QPointF(1, 1));
     EXPECT_EQ(state().OverlayState, osPlay) << "an answer is its release, however long the press";
     expectVolumes(1.0, 1.0);
+}
+
+// Letting go of the effects bar plays the lips' sample; it is no press, so the answer that follows at once counts.
+TEST_F(SettingsOverlayTest, AnAnswerRightAfterTheEffectsBarIsTaken)
+{
+    openSettings();
+    setByFinger(effectsBar(), 0.6);
+    EXPECT_TRUE(ui().LipsBitmapListAnimation->running()) << "the sample plays at the new volume";
+    EXPECT_EQ(state().PendingEffect, KissEffect);
+    advance(100);
+    tap(*ui().YesIconRectangle);
+    EXPECT_EQ(state().OverlayState, osPlay);
+    EXPECT_NEAR(state().EffectsVolume, 0.6, 1e-6);
+}
+
+// A tap on the sound icon that comes too soon after another press is dropped: the icon neither grows nor goes
+// anywhere, wherever an earlier press last left its home record.
+TEST_F(SettingsOverlayTest, TheSoundIconStaysWhereItIsWhenItsPressIsDropped)
+{
+    Node& mute = *ui().SoundMuteIconRectangle;
+    tap(*ui().SettingsIconRectangle);
+    ASSERT_EQ(state().OverlayState, osSettings);
+    const QPointF place = mute.position();
+    advance(100);
+    tap(mute);
+    EXPECT_EQ(mute.scale(), QPointF(1, 1));
+    EXPECT_EQ(mute.position(), place) << "the first tap after opening the settings";
+
+    advance(SettleMs);
+    press(mute);
+    EXPECT_EQ(mute.scale(), QPointF(1.3, 1.3)) << "a press in its time is taken";
+    release(mute);
+    EXPECT_FLOAT_EQ(static_cast<float>(mute.x()), static_cast<float>(place.x())) << "home, kept in single precision";
+    EXPECT_FLOAT_EQ(static_cast<float>(mute.y()), static_cast<float>(place.y()));
+}
+
+// Whatever the overlay and the answer, the lips come back only where the doll's own rules show them.
+TEST_F(SettingsOverlayTest, LeavingAnOverlayKeepsTheLipsHiddenUnderWhatCoversThem)
+{
+    struct {
+        const char* what;
+        ItemCategory category;
+        int number;
+    } const coverings[] = {
+        { "the costume", icDress, catalogue::CostumeDress },
+        { "a make-up that paints its own lips", icMakeup, catalogue::LipPaintingMakeups.front() },
+    };
+    struct {
+        const char* what;
+        bool about;
+        RectangleNode* Controls::*answer;
+    } const answers[] = {
+        { "yes to the settings", false, &Controls::YesIconRectangle },
+        { "no to the settings", false, &Controls::NoIconRectangle },
+        { "yes to the about page", true, &Controls::YesIconRectangle },
+    };
+    for (const auto& covering : coverings) {
+        // The cards are out while the panel is closed.
+        tapAndSettle(*ui().ToolsIconRectangle);
+        chooseCard(icDress, 1);
+        chooseCard(covering.category, covering.number);
+        ASSERT_FALSE(ui().LipsRectangle->visible()) << covering.what;
+        tapAndSettle(*ui().ToolsIconRectangle);
+        for (const auto& answer : answers) {
+            if (answer.about)
+                openAbout();
+            else
+                openSettings();
+            tapAndSettle(*(ui().*answer.answer));
+            ASSERT_EQ(state().OverlayState, osPlay) << covering.what << ", " << answer.what;
+            EXPECT_FALSE(ui().LipsRectangle->visible()) << covering.what << ", " << answer.what;
+        }
+    }
 }
 
 } // namespace
