@@ -4,7 +4,9 @@
 #   Velmora_resources/
 #     main.0000001.<PackageIdentifier>.obb   every picture the game loads by name
 #     sounds/                                music, effect track and its segment table
-#     Velmora_privacy_policy.html
+#     Velmora_privacy_policy.html            the privacy policy, and Velmora_privacy_policy_<language>.html
+#                                            in each other language
+#     translations/                          the game's texts in other languages (Translations.cmake)
 #
 # The start picture and the lips strip are not in the pack: the program carries them as Qt resources
 # (:/form/start_picture.png, :/form/lips_strip.png) by linking velmora_form_art.
@@ -13,7 +15,9 @@ set(VELMORA_PACK_FILE_NAME "main.0000001.${PackageIdentifier}.obb")
 set(VELMORA_RESOURCES_DIR ${CMAKE_BINARY_DIR}/Velmora_resources)
 set(VELMORA_SOUNDS_DIR ${VELMORA_RESOURCES_DIR}/sounds)
 set(VELMORA_ART_DIR ${CMAKE_BINARY_DIR}/generated/art)
-set(VELMORA_PRIVACY_POLICY Velmora_privacy_policy.html)
+set(VELMORA_PRIVACY_POLICY Velmora_privacy_policy)
+# The languages besides English that the game's texts and its privacy policy are written in.
+set(VELMORA_LANGUAGES de fr es)
 
 # The generators are ordinary programs of this build; when it is sanitised, Qt's own start-up allocations must not
 # count as leaks that fail the build.
@@ -29,13 +33,19 @@ add_custom_command(OUTPUT ${velmora_sound_files}
   COMMENT "Synthesising the music and the sound effects"
   VERBATIM)
 
-add_custom_command(OUTPUT ${VELMORA_RESOURCES_DIR}/${VELMORA_PRIVACY_POLICY}
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/content/${VELMORA_PRIVACY_POLICY} ${VELMORA_RESOURCES_DIR}
-  DEPENDS ${PROJECT_SOURCE_DIR}/content/${VELMORA_PRIVACY_POLICY}
-  COMMENT "Copying the privacy policy"
-  VERBATIM)
-
-set(velmora_content_files ${velmora_sound_files} ${VELMORA_RESOURCES_DIR}/${VELMORA_PRIVACY_POLICY})
+set(velmora_privacy_policies ${VELMORA_PRIVACY_POLICY}.html)
+foreach(language ${VELMORA_LANGUAGES})
+  list(APPEND velmora_privacy_policies ${VELMORA_PRIVACY_POLICY}_${language}.html)
+endforeach()
+set(velmora_content_files ${velmora_sound_files})
+foreach(policy ${velmora_privacy_policies})
+  add_custom_command(OUTPUT ${VELMORA_RESOURCES_DIR}/${policy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/content/${policy} ${VELMORA_RESOURCES_DIR}
+    DEPENDS ${PROJECT_SOURCE_DIR}/content/${policy}
+    COMMENT "Copying ${policy}"
+    VERBATIM)
+  list(APPEND velmora_content_files ${VELMORA_RESOURCES_DIR}/${policy})
+endforeach()
 
 # The pictures the form carries itself. The library exists even before the picture generator does, so the program
 # and the tests can always link it.
@@ -70,5 +80,7 @@ if(TARGET velmora-artgen)
 endif()
 
 add_custom_target(velmora_content ALL DEPENDS ${velmora_content_files})
+
+include(${PROJECT_SOURCE_DIR}/cmake/Translations.cmake)
 
 include(${PROJECT_SOURCE_DIR}/cmake/Install.cmake)

@@ -15,6 +15,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "her hair, eyes and skin, and put the live camera picture behind her. The worn"
   "items are remembered for the next game."
   ""
+  "The game speaks English, German, French and Spanish, chosen from the"
+  "desktop's language; its privacy policy comes in the same four languages."
+  ""
   "The game needs no internet and never saves or sends a photo.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

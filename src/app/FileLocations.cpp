@@ -1,5 +1,7 @@
 #include "app/FileLocations.h"
 
+#include "app/LocalisedFiles.h"
+
 #include "game/GameState.h"
 
 #include <QCoreApplication>
@@ -17,7 +19,8 @@ const QString GameFolderName = QStringLiteral("Velmora");
 const QString IniFileName = QStringLiteral("Velmora.ini");
 const QString ResourceFolderName = QStringLiteral("Velmora_resources");
 const QString SoundsFolderName = QStringLiteral("sounds");
-const QString PrivacyPolicyFileName = QStringLiteral("Velmora_privacy_policy.html");
+const QString PrivacyPolicyStem = QStringLiteral("Velmora_privacy_policy");
+const QString PrivacyPolicyExtension = QStringLiteral(".html");
 // An installed prefix keeps the program in bin/ and its resources in share/velmora/.
 const QString InstalledResourceFolder = QStringLiteral("share/velmora");
 
@@ -26,10 +29,10 @@ QString WithoutTrailingDelimiter(const QString& folder)
     return folder.endsWith(Delimiter) ? folder.chopped(1) : folder;
 }
 
-// The first folder that exists of: two levels above the program (a packaged build in bin/<arch>/), beside it (a build
-// folder) and share/velmora/ beside the program's bin/ (an installed prefix). When none does, the folder beside the
-// program, so that the missing pack is reported there.
-QString FindResourceFolder(const QString& programFolder)
+// Two levels above the program is a packaged build in bin/<arch>/, beside it a build folder, and share/velmora/ beside
+// the program's bin/ an installed prefix. When none exists, the folder beside the program, so that the missing pack is
+// reported there.
+QString FindResourceFolderOf(const QString& programFolder)
 {
     const QString parent = ExtractFilePath(WithoutTrailingDelimiter(programFolder));
     const QString grandparent = ExtractFilePath(WithoutTrailingDelimiter(parent));
@@ -49,6 +52,11 @@ QString FindResourceFolder(const QString& programFolder)
 
 } // namespace
 
+QString FindResourceFolder(const QString& executablePath)
+{
+    return FindResourceFolderOf(ExtractFilePath(executablePath));
+}
+
 QString CombinePath(const QString& first, const QString& second)
 {
     if (first.isEmpty() || first.endsWith(Delimiter))
@@ -62,7 +70,7 @@ QString ExtractFilePath(const QString& path)
     return last < 0 ? QString() : path.left(last + 1);
 }
 
-FileLocations MakeFileLocations(const QString& homePath, const QString& executablePath)
+FileLocations MakeFileLocations(const QString& homePath, const QString& executablePath, const LocaleEnvironment& locale)
 {
     FileLocations where;
     where.SettingsFolder = CombinePath(CombinePath(homePath, CompanyFolderName), GameFolderName);
@@ -70,15 +78,19 @@ FileLocations MakeFileLocations(const QString& homePath, const QString& executab
     QDir().mkpath(where.SettingsFolder);
     where.IniPath = CombinePath(where.SettingsFolder, IniFileName);
     where.ProgramFolder = ExtractFilePath(executablePath);
-    where.ResourceFolder = FindResourceFolder(where.ProgramFolder);
+    where.ResourceFolder = FindResourceFolderOf(where.ProgramFolder);
     where.SoundsFolder = CombinePath(where.ResourceFolder, SoundsFolderName);
-    where.PrivacyPolicyPath = CombinePath(where.ResourceFolder, PrivacyPolicyFileName);
+    const QString policyLanguage = ChooseLanguage(
+        locale, LanguagesWithFile(where.ResourceFolder, PrivacyPolicyStem, PrivacyPolicyExtension));
+    where.PrivacyPolicyPath = CombinePath(
+        where.ResourceFolder, LocalisedFileName(PrivacyPolicyStem, PrivacyPolicyExtension, policyLanguage));
     return where;
 }
 
-void BuildFileLocations(GameState& state, const QString& homePath, const QString& executablePath)
+void BuildFileLocations(
+    GameState& state, const QString& homePath, const QString& executablePath, const LocaleEnvironment& locale)
 {
-    FileLocations where = MakeFileLocations(homePath, executablePath);
+    FileLocations where = MakeFileLocations(homePath, executablePath, locale);
     state.SettingsFolder = std::move(where.SettingsFolder);
     state.IniPath = std::move(where.IniPath);
     state.ProgramFolder = std::move(where.ProgramFolder);

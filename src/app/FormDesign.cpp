@@ -14,6 +14,8 @@
 #include "platform/effects/SepiaEffect.h"
 
 #include "platform/Scene.h"
+
+#include <QCoreApplication>
 #include <QImage>
 
 namespace velmora {
@@ -43,7 +45,9 @@ constexpr double IconFlightDesignSeconds = 0.2;
 const QString StartPictureResource = QStringLiteral(":/form/start_picture.png");
 const QString LipsStripResource = QStringLiteral(":/form/lips_strip.png");
 const QString WarningDesignText = QStringLiteral("Warning");
-const QString CameraResolutionsLabelText = QStringLiteral("Camera resolution");
+// The by-line on the about picture: a softer purple than the studio's name drawn under it.
+const QColor AboutByLineColour { 0x7a, 0x4a, 0x8a };
+const char* const CameraResolutionsLabelText = QT_TRANSLATE_NOOP("Settings", "Camera resolution");
 
 // Adds a control of type T called `name` on top of `parent`'s children.
 template <class T> T* Add(Node& parent, const char* name, Align align = Align::None)
@@ -198,6 +202,10 @@ void BuildToolLayer(Node& root, Controls& ui)
     ui.YesIconRectangle = Add<RectangleNode>(layer, "YesIconRectangle");
     ui.NoIconRectangle = Add<RectangleNode>(layer, "NoIconRectangle");
     ui.AboutRectangle = Add<RectangleNode>(layer, "AboutRectangle");
+    ui.AboutByLineText = Add<TextNode>(*ui.AboutRectangle, "AboutByLineText");
+    ui.AboutByLineText->setText(QCoreApplication::translate("About", "a dress-up game by"));
+    ui.AboutByLineText->setTextColour(AboutByLineColour);
+    ui.AboutByLineText->setWordWrap(false);
     ui.SettingsRectangle = Add<RectangleNode>(layer, "SettingsRectangle");
     ui.BackgroundMusicRectangle = Add<RectangleNode>(layer, "BackgroundMusicRectangle");
     ui.SoundEffectsRectangle = Add<RectangleNode>(layer, "SoundEffectsRectangle");
@@ -211,7 +219,7 @@ void BuildToolLayer(Node& root, Controls& ui)
     BuildWarningCallout(layer, ui);
     ui.CameraResolutionsTrackBar = Add<TrackBarNode>(layer, "CameraResolutionsTrackBar");
     ui.CameraResolutionsLabel = Add<LabelNode>(layer, "CameraResolutionsLabel");
-    ui.CameraResolutionsLabel->setText(CameraResolutionsLabelText);
+    ui.CameraResolutionsLabel->setText(QCoreApplication::translate("Settings", CameraResolutionsLabelText));
 }
 
 } // namespace

@@ -65,7 +65,7 @@ void SetPictureFill(Node& node)
 
 FormPaths ProgramFormPaths()
 {
-    return { UserConfigurationHome(), RunningExecutablePath() };
+    return { UserConfigurationHome(), RunningExecutablePath(), ReadLocaleEnvironment() };
 }
 
 TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths paths)
@@ -156,7 +156,7 @@ void TVelmoraMainForm::Form3DCreate()
 
     m_resizeAttached = false;
 
-    BuildFileLocations(m_state, m_paths.HomePath, m_paths.ExecutablePath);
+    BuildFileLocations(m_state, m_paths.HomePath, m_paths.ExecutablePath, m_paths.Locale);
 
     ui.StartImageTimer->setEnabled(true);
 }

@@ -3,6 +3,7 @@
 #include "app/Autosave.h"
 #include "app/CloseGate.h"
 #include "app/FormServices.h"
+#include "app/LanguageChoice.h"
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
 #include "camera/CameraChoices.h"
@@ -42,9 +43,11 @@ class Timer;
 struct FormPaths {
     QString HomePath;
     QString ExecutablePath;
+    LocaleEnvironment Locale; // chooses the language of the privacy policy
 };
 
-// The real places for the program: the user's configuration home (~/.config) and the running program's path.
+// The real places for the program: the user's configuration home (~/.config), the running program's path and the
+// locale of this process.
 FormPaths ProgramFormPaths();
 
 // The main window of the game: owns the scene with every control, the timers, the one GameState and the subsystems,

@@ -3,6 +3,8 @@
 #include "app/SystemMemoryQuery.h"
 #include "game/GameContext.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace velmora {
@@ -17,13 +19,15 @@ constexpr int ReducedEffectsMemoryTicks = 100;
 
 constexpr std::int64_t BytesPerKiB = 1024;
 
+// `consequence` is the untranslated end of the last sentence.
 QString memoryText(std::int64_t installedMb, const char* requiredMb, const char* consequence)
 {
-    return QStringLiteral("Warning: your device has only %1 Mb of RAM memory.\r\n"
-                          "'Velmora' game requires at least %2 Mb of RAM memory.\r\n"
-                          "Your device has insufficient amount of RAM %3.")
+    return QCoreApplication::translate("Callout",
+        "Warning: your device has only %1 Mb of RAM memory.\r\n"
+        "'Velmora' game requires at least %2 Mb of RAM memory.\r\n"
+        "Your device has insufficient amount of RAM %3.")
         .arg(installedMb)
-        .arg(QLatin1StringView(requiredMb), QLatin1StringView(consequence));
+        .arg(QLatin1StringView(requiredMb), QCoreApplication::translate("Callout", consequence));
 }
 
 } // namespace
@@ -40,9 +44,11 @@ std::int64_t InstalledMemoryMbFrom(std::optional<std::uint64_t> installedBytes)
 std::optional<MemoryWarning> MemoryWarningFor(std::int64_t installedMb)
 {
     if (installedMb < TooLittleMemoryMb)
-        return MemoryWarning { memoryText(installedMb, "384", "to run 'Velmora' game"), TooLittleMemoryTicks };
+        return MemoryWarning { memoryText(installedMb, "384", QT_TRANSLATE_NOOP("Callout", "to run 'Velmora' game")),
+            TooLittleMemoryTicks };
     if (installedMb < ReducedEffectsMemoryMb)
-        return MemoryWarning { memoryText(installedMb, "512", "to support full number of graphic game effects"),
+        return MemoryWarning { memoryText(installedMb, "512",
+                                   QT_TRANSLATE_NOOP("Callout", "to support full number of graphic game effects")),
             ReducedEffectsMemoryTicks };
     return std::nullopt;
 }

@@ -7,27 +7,30 @@
 #include "overlays/WarningCallout.h"
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <memory>
 
 namespace velmora {
 
-const QString PackMissingText
-    = QStringLiteral("Error: expansion pack is missing.\r\nYou need to download the expansion pack.");
-const QString PackUnopenableText = QStringLiteral("Error: expansion pack cannot be opened.");
-const QString PackDamagedText = QStringLiteral("Error: expansion pack is damaged.");
+const char* const PackMissingText
+    = QT_TRANSLATE_NOOP("Callout", "Error: expansion pack is missing.\r\nYou need to download the expansion pack.");
+const char* const PackUnopenableText = QT_TRANSLATE_NOOP("Callout", "Error: expansion pack cannot be opened.");
+const char* const PackDamagedText = QT_TRANSLATE_NOOP("Callout", "Error: expansion pack is damaged.");
 
 namespace {
 
 // Without its pack the game cannot start, and a child cannot mend that: the message stays for a grown-up, with the
 // place to put the pack right.
-void tellPackFault(const GameContext& context, const QString& text, const QString& why, const QString& path)
+void tellPackFault(const GameContext& context, const char* text, const QString& why, const QString& path)
 {
-    QString shown = text;
+    QString shown = QCoreApplication::translate("Callout", text);
+    // A missing pack's reason only says again that it is missing.
     if (text != PackMissingText)
         shown += QStringLiteral("\r\n(%1)").arg(why);
-    shown += QStringLiteral("\r\n\r\nThe game looked for it here:\r\n") + BreakablePath(path);
+    shown += QStringLiteral("\r\n\r\n") + QCoreApplication::translate("Callout", "The game looked for it here:")
+        + QStringLiteral("\r\n") + BreakablePath(path);
     WarningCallout(context).ShowLastingWarning(shown);
     ReportToStandardError(QStringLiteral("expansion pack %1: %2").arg(QDir::toNativeSeparators(path), why));
 }

@@ -6,6 +6,8 @@
 #include "overlays/WarningCallout.h"
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -44,7 +46,8 @@ constexpr std::array<AccessoryKey, 5> AccessoryKeys { {
 } };
 
 // What the grown-up is told, once per run, when the doll cannot be remembered.
-const QString NotRememberedText = QStringLiteral("Warning: what the doll wears cannot be remembered.");
+const char* const NotRememberedText
+    = QT_TRANSLATE_NOOP("Callout", "Warning: what the doll wears cannot be remembered.");
 constexpr QLatin1StringView NotRememberedTopic { "saved settings" };
 
 // A stored category number made safe: anything outside 1..count becomes 1, not the nearest bound, so a damaged file
@@ -175,8 +178,8 @@ void tellNotRemembered(const GameContext& context, const QString& why)
     if (why.isEmpty())
         return;
     const WarningCallout callout(context);
-    if (!callout.ShowWarningOnce(NotRememberedTopic, NotRememberedText + QStringLiteral("\r\n") + why,
-            WarningTicksLong))
+    if (!callout.ShowWarningOnce(NotRememberedTopic,
+            QCoreApplication::translate("Callout", NotRememberedText) + QStringLiteral("\r\n") + why, WarningTicksLong))
         return;
     ReportToStandardError(QStringLiteral("what the doll wears cannot be remembered: %1").arg(why));
 }

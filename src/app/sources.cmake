@@ -10,6 +10,12 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/app/FormDesign.h
   src/app/FormServices.cpp
   src/app/FormServices.h
+  src/app/GameTranslation.cpp
+  src/app/GameTranslation.h
+  src/app/LanguageChoice.cpp
+  src/app/LanguageChoice.h
+  src/app/LocalisedFiles.cpp
+  src/app/LocalisedFiles.h
   src/app/MainForm.cpp
   src/app/MainForm.h
   src/app/MemoryCheck.cpp

@@ -5,16 +5,18 @@
 #include "game/WarningTicks.h"
 #include "platform/Bitmap.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 QString AssetNotFoundText(const QString& name)
 {
-    return QStringLiteral("Error: ") + name + QStringLiteral(" not found.");
+    return QCoreApplication::translate("Callout", "Error: %1 not found.").arg(name);
 }
 
 QString AssetUnreadableText(const QString& name)
 {
-    return QStringLiteral("Error: ") + name + QStringLiteral(" cannot be read.");
+    return QCoreApplication::translate("Callout", "Error: %1 cannot be read.").arg(name);
 }
 
 void LoadAsset(const GameContext& context, Bitmap& target, const QString& name)

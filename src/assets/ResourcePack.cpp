@@ -3,6 +3,8 @@
 #include "assets/PackIndexText.h"
 #include "assets/ResourcePackFormat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace velmora {
@@ -182,21 +184,23 @@ QString describe(PackDamage damage)
     case PackDamage::None:
         return QStringLiteral("no damage");
     case PackDamage::TooShort:
-        return QStringLiteral("the file is too short for the header");
+        return QCoreApplication::translate("Reasons", "the file is too short for the header");
     case PackDamage::BadBlockLength:
-        return QStringLiteral("a block length in the header is not a positive number");
+        return QCoreApplication::translate("Reasons", "a block length in the header is not a positive number");
     case PackDamage::BlockPastEnd:
-        return QStringLiteral("the index runs past the end of the file");
+        return QCoreApplication::translate("Reasons", "the index runs past the end of the file");
     case PackDamage::IndexTooLarge:
-        return QStringLiteral("the header claims an index larger than %1 bytes").arg(MaxIndexBlockLength);
+        return QCoreApplication::translate("Reasons", "the header claims an index larger than %1 bytes")
+            .arg(MaxIndexBlockLength);
     case PackDamage::NonAsciiByte:
-        return QStringLiteral("the index holds a byte above 127");
+        return QCoreApplication::translate("Reasons", "the index holds a byte above 127");
     case PackDamage::TooFewOffsetLines:
-        return QStringLiteral("the offset block has fewer than two lines per name");
+        return QCoreApplication::translate("Reasons", "the offset block has fewer than two lines per name");
     case PackDamage::NoEntries:
-        return QStringLiteral("the index names no pictures");
+        return QCoreApplication::translate("Reasons", "the index names no pictures");
     case PackDamage::EntryTooLarge:
-        return QStringLiteral("an entry claims more than %1 bytes, more than any picture holds").arg(MaxEntryLength);
+        return QCoreApplication::translate("Reasons", "an entry claims more than %1 bytes, more than any picture holds")
+            .arg(MaxEntryLength);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "platform/RegularFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sndfile.h>
@@ -94,24 +95,26 @@ void toStereo(const float* samples, sf_count_t frames, int channels, std::vector
 
 AudioResult unplayable(const QString& why)
 {
-    return AudioResult::failure(QStringLiteral("not a playable sound file (%1)").arg(why));
+    return AudioResult::failure(QCoreApplication::translate("Reasons", "not a playable sound file (%1)").arg(why));
 }
 
 // Why a header's numbers are not those of a sound we play; empty when they are.
 QString headerFault(const SF_INFO& info)
 {
     if (info.channels < 1 || info.channels > kMaxSoundChannels)
-        return QStringLiteral("it has %1 channels, and a sound has 1 to %2").arg(info.channels).arg(kMaxSoundChannels);
+        return QCoreApplication::translate("Reasons", "it has %1 channels, and a sound has 1 to %2")
+            .arg(info.channels)
+            .arg(kMaxSoundChannels);
     if (info.samplerate < kMinSoundSampleRate || info.samplerate > kMaxSoundSampleRate)
-        return QStringLiteral("its sample rate is %1 Hz, and a sound has %2 to %3 Hz")
+        return QCoreApplication::translate("Reasons", "its sample rate is %1 Hz, and a sound has %2 to %3 Hz")
             .arg(info.samplerate)
             .arg(kMinSoundSampleRate)
             .arg(kMaxSoundSampleRate);
     if (info.frames < 0 || info.frames == SF_COUNT_MAX)
-        return QStringLiteral("its header does not say how long it is");
+        return QCoreApplication::translate("Reasons", "its header does not say how long it is");
     // The rate is at most kMaxSoundSampleRate by now, so the product cannot overflow.
     if (info.frames > kMaxClipSeconds * info.samplerate)
-        return QStringLiteral("it is longer than %1 seconds").arg(kMaxClipSeconds);
+        return QCoreApplication::translate("Reasons", "it is longer than %1 seconds").arg(kMaxClipSeconds);
     return {};
 }
 
@@ -134,11 +137,12 @@ std::unique_ptr<AudioFileDecoder> AudioFileDecoder::open(const QString& path, Au
     auto file = std::make_unique<QFile>();
     const FileOpenResult opened = OpenRegularFile(*file, path);
     if (opened.refusal == FileRefusal::Missing) {
-        result = AudioResult::failure(QStringLiteral("file not found"));
+        result = AudioResult::failure(QCoreApplication::translate("Reasons", "file not found"));
         return nullptr;
     }
     if (!opened.ok()) {
-        result = AudioResult::failure(QStringLiteral("cannot be opened (%1)").arg(opened.reason));
+        result
+            = AudioResult::failure(QCoreApplication::translate("Reasons", "cannot be opened (%1)").arg(opened.reason));
         return nullptr;
     }
     return openSource(std::make_unique<AudioSource>(AudioSource { std::move(file) }), result);
@@ -170,12 +174,13 @@ bool AudioFileDecoder::openSound(AudioResult& result)
     m_sound.reset(sf_open_virtual(&io, SFM_READ, &info, m_source.get()));
     m_source->openBudget = kUnlimitedReads;
     if (m_source->budgetSpent) {
-        result = unplayable(QStringLiteral("its header runs past %1 bytes").arg(kOpenReadBudgetBytes));
+        result = unplayable(
+            QCoreApplication::translate("Reasons", "its header runs past %1 bytes").arg(kOpenReadBudgetBytes));
         return false;
     }
     if (!m_sound) {
-        result = AudioResult::failure(
-            QStringLiteral("not a readable sound file (%1)").arg(QString::fromUtf8(sf_strerror(nullptr))));
+        result = AudioResult::failure(QCoreApplication::translate("Reasons", "not a readable sound file (%1)")
+                                          .arg(QString::fromUtf8(sf_strerror(nullptr))));
         return false;
     }
     if (const QString fault = headerFault(info); !fault.isEmpty()) {

@@ -11,6 +11,7 @@
 #include "platform/Nodes.h"
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cxxabi.h>
@@ -107,11 +108,12 @@ void GameAudio::LoadEffectSegmentTable() const
     const SmallFileRead file
         = ReadSmallRegularFile(SoundFilePath(state, EffectSegmentTableFileName), MaxSegmentTableBytes);
     if (file.open.refusal == FileRefusal::Missing) {
-        WarnAboutSoundFile(EffectSegmentTableFileName, QStringLiteral("file not found"));
+        WarnAboutSoundFile(EffectSegmentTableFileName, QCoreApplication::translate("Reasons", "file not found"));
         return;
     }
     if (!file.open.ok()) {
-        WarnAboutSoundFile(EffectSegmentTableFileName, QStringLiteral("cannot be opened (%1)").arg(file.open.reason));
+        WarnAboutSoundFile(EffectSegmentTableFileName,
+            QCoreApplication::translate("Reasons", "cannot be opened (%1)").arg(file.open.reason));
         return;
     }
     const EffectSegmentTable table = ParseEffectSegmentTable(file.bytes);
@@ -123,13 +125,16 @@ void GameAudio::LoadEffectSegmentTable() const
     }
     if (table.lineCount < EffectBoundaryCount)
         WarnAboutSoundFile(EffectSegmentTableFileName,
-                           QStringLiteral("has %1 of its %2 lines").arg(table.lineCount).arg(EffectBoundaryCount));
+            QCoreApplication::translate("Reasons", "has %1 of its %2 lines")
+                .arg(table.lineCount)
+                .arg(EffectBoundaryCount));
     if (table.firstBadLine > 0) {
         QString quoted = table.firstBadText.trimmed();
         if (quoted.size() > MaxQuotedLineLength)
             quoted = quoted.first(MaxQuotedLineLength) + Ellipsis;
         WarnAboutSoundFile(EffectSegmentTableFileName,
-            QStringLiteral("line %1 (\"%2\") is not a whole number of milliseconds and counts as 0")
+            QCoreApplication::translate(
+                "Reasons", "line %1 (\"%2\") is not a whole number of milliseconds and counts as 0")
                 .arg(table.firstBadLine)
                 .arg(quoted));
     }
@@ -307,7 +312,8 @@ void GameAudio::ShowMuteIcon(bool muted) const
 
 void GameAudio::WarnAboutSoundFile(QLatin1StringView fileName, const QString& reason) const
 {
-    m_context.ShowWarning(QStringLiteral("Error: %1: %2.").arg(fileName, reason), WarningTicksStandard);
+    m_context.ShowWarning(
+        QCoreApplication::translate("Callout", "Error: %1: %2.").arg(fileName, reason), WarningTicksStandard);
 }
 
 } // namespace velmora

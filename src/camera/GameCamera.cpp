@@ -16,12 +16,14 @@
 #include "platform/TextNode.h"
 #include "platform/TrackBarNode.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 namespace {
 
-const QString CameraCouldNotStartText = QStringLiteral("The camera could not be started.");
-const QString CameraLostText = QStringLiteral("The camera was disconnected.");
+const char* const CameraCouldNotStartText = QT_TRANSLATE_NOOP("Callout", "The camera could not be started.");
+const char* const CameraLostText = QT_TRANSLATE_NOOP("Callout", "The camera was disconnected.");
 
 // The resolution bar starts with nothing to choose; the list sets its range once the camera has been asked.
 constexpr double ResolutionBarDesignEnd = 1;
@@ -257,12 +259,12 @@ void GameCamera::LeaveCameraMode()
     m_context.LayOutAgain();
 }
 
-void GameCamera::LeaveCameraModeWithWarning(const QString& text)
+void GameCamera::LeaveCameraModeWithWarning(const char* text)
 {
     GameState& state = m_context.state;
     if (state.CameraMode != 1)
         return;
-    m_context.ShowWarning(text, WarningTicksStandard);
+    m_context.ShowWarning(QCoreApplication::translate("Callout", text), WarningTicksStandard);
     LeaveCameraMode();
     // In play with the panel open, the photo icon gives way to the colour icons again.
     if (state.OverlayState == osPlay && state.ToolsPanelOpen)

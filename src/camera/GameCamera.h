@@ -60,7 +60,7 @@ private:
     void SelectCamera(CameraKind kind);
     void ShowResolutionLabel(int index) const;
     // Ends camera mode with a warning, as a fault does.
-    void LeaveCameraModeWithWarning(const QString& text);
+    void LeaveCameraModeWithWarning(const char* text);
 
     const GameContext& m_context;
     const ToolPanel& m_panel;

@@ -2,6 +2,8 @@
 
 #include "layout/Rounding.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace velmora {
@@ -48,7 +50,9 @@ ResolutionList BuildResolutionEntries(const std::vector<CaptureSetting>& availab
 
 QString ResolutionLabel(const CaptureSetting& setting)
 {
-    return QStringLiteral("Camera width = %1, height = %2").arg(setting.Width).arg(setting.Height);
+    return QCoreApplication::translate("Settings", "Camera width = %1, height = %2")
+        .arg(setting.Width)
+        .arg(setting.Height);
 }
 
 int ResolutionEntryIndex(double barValue, int lastIndex)

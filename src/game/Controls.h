@@ -106,6 +106,7 @@ struct Controls {
     RectangleNode* NoIconRectangle = nullptr;
     PathAnimation* NoIconRectanglePathAnimation = nullptr;
     RectangleNode* AboutRectangle = nullptr;
+    TextNode* AboutByLineText = nullptr;
     PathAnimation* AboutRectanglePathAnimation = nullptr;
     RectangleNode* SettingsRectangle = nullptr;
     RectangleNode* BackgroundMusicRectangle = nullptr;

@@ -62,6 +62,11 @@ inline constexpr double AboutPictureHeightFraction = 0.9; // of ViewHeight
 inline constexpr double AboutPictureWidthUnits = 9;
 inline constexpr double AboutPictureHeightUnits = 16;
 inline constexpr double AboutPictureTopFraction = 0.05; // of ViewHeight, above the picture
+// The line "a dress-up game by" above the studio's name on the about picture, in shares of the picture's height. It
+// is text over the picture, not part of it, so that it reads in the player's language.
+inline constexpr double AboutByLineCentreY = 1130.0 / 1280;
+inline constexpr double AboutByLineHeight = 60.0 / 1280;
+inline constexpr double AboutByLineFontSize = 34.0 / 1280;
 
 // --- view measurement in full-screen mode -----------------------------------------------------------------------
 inline constexpr double FullScreenExtraWidth = 16; // the frame the borderless maximised window no longer has

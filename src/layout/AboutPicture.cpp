@@ -33,6 +33,10 @@ void PlaceAboutPicture(const GameContext& context)
     RectangleNode& about = *context.controls.AboutRectangle;
     about.setSize(frame.width, frame.height);
     about.setPosition({ frame.x, frame.y });
+    TextNode& byLine = *context.controls.AboutByLineText;
+    byLine.setSize(frame.width, layout::AboutByLineHeight * frame.height);
+    byLine.setPosition({ 0, (layout::AboutByLineCentreY - layout::AboutByLineHeight / 2) * frame.height });
+    byLine.setFontSize(layout::AboutByLineFontSize * frame.height);
 }
 
 } // namespace velmora

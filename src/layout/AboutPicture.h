@@ -16,7 +16,8 @@ struct AboutPictureFrame {
 // and then moved down by 5 % of the view height.
 AboutPictureFrame AboutPictureFrameFor(double viewWidth, double viewHeight);
 
-// Measures the view, then sizes and places AboutRectangle by AboutPictureFrameFor and keeps its size in the state.
+// Measures the view, then sizes and places AboutRectangle by AboutPictureFrameFor, and its by-line on it, and keeps its
+// size in the state.
 void PlaceAboutPicture(const GameContext& context);
 
 } // namespace velmora

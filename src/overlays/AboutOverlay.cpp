@@ -8,6 +8,7 @@
 #include "overlays/WarningCallout.h"
 #include "platform/Nodes.h"
 
+#include <QCoreApplication>
 
 namespace velmora {
 
@@ -52,7 +53,8 @@ void AboutOverlay::AboutRectangleMouseDown() const
 {
     const RectangleNode& about = *m_context.controls.AboutRectangle;
     if (about.width() > 0 && about.fill().bitmap.isEmpty())
-        m_context.ShowWarning(QStringLiteral("Error: unable to read image."), WarningTicksStandard);
+        m_context.ShowWarning(
+            QCoreApplication::translate("Callout", "Error: unable to read image."), WarningTicksStandard);
 }
 
 void AboutOverlay::PrivacyIconRectangleClick() const

@@ -1,5 +1,6 @@
 #include "overlays/PolicyMarkupShape.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -55,7 +56,7 @@ QString PolicyMarkupProblem(QStringView html)
             continue;
         }
         if (++elements > MaxPolicyElements)
-            return QStringLiteral("it holds more than %1 elements").arg(MaxPolicyElements);
+            return QCoreApplication::translate("Reasons", "it holds more than %1 elements").arg(MaxPolicyElements);
         if (!noCloseLeft && nextClose < end) {
             nextClose = html.indexOf(u'>', end);
             noCloseLeft = nextClose < 0;
@@ -65,7 +66,7 @@ QString PolicyMarkupProblem(QStringView html)
             continue;
         deepest = std::max(deepest, ++depth);
         if (deepest > MaxPolicyNesting)
-            return QStringLiteral("it is nested more than %1 levels deep").arg(MaxPolicyNesting);
+            return QCoreApplication::translate("Reasons", "it is nested more than %1 levels deep").arg(MaxPolicyNesting);
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "overlays/PolicyMarkupShape.h"
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace velmora {
@@ -11,11 +12,11 @@ PrivacyPolicyDocument ReadPrivacyPolicy(const QString& path)
 {
     const SmallFileRead file = ReadSmallRegularFile(path, MaxPrivacyPolicyBytes);
     if (file.open.refusal == FileRefusal::Missing)
-        return { {}, QStringLiteral("file not found") };
+        return { {}, QCoreApplication::translate("Reasons", "file not found") };
     if (!file.open.ok())
-        return { {}, QStringLiteral("cannot be opened (%1)").arg(file.open.reason) };
+        return { {}, QCoreApplication::translate("Reasons", "cannot be opened (%1)").arg(file.open.reason) };
     if (!file.whole)
-        return { {}, QStringLiteral("larger than %1 bytes").arg(MaxPrivacyPolicyBytes) };
+        return { {}, QCoreApplication::translate("Reasons", "larger than %1 bytes").arg(MaxPrivacyPolicyBytes) };
     QStringDecoder decoder = QStringDecoder::decoderForHtml(file.bytes);
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);

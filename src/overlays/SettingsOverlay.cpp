@@ -12,6 +12,8 @@
 #include "overlays/SettingsSnapshot.h"
 #include "platform/Nodes.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 namespace {
@@ -89,7 +91,7 @@ void SettingsOverlay::ShowResolutionControls() const
     const bool offered = CameraOffersSettings(m_context);
     ui.CameraResolutionsTrackBar->setEnabled(offered);
     if (!offered) {
-        ui.CameraResolutionsLabel->setText(CameraNotAvailableText);
+        ui.CameraResolutionsLabel->setText(QCoreApplication::translate("Settings", "Camera not available"));
         return;
     }
     if (m_context.CameraSettings)

@@ -1,5 +1,6 @@
 #include "platform/FileReplacement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -109,7 +110,7 @@ QString ReplaceFileWhole(const QString& path, const QByteArray& bytes, const Fil
     QByteArray temporary = QFile::encodeName(target) + TemporarySuffix;
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
-        return atPath(folder, QStringLiteral("the folder cannot be written (%1)").arg(systemError(errno)));
+        return atPath(folder, QCoreApplication::translate("Reasons", "the folder cannot be written (%1)").arg(systemError(errno)));
 
     // The new file keeps the old one's permissions, as an editor would.
     struct stat old {};
@@ -123,7 +124,7 @@ QString ReplaceFileWhole(const QString& path, const QByteArray& bytes, const Fil
         error = errno;
     if (error != 0) {
         ::unlink(temporary.constData());
-        return atPath(target, QStringLiteral("cannot be written (%1)").arg(systemError(error)));
+        return atPath(target, QCoreApplication::translate("Reasons", "cannot be written (%1)").arg(systemError(error)));
     }
     syncFolder(folder);
     return {};

@@ -2,6 +2,7 @@
 
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
@@ -28,7 +29,7 @@ PictureRead ReadPictureFile(const QString& path, const PictureLimits& limits)
     if (!open.ok())
         return { {}, open.reason };
     if (file.size() > limits.maxBytes)
-        return { {}, QStringLiteral("it is larger than %1 MB").arg(limits.maxBytes / BytesPerMegabyte) };
+        return { {}, QCoreApplication::translate("Reasons", "it is larger than %1 MB").arg(limits.maxBytes / BytesPerMegabyte) };
 
     QImageReader reader(&file);
     reader.setAllocationLimit(limits.decodeMegabytes);

@@ -1,5 +1,7 @@
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,10 +24,10 @@ FileOpenResult fromErrno(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return refused(FileRefusal::Missing, QStringLiteral("no such file"));
+        return refused(FileRefusal::Missing, QCoreApplication::translate("Reasons", "no such file"));
     case EACCES:
     case EPERM:
-        return refused(FileRefusal::NoPermission, QStringLiteral("permission denied"));
+        return refused(FileRefusal::NoPermission, QCoreApplication::translate("Reasons", "permission denied"));
     default:
         return refused(FileRefusal::Unreadable, QString::fromLocal8Bit(std::strerror(error)));
     }
@@ -34,15 +36,15 @@ FileOpenResult fromErrno(int error)
 // What stands at a path that is not a regular file, said so that a grown-up knows what to remove.
 FileOpenResult notRegular(mode_t mode)
 {
-    QString what = QStringLiteral("it is not a regular file");
+    QString what = QCoreApplication::translate("Reasons", "it is not a regular file");
     if (S_ISDIR(mode))
-        what = QStringLiteral("it is a folder, not a file");
+        what = QCoreApplication::translate("Reasons", "it is a folder, not a file");
     else if (S_ISFIFO(mode))
-        what = QStringLiteral("it is a named pipe (FIFO), not a file");
+        what = QCoreApplication::translate("Reasons", "it is a named pipe (FIFO), not a file");
     else if (S_ISCHR(mode) || S_ISBLK(mode))
-        what = QStringLiteral("it is a device, not a file");
+        what = QCoreApplication::translate("Reasons", "it is a device, not a file");
     else if (S_ISSOCK(mode))
-        what = QStringLiteral("it is a socket, not a file");
+        what = QCoreApplication::translate("Reasons", "it is a socket, not a file");
     return refused(FileRefusal::NotRegular, what);
 }
 

@@ -18,7 +18,8 @@ const QString CameraPictureOption = QStringLiteral("--camera-picture");
 CameraChoice Unusable(const QString& path, const QString& reason)
 {
     const QString problem
-        = QStringLiteral("cannot use \"%1\" as the camera picture: %2; playing without a camera").arg(path, reason);
+        = QCoreApplication::translate("Reasons", "cannot use \"%1\" as the camera picture: %2; playing without a camera")
+              .arg(path, reason);
     ReportToStandardError(problem);
     return { nullptr, problem };
 }
@@ -34,7 +35,7 @@ CameraChoice ChooseCamera(const QStringList& arguments, Clock& clock)
         return { std::move(webcams), {} };
     }
     if (option + 1 >= arguments.size())
-        return Unusable(QString(), QStringLiteral("no file was named after ") + CameraPictureOption);
+        return Unusable(QString(), QCoreApplication::translate("Reasons", "no file was named after %1").arg(CameraPictureOption));
     const QString path = arguments[option + 1];
     PictureRead read = ReadCameraPicture(path);
     if (!read.problem.isEmpty())
@@ -45,7 +46,7 @@ CameraChoice ChooseCamera(const QStringList& arguments, Clock& clock)
 void ShowCameraPictureProblem(const GameContext& context, const QString& problem)
 {
     if (!problem.isEmpty())
-        WarningCallout(context).ShowWarning(QStringLiteral("Warning: ") + problem + u'.', WarningTicksLong);
+        WarningCallout(context).ShowWarning(QCoreApplication::translate("Callout", "Warning: %1.").arg(problem), WarningTicksLong);
 }
 
 } // namespace velmora

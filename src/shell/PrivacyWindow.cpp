@@ -3,6 +3,7 @@
 #include "overlays/PrivacyPolicyFile.h"
 #include "overlays/PrivacyPolicyResources.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QPushButton>
@@ -16,7 +17,6 @@ namespace velmora {
 
 namespace {
 
-const QString Caption = QStringLiteral("\"Velmora\" Privacy Policy");
 const QColor PalePink = QColor::fromRgba(0xFFFFF0F3);
 constexpr QSize DesignClientSize { 640, 480 };
 // The browser's place in the design: 8 pixels from the top-left, 7 from the right and 47 from the bottom, the
@@ -53,9 +53,9 @@ private:
 
 PrivacyWindow::PrivacyWindow()
     : m_browser(new PolicyBrowser(this))
-    , m_okButton(new QPushButton(QStringLiteral("OK"), this))
+    , m_okButton(new QPushButton(QCoreApplication::translate("PrivacyWindow", "OK"), this))
 {
-    setWindowTitle(Caption);
+    setWindowTitle(QCoreApplication::translate("PrivacyWindow", "\"Velmora\" Privacy Policy"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, PalePink);
@@ -86,7 +86,9 @@ void PrivacyWindow::load(const QString& path)
     if (document.problem.isEmpty())
         m_browser->setHtml(document.html);
     else
-        m_browser->setPlainText(QStringLiteral("The privacy policy cannot be shown.\n%1: %2").arg(path, document.problem));
+        m_browser->setPlainText(
+            QCoreApplication::translate("PrivacyWindow", "The privacy policy cannot be shown.\n%1: %2")
+                .arg(path, document.problem));
 }
 
 QTextBrowser& PrivacyWindow::browser()

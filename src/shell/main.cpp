@@ -1,4 +1,6 @@
+#include "app/FileLocations.h"
 #include "app/FormDesign.h"
+#include "app/GameTranslation.h"
 #include "app/MainForm.h"
 #include "app/SystemMemoryQuery.h"
 #include "platform/CameraDevice.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -53,6 +56,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Lets a desktop match the window to the installed menu entry, and so show the game's icon beside it.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_PACKAGE_IDENTIFIER));
+    const velmora::FormPaths paths = velmora::ProgramFormPaths();
+    // Before anything with a text is made: texts are translated when they are made.
+    QTranslator translation;
+    if (velmora::LoadGameTranslation(translation, velmora::FindResourceFolder(paths.ExecutablePath), paths.Locale)
+        != velmora::SourceLanguage)
+        app.installTranslator(&translation);
     velmora::RealClock clock;
     velmora::SystemMemoryQuery memory;
     velmora::QtScreenService screen;
@@ -66,7 +75,7 @@ int main(int argc, char** argv)
         &privacy, &faceDetector };
 
     // The form owns the scene; the window that shows it goes first at the end.
-    velmora::TVelmoraMainForm form(clock, devices, velmora::ProgramFormPaths());
+    velmora::TVelmoraMainForm form(clock, devices, paths);
     // Made after the form's players and, declared later, dropped before them.
     std::unique_ptr<velmora::AudioOutput> audioOutput;
     velmora::GameWindow window(form.scene(), clock);

@@ -23,7 +23,7 @@ set(VELMORA_SHELL_SOURCES
 set(VELMORA_SHELL_AUDIO_SOURCES)
 
 # The shell's other windows, in a library of their own so that the tests can open them.
-add_library(velmora_shell_windows STATIC
+set(VELMORA_SHELL_WINDOWS_SOURCES
   src/shell/PrivacyWindow.cpp
   src/shell/PrivacyWindow.h
 )

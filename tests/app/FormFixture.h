@@ -30,7 +30,8 @@ protected:
     {
         QDir().mkpath(programFolder());
         m_router.reset();
-        m_form = std::make_unique<TVelmoraMainForm>(m_clock, devices, FormPaths { homePath(), executablePath() });
+        m_form = std::make_unique<TVelmoraMainForm>(
+            m_clock, devices, FormPaths { homePath(), executablePath(), LocaleEnvironment {} });
         m_router = std::make_unique<PointerRouter>(m_form->scene());
         return *m_form;
     }

@@ -4,6 +4,7 @@ list(APPEND VELMORA_TEST_SOURCES
   app/FileLocationsTest.cpp
   app/FormFixture.h
   app/InputGuardsTest.cpp
+  app/LanguageChoiceTest.cpp
   app/MainFormTest.cpp
   app/MemoryCheckTest.cpp
   app/MonkeyTest.cpp

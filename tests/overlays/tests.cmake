@@ -5,5 +5,6 @@ list(APPEND VELMORA_TEST_SOURCES
   overlays/OverlayFixture.h
   overlays/PrivacyPolicyFileTest.cpp
   overlays/SettingsOverlayTest.cpp
+  overlays/TranslatedTextsTest.cpp
   overlays/WarningCalloutTest.cpp
 )

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package of this build: its dependencies are computed from the libraries the game links, lintian finds
-# no error in it, and unpacked into a temporary folder (not installed) the game runs from there and shows its start
-# picture with no warning, so it found its resources in the package's layout.
+# no error in it, it holds the translations and the privacy policy in every language, and unpacked into a temporary
+# folder (not installed) the game runs from there and shows its start picture with no warning, so it found its
+# resources in the package's layout.
 # Environment (set by ctest): VELMORA_CPACK, VELMORA_BUILD_DIR (a built tree), VELMORA_CLOSE_REQUEST and
 # VELMORA_DESKTOP_ARTIFACTS (as for the desktop tests; the package's reports stay there too).
 source "$(dirname "$0")/require_tools.sh"
@@ -11,6 +12,7 @@ source "$(dirname "$0")/../desktop/desktop_session.sh"
 
 # Libraries the game links for certain: if dpkg-shlibdeps had not run, they would be missing from Depends.
 readonly LINKED_PACKAGES=(libqt6widgets6 libqt6multimedia6 libsndfile1)
+readonly LANGUAGES=(de fr es)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-package.XXXXXX")
 trap 'session_end; rm -rf "$work"' EXIT
@@ -31,6 +33,13 @@ done
 lintian --tag-display-limit 0 "$package" 2>&1 | grep -v 'running with root privileges' | tee "$ARTIFACTS/lintian.txt" \
     || true
 ! grep -q '^E: ' "$ARTIFACTS/lintian.txt" || fail "lintian reports errors"
+
+dpkg-deb -c "$package" >"$ARTIFACTS/contents.txt"
+for language in "${LANGUAGES[@]}"; do
+    for file in "translations/velmora_$language.qm" "Velmora_privacy_policy_$language.html"; do
+        grep -q " \./usr/share/velmora/$file\$" "$ARTIFACTS/contents.txt" || fail "the package lacks $file"
+    done
+done
 
 dpkg-deb -x "$package" "$work/root"
 VELMORA_PROGRAM=$(find "$work/root/usr" -type f -name velmora -perm -u+x | head -n 1)

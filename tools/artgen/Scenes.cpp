@@ -346,11 +346,9 @@ QImage aboutPicture()
     paintTitle(p, textPath(QStringLiteral("Velmora"), 150, {360, 190}, true));
     glow(p, {360, 700}, 330, Qt::white, 0.8);
     placeDoll(p, {360, 320}, 760);
-    const QPainterPath by = textPath(QStringLiteral("a dress-up game by"), 34, {360, 1130}, false);
+    // The line above the studio's name ("a dress-up game by") is the game's own text, in the player's language.
     const QPainterPath studio = textPath(QStringLiteral("Brannock Games"), 56, {360, 1196}, true);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x7a, 0x4a, 0x8a));
-    p.drawPath(by);
     paintOutline(p, studio, Qt::white, 10);
     p.setBrush(QColor(0x8a, 0x3a, 0x9a));
     p.drawPath(studio);

@@ -3,6 +3,8 @@
 #include "app/settings/IniInteger.h"
 #include "app/settings/IniLines.h"
 
+#include <QCoreApplication>
+
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
@@ -68,7 +70,8 @@ IniDocument::IniDocument(const QByteArray& original)
     QByteArray text = original;
     if (text.contains('\0')) {
         text.replace('\0', '\n');
-        m_unsavedReason = QStringLiteral("it holds a NUL byte, which the settings library cannot read past");
+        m_unsavedReason = QCoreApplication::translate(
+            "Reasons", "it holds a NUL byte, which the settings library cannot read past");
     }
     // The signature belongs to the whole file, in front of everything, wherever the entries and kept text go. An
     // editor may have added it to a file that had one: a doubled signature is still only the signature.
@@ -87,11 +90,11 @@ IniDocument::IniDocument(const QByteArray& original)
     m_tailLeads = bodyEnd == 0 && !hasUnkeptLineBefore(lines, text.size());
     if (m_library->ini.LoadData(body.constData(), static_cast<size_t>(body.size())) < 0) {
         m_library->ini.Reset();
-        m_unsavedReason = QStringLiteral("the settings library cannot read it");
+        m_unsavedReason = QCoreApplication::translate("Reasons", "the settings library cannot read it");
     } else if (m_unsavedReason.isEmpty()
         && (hasUnkeptLineBefore(lines, bodyEnd) || linesOfEntries(entries()) != entryLineCount(lines))) {
         // A line the library skips, or a key or section written twice, would not be written back.
-        m_unsavedReason = QStringLiteral("it holds lines the settings library would not keep");
+        m_unsavedReason = QCoreApplication::translate("Reasons", "it holds lines the settings library would not keep");
     }
 }
 
@@ -147,7 +150,7 @@ std::optional<QByteArray> IniDocument::text(QString& why) const
     }
     std::string entriesText;
     if (m_library->ini.Save(entriesText, false) < 0) {
-        why = QStringLiteral("the settings library cannot write it");
+        why = QCoreApplication::translate("Reasons", "the settings library cannot write it");
         return std::nullopt;
     }
     QByteArray text = m_hadSignature ? Utf8Signature : QByteArray();
@@ -163,7 +166,7 @@ std::optional<QByteArray> IniDocument::text(QString& why) const
     // Some texts the library reads in a way it cannot write back (odd section names, keys that look like
     // comments); writing such a text would lose what a person wrote, so it is checked by reading it again.
     if (IniDocument(text).entries() != entries()) {
-        why = QStringLiteral("the settings library cannot write it back as it read it");
+        why = QCoreApplication::translate("Reasons", "the settings library cannot write it back as it read it");
         return std::nullopt;
     }
     return text;

@@ -3,6 +3,7 @@
 #include "platform/FileReplacement.h"
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -30,8 +31,10 @@ IniFile::ReadSettings readSettingsText(const QString& path)
         return {};
     if (!read.open.ok())
         return { {}, atPath(path, read.open.reason) };
-    if (!read.whole)
-        return { {}, atPath(path, QStringLiteral("it is larger than %1 MiB").arg(IniFile::MaxBytes / BytesPerMiB)) };
+    if (!read.whole) {
+        const QString why = QCoreApplication::translate("Reasons", "it is larger than %1 MiB");
+        return { {}, atPath(path, why.arg(IniFile::MaxBytes / BytesPerMiB)) };
+    }
     return { read.bytes, {} };
 }
 
@@ -67,15 +70,17 @@ QString IniFile::folderProblem() const
         while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
             existing = QFileInfo(existing).absolutePath();
         if (QFileInfo(existing).isDir())
-            return atPath(folder, QStringLiteral("the folder does not exist and cannot be made"));
-        return atPath(existing, QStringLiteral("a file stands where a folder must be"));
+            return atPath(
+                folder, QCoreApplication::translate("Reasons", "the folder does not exist and cannot be made"));
+        return atPath(existing, QCoreApplication::translate("Reasons", "a file stands where a folder must be"));
     }
     if (file.exists() && !file.isWritable())
-        return atPath(m_path, QStringLiteral("the file is read-only"));
+        return atPath(m_path, QCoreApplication::translate("Reasons", "the file is read-only"));
     // A save writes a new file beside the old one first, so the folder itself must take a new file.
     QTemporaryFile probe(QDir(folder).filePath(file.fileName() + QStringLiteral(".XXXXXX")));
     if (!probe.open())
-        return atPath(folder, QStringLiteral("the folder cannot be written (%1)").arg(probe.errorString()));
+        return atPath(folder,
+            QCoreApplication::translate("Reasons", "the folder cannot be written (%1)").arg(probe.errorString()));
     return {};
 }
 
