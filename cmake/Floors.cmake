@@ -24,6 +24,8 @@ function(velmora_floor target)
     include(${PROJECT_SOURCE_DIR}/src/${folder}/sources.cmake)
   endforeach()
   add_library(${target} STATIC ${VELMORA_FLOOR_SOURCES})
+  # Every floor's sources together, for the tools that read all of the game's code (the translations' lupdate).
+  set(VELMORA_ALL_FLOOR_SOURCES ${VELMORA_ALL_FLOOR_SOURCES} ${VELMORA_FLOOR_SOURCES} PARENT_SCOPE)
   velmora_see(${target} PUBLIC ${floor_SEES} ${floor_BUILDS})
   target_link_libraries(${target} PUBLIC ${floor_LINKS})
 endfunction()

@@ -13,7 +13,7 @@ set_source_files_properties(${velmora_ts_files} PROPERTIES OUTPUT_LOCATION ${VEL
 
 qt_add_lrelease(velmora_content TS_FILES ${velmora_ts_files} OPTIONS -silent)
 
-set(velmora_translated_sources ${VELMORA_CORE_SOURCES} ${VELMORA_SHELL_SOURCES} ${VELMORA_SHELL_WINDOWS_SOURCES})
+set(velmora_translated_sources ${VELMORA_ALL_FLOOR_SOURCES} ${VELMORA_SHELL_SOURCES} ${VELMORA_SHELL_WINDOWS_SOURCES})
 list(TRANSFORM velmora_translated_sources PREPEND ${PROJECT_SOURCE_DIR}/)
 # Line numbers would change every .ts file at each edit of the code; the texts and their contexts are what count.
 qt_add_lupdate(velmora
