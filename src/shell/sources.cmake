@@ -27,6 +27,7 @@ set(VELMORA_SHELL_WINDOWS_SOURCES
   src/shell/PrivacyWindow.cpp
   src/shell/PrivacyWindow.h
 )
+add_library(velmora_shell_windows STATIC ${VELMORA_SHELL_WINDOWS_SOURCES})
 target_link_libraries(velmora_shell_windows PUBLIC velmora_all_floors Qt6::Widgets)
 
 # The face detector on dlib, in a library of its own so that velmora-faces and the tests use the program's own.
