@@ -18,8 +18,6 @@ namespace velmora {
 
 namespace {
 
-const QString CameraNotAvailableText = QStringLiteral("Camera not available");
-
 bool CameraOffersSettings(const GameContext& context)
 {
     return context.Camera && context.Camera->hasCaptureSettings();

@@ -47,7 +47,9 @@ open_panel || fail "the tool panel did not open"
 tap "${SETTINGS[@]}"
 tap "${CAMERA[@]}"
 tap "${YES[@]}"
-sleep 1
+# The face models load on a worker thread once camera mode begins; in the sanitized build on a busy machine that takes
+# several seconds, and a photo taken before then is not lined up.
+sleep 8
 live=$(session_screenshot live)
 session_geometry
 all=$((WIDTH * HEIGHT))
