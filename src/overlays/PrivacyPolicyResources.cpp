@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -23,6 +25,10 @@ QString PathInside(const QString& folder, const QUrl& name)
     if (canonicalFolder.isEmpty())
         return {};
     const QString given = name.isLocalFile() ? name.toLocalFile() : name.path();
+    // The system reads a path only up to a NUL, so a name holding one would be checked as one file and opened as
+    // another; no picture of ours has a control character in its name.
+    if (std::any_of(given.cbegin(), given.cend(), [](QChar c) { return c.unicode() < 0x20; }))
+        return {};
     // Links are followed first: one inside the folder that leads out of it leads out.
     const QString canonical = QFileInfo(QDir(canonicalFolder).filePath(given)).canonicalFilePath();
     if (!canonical.startsWith(canonicalFolder + u'/'))
