@@ -1,8 +1,12 @@
 #include "overlays/PolicyMarkupShape.h"
 #include "overlays/PrivacyPolicyFile.h"
+#include "overlays/PrivacyPolicyResources.h"
 #include "support/HostileFiles.h"
 
 #include <QDir>
+#include <QImage>
+#include <QTextDocument>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -86,6 +90,28 @@ TEST(PolicyMarkupShapeTest, TheShippedPolicyIsShown)
         = ReadPrivacyPolicy(QStringLiteral(VELMORA_BUILD_DIR "/Velmora_resources/Velmora_privacy_policy.html"));
     EXPECT_EQ(shipped.problem, QString());
     EXPECT_TRUE(shipped.html.contains(QStringLiteral("Privacy Policy")));
+}
+
+// The system stops reading a path at a NUL: a name holding one must not pass the folder check as one file and be
+// opened as another outside the folder.
+TEST(PrivacyPolicyResourcesTest, ANameHoldingAControlCharacterIsRefused)
+{
+    QTemporaryDir root;
+    const QDir scratch(root.path());
+    ASSERT_TRUE(scratch.mkpath(QStringLiteral("Velmora_resources")));
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(scratch.filePath(QStringLiteral("Velmora_resources/logo.png"))));
+    ASSERT_TRUE(picture.save(scratch.filePath(QStringLiteral("secret.png"))));
+    const QString resources = scratch.filePath(QStringLiteral("Velmora_resources"));
+
+    const auto load = [&resources](const QString& name) {
+        return LoadPrivacyPolicyResource(resources, QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+    };
+    EXPECT_FALSE(load(QStringLiteral("logo.png")).isNull());
+    for (const QString& name : { QStringLiteral("../secret.png") + QChar(0), QStringLiteral("logo.png") + QChar(0),
+             QStringLiteral("lo\tgo.png") })
+        EXPECT_TRUE(load(name).isNull()) << name.toStdString();
 }
 
 } // namespace
