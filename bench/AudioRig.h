@@ -49,7 +49,8 @@ private:
     Controls m_controls;
     std::vector<std::unique_ptr<Timer>> m_timers;
     GameState m_state { m_clock };
-    GameContext m_context { m_state, m_controls, m_clock };
+    IconClicks m_clicks;
+    GameContext m_context { m_state, m_controls, m_clock, m_clicks };
     FormServices m_services { m_context };
     AudioPlayers m_players;
     GameAudio m_audio { m_context, m_players };

@@ -45,7 +45,7 @@ void BM_PhotoTapToScreen(benchmark::State& state)
     play.tapTools();
     filming.pass(BetweenTapsMs, StepMs);
     cameraClock.advance(FrameMs);
-    if (play.state().CameraMode != 1 || !ui.TakePhotoIconRectangle->visible()) {
+    if (play.state().CameraMode != CameraModeSwitch::On || !ui.TakePhotoIconRectangle->visible()) {
         state.SkipWithError("camera mode with the photo icon did not begin");
         return;
     }

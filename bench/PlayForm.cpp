@@ -147,7 +147,7 @@ bool PlayForm::enterCameraMode(const std::function<void(int)>& wait)
     icon.setVisible(true);
     icon.bringToFront();
     tap(icon);
-    return m_form->state().CameraMode == 1;
+    return m_form->state().CameraMode == CameraModeSwitch::On;
 }
 
 bool PlayForm::panelFlying() const

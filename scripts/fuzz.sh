@@ -2,6 +2,8 @@
 # Builds the fuzz targets and their seed corpora with clang in their own build folder and runs each for a bounded
 # time, one after the other on one core.
 # Usage: scripts/fuzz.sh [SECONDS [TARGET]]   (default 15 seconds each, every target)
+# VELMORA_FUZZ_SEED fixes the fuzzers' random seed (the test script fixes it, so that its runs can be replayed);
+# unset, each run explores from a seed of its own.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,6 +25,7 @@ while read -r target corpus; do
   work=$build/fuzz-corpus/$corpus
   mkdir -p "$work"
   echo "== $target, $seconds s"
-  QT_QPA_PLATFORM=offscreen "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-    "$work" "$build/fuzz/seeds/$corpus"
+  # One input that runs for more than half a minute is a hang to report, not something to wait twenty minutes for.
+  QT_QPA_PLATFORM=offscreen "$build/fuzz/$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
+    ${VELMORA_FUZZ_SEED:+-seed="$VELMORA_FUZZ_SEED"} "$work" "$build/fuzz/seeds/$corpus"
 done <"$build/fuzz/targets.txt"

@@ -5,7 +5,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" test
 if [ -x "$root/scripts/fuzz.sh" ]; then
-  "$root/scripts/fuzz.sh"
+  VELMORA_FUZZ_SEED=${VELMORA_FUZZ_SEED:-1} "$root/scripts/fuzz.sh"
 fi
 cd "$root/build/test"
 ctest --output-on-failure -j "$(nproc)"

@@ -88,7 +88,7 @@ void CloseGate::Form3DKeyDown(GameKey key) const
             if (m_context.Camera)
                 m_context.Camera->setCameraActive(false);
             m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::BackgroundStart);
-        } else if (!CameraActive(m_context) && m_context.state.CameraMode == 0) {
+        } else if (!CameraActive(m_context) && m_context.state.CameraMode == CameraModeSwitch::Off) {
             m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::Background);
         }
         return;

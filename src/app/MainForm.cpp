@@ -16,6 +16,9 @@
 #include "overlays/WarningCallout.h"
 #include "platform/Clock.h"
 #include "platform/Effect.h"
+#include "platform/effects/FillRGBEffect.h"
+#include "platform/effects/HueAdjustEffect.h"
+#include "platform/effects/SepiaEffect.h"
 #include "platform/Nodes.h"
 #include "platform/animations/BitmapListAnimation.h"
 #include "platform/animations/PathAnimation.h"
@@ -72,7 +75,7 @@ TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths path
     : m_clock(clock)
     , m_paths(std::move(paths))
     , m_state(clock)
-    , m_context(m_state, m_controls, clock, devices)
+    , m_context(m_state, m_controls, clock, m_iconClicks, devices)
 {
     BuildFormDesign(m_scene, m_clock, m_controls, m_timers);
     m_scene.setViewSize(FormDesignClientSize.width(), FormDesignClientSize.height());
@@ -180,7 +183,7 @@ void TVelmoraMainForm::DressControls()
     SetHandCursor({ ui.StartImage, ui.CameraResolutionsTrackBar, ui.BackgroundMusicVolumeTrackBar,
         ui.SoundEffectsVolumeTrackBar, ui.BlackSkinTrackBar, ui.HueTrackBar, ui.ColorPanel });
     // Colours start switched off: every effect on the doll waits for its colour tool.
-    for (Effect* effect : { ui.FaceFillRGBEffect, ui.FaceHueAdjustEffect, ui.FaceSepiaEffect, ui.HairHueAdjustEffect,
+    for (Effect* effect : std::initializer_list<Effect*> { ui.FaceFillRGBEffect, ui.FaceHueAdjustEffect, ui.FaceSepiaEffect, ui.HairHueAdjustEffect,
              ui.ColoredHairFillRGBEffect, ui.ColoredEyesFillRGBEffect, ui.ColoredEyesHueAdjustEffect,
              ui.BlackSkinFillRGBEffect, ui.BlackSkinHueAdjustEffect, ui.BlackSkinSepiaEffect })
         effect->setEnabled(false);

@@ -107,6 +107,7 @@ private:
     Scene m_scene;
     GameState m_state;
     Controls m_controls;
+    IconClicks m_iconClicks;
     std::vector<std::unique_ptr<Timer>> m_timers;
     GameContext m_context;
     FormServices m_services { m_context };

@@ -9,7 +9,7 @@
 #include "game/LayoutConstants.h"
 #include "layout/StartFrames.h"
 #include "layout/ViewMetrics.h"
-#include "platform/Effect.h"
+#include "platform/effects/FillRGBEffect.h"
 #include "platform/Nodes.h"
 #include "platform/Scene.h"
 
@@ -36,7 +36,7 @@ struct ControlPicture {
     RectangleNode* Controls::*control;
     QLatin1StringView asset;
     bool hitTest;
-    Effect* Controls::*disabledEffect;
+    FillRGBEffect* Controls::*disabledEffect;
 };
 
 // Loaded after the icons, in this order: when several are missing, the last one named stays in the callout.

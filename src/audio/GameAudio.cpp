@@ -56,7 +56,7 @@ void GameAudio::Bind() const
     ui.BackgroundMusicTimer->onTimer = [this] { BackgroundMusicTimerTimer(); };
     ui.BackgroundMusicVolumeTrackBar->onChange = [this](Node&) { BackgroundMusicVolumeTrackBarChange(); };
     ui.SoundEffectsVolumeTrackBar->onChange = [this](Node&) { SoundEffectsVolumeTrackBarChange(); };
-    ui.SoundMuteIconRectangle->onClick = [this](Node&) { SoundMuteIconRectangleClick(); };
+    m_context.clicks.Register(&Controls::SoundMuteIconRectangle, [this] { SoundMuteIconRectangleClick(); });
 }
 
 void GameAudio::SetUpAudio() const
@@ -254,8 +254,6 @@ void GameAudio::SoundEffectsVolumeTrackBarChange() const
 
 void GameAudio::SoundMuteIconRectangleClick() const
 {
-    if (IsBusy(m_context.controls))
-        return;
     GameState& state = m_context.state;
     state.SoundMuted = !state.SoundMuted;
     if (state.SoundMuted) {

@@ -51,7 +51,7 @@ void CameraPhoto::ComposePhoto() const
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
     Bitmap& background = ui.BackgroundImage3D->editBitmap();
-    if (state.CameraMode == 1)
+    if (state.CameraMode == CameraModeSwitch::On)
         ShowCameraPictureAlone(background, state);
     m_context.LoadAsset(ui.CameraIconRectangle->editFillBitmap(), assets::CameraIconOff);
     m_context.LoadAsset(ui.TakePhotoIconRectangle->editFillBitmap(), assets::CameraIconOn);

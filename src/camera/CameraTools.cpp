@@ -7,7 +7,7 @@
 #include "game/AssetNames.h"
 #include "game/GameContext.h"
 #include "game/InputGuards.h"
-#include "platform/Effect.h"
+#include "platform/effects/FillRGBEffect.h"
 #include "platform/FaceDetector.h"
 #include "platform/Nodes.h"
 
@@ -22,26 +22,26 @@ constexpr int CameraToggleGuardMs = 500;
 
 void CameraTools::Bind() const
 {
-    const Controls& ui = m_context.controls;
-    ui.CameraIconRectangle->onClick = [this](Node&) { CameraIconRectangleClick(); };
-    ui.SwitchFrontAndBackCameraIconRectangle->onClick = [this](Node&) { SwitchFrontAndBackCameraIconRectangleClick(); };
-    ui.TakePhotoIconRectangle->onClick = PanelIconClick(ui, [this] { TakePhotoIconRectangleClick(); });
+    m_context.clicks.Register(&Controls::CameraIconRectangle, [this] { CameraIconRectangleClick(); });
+    m_context.clicks.Register(
+        &Controls::SwitchFrontAndBackCameraIconRectangle, [this] { SwitchFrontAndBackCameraIconRectangleClick(); });
+    m_context.clicks.Register(&Controls::TakePhotoIconRectangle, [this] { TakePhotoIconRectangleClick(); });
 }
 
 void CameraTools::CameraIconRectangleClick() const
 {
     GameState& state = m_context.state;
-    if (!IconTapTest(state, m_context.controls) || !m_camera.hasCaptureSettings())
+    if (!m_camera.hasCaptureSettings())
         return;
     state.CameraToggleStopwatch.stop();
     if (state.CameraToggledOnce && state.CameraToggleStopwatch.elapsedMilliseconds() < CameraToggleGuardMs) {
         state.CameraToggleStopwatch.restart();
         return;
     }
-    state.CameraMode = state.CameraMode == 0 ? 1 : 0;
+    state.CameraMode = state.CameraMode == CameraModeSwitch::Off ? CameraModeSwitch::On : CameraModeSwitch::Off;
     state.CameraToggledOnce = true;
     state.CameraToggleStopwatch.restart();
-    if (state.CameraMode == 1)
+    if (state.CameraMode == CameraModeSwitch::On)
         EnterCameraMode();
     else
         m_camera.LeaveCameraMode();
@@ -81,8 +81,6 @@ void CameraTools::SwitchFrontAndBackCameraIconRectangleClick() const
 {
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
-    if (!IconTapTest(state, ui))
-        return;
     const bool frontWasInUse = state.FrontCameraSelected;
     state.FrontCameraSelected = !frontWasInUse;
     state.ClearBackgroundPending = true;
@@ -99,8 +97,7 @@ void CameraTools::SwitchFrontAndBackCameraIconRectangleClick() const
 
 void CameraTools::TakePhotoIconRectangleClick() const
 {
-    if (IconTapTest(m_context.state, m_context.controls))
-        m_photo.TakePhoto();
+    m_photo.TakePhoto();
 }
 
 } // namespace velmora

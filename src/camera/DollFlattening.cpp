@@ -3,7 +3,7 @@
 #include "camera/DollPhotoFrame.h"
 #include "game/GameContext.h"
 #include "game/LayoutConstants.h"
-#include "platform/Effect.h"
+#include "platform/effects/FillRGBEffect.h"
 #include "platform/Nodes.h"
 #include "platform/ScenePainter.h"
 
@@ -63,7 +63,7 @@ void FlattenDollIntoBackground(const GameContext& context)
 
     if (!background.beginScene())
         return;
-    if (state.CameraMode == 0) {
+    if (state.CameraMode == CameraModeSwitch::Off) {
         drawPart(*ui.EyesRectangle, partRect(*ui.EyesRectangle, { layout::EyesCentreX, layout::EyesCentreY }));
         drawLayer(*ui.FaceRectangle);
         drawLayerIfShown(*ui.BlackSkinRectangle);
@@ -78,7 +78,7 @@ void FlattenDollIntoBackground(const GameContext& context)
     if (EffectEnabled(ui.ColoredEyesFillRGBEffect))
         drawPart(*ui.ColoredEyesRectangle,
             partRect(*ui.ColoredEyesRectangle, { layout::LipsCentreX, layout::ColouredEyesCentreY }));
-    if (state.CameraMode == 0) {
+    if (state.CameraMode == CameraModeSwitch::Off) {
         const QSizeF lipsFrame(state.LipsFrameWidth, state.LipsFrameHeight);
         drawPart(*ui.LipsRectangle,
             DollPartInBackground(

@@ -232,7 +232,7 @@ void GameCamera::RecomposeShownPhoto()
 void GameCamera::RestorePhotoBackground()
 {
     GameState& state = m_context.state;
-    if (state.CameraMode != 1 || !state.PhotoTaken || cameraActive())
+    if (state.CameraMode != CameraModeSwitch::On || !state.PhotoTaken || cameraActive())
         return;
     Bitmap& background = m_context.controls.BackgroundImage3D->editBitmap();
     if (state.FaceFound)
@@ -245,7 +245,7 @@ void GameCamera::LeaveCameraMode()
 {
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
-    state.CameraMode = 0;
+    state.CameraMode = CameraModeSwitch::Off;
     setCameraActive(false);
     ui.SwitchFrontAndBackCameraIconRectangle->setVisible(false);
     m_context.LoadAsset(ui.CameraIconRectangle->editFillBitmap(), assets::CameraIconOff);
@@ -262,7 +262,7 @@ void GameCamera::LeaveCameraMode()
 void GameCamera::LeaveCameraModeWithWarning(const char* text)
 {
     GameState& state = m_context.state;
-    if (state.CameraMode != 1)
+    if (state.CameraMode != CameraModeSwitch::On)
         return;
     m_context.ShowWarning(QCoreApplication::translate("Callout", text), WarningTicksStandard);
     LeaveCameraMode();

@@ -36,7 +36,7 @@ void RecomposeShownPhoto(const GameContext& context, bool cameraActive)
     // Any new size moves the doll against the background, not only a turn: a resize, full screen and back. A camera
     // stopped for a close holds its last live picture, not the photo.
     const bool stoppedForClose = state.OverlayState == osExitConfirm && state.CameraWasActive;
-    if (state.CameraMode != 1 || cameraActive || !state.PhotoTaken || stoppedForClose)
+    if (state.CameraMode != CameraModeSwitch::On || cameraActive || !state.PhotoTaken || stoppedForClose)
         return;
     RedrawPhoto(context);
     ComposeAlignedPhoto(context);

@@ -297,7 +297,7 @@ void CardChoice::ChooseHairstyleOrDress(int code) const
 
     const CameraLayoutPort* camera = m_context.Camera;
     const bool cameraActive = camera && camera->cameraActive();
-    if (!cameraActive && state.CameraMode == 0)
+    if (!cameraActive && state.CameraMode == CameraModeSwitch::Off)
         m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::Background);
     // A new dress leaves coloured hair coloured: emptying the copy would show the grey base picture.
     if (code != catalogue::CodeDress || !state.ColouredHairOn) {

@@ -17,16 +17,6 @@ namespace velmora {
 
 namespace {
 
-FillRGBEffect& ColourFill(Effect* effect)
-{
-    return dynamic_cast<FillRGBEffect&>(*effect);
-}
-
-HueAdjustEffect& HueShift(Effect* effect)
-{
-    return dynamic_cast<HueAdjustEffect&>(*effect);
-}
-
 void SetHidden(std::initializer_list<Node*> nodes)
 {
     for (Node* node : nodes)
@@ -44,9 +34,9 @@ double SkinSepiaAmount(double v)
 void ColourTools::Bind() const
 {
     const Controls& ui = m_context.controls;
-    ui.ColoredHairIconRectangle->onClick = PanelIconClick(ui, [this] { ColoredHairIconRectangleClick(); });
-    ui.ColoredEyeIconRectangle->onClick = PanelIconClick(ui, [this] { ColoredEyeIconRectangleClick(); });
-    ui.BlackSkinIconRectangle->onClick = PanelIconClick(ui, [this] { BlackSkinIconRectangleClick(); });
+    m_context.clicks.Register(&Controls::ColoredHairIconRectangle, [this] { ColoredHairIconRectangleClick(); });
+    m_context.clicks.Register(&Controls::ColoredEyeIconRectangle, [this] { ColoredEyeIconRectangleClick(); });
+    m_context.clicks.Register(&Controls::BlackSkinIconRectangle, [this] { BlackSkinIconRectangleClick(); });
     ui.ColorPanel->onChange = [this](Node&) { ColorPanelChange(); };
     ui.HueTrackBar->onChange = [this](Node&) { HueTrackBarChange(); };
     ui.BlackSkinTrackBar->onChange = [this](Node&) { BlackSkinTrackBarChange(); };
@@ -56,12 +46,12 @@ void ColourTools::SetUpColours() const
 {
     const GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
-    ColourFill(ui.ColoredEyesFillRGBEffect).setColor(QColor::fromRgba(state.EyesColour));
-    ColourFill(ui.BlackSkinFillRGBEffect).setColor(QColor::fromRgba(state.SkinColour));
-    ColourFill(ui.ColoredHairFillRGBEffect).setColor(QColor::fromRgba(StartHairFillColour));
+    ui.ColoredEyesFillRGBEffect->setColor(QColor::fromRgba(state.EyesColour));
+    ui.BlackSkinFillRGBEffect->setColor(QColor::fromRgba(state.SkinColour));
+    ui.ColoredHairFillRGBEffect->setColor(QColor::fromRgba(StartHairFillColour));
     // A flat fill would turn the hair and the irises into silhouettes.
-    ColourFill(ui.ColoredHairFillRGBEffect).setKeepShading(true);
-    ColourFill(ui.ColoredEyesFillRGBEffect).setKeepShading(true);
+    ui.ColoredHairFillRGBEffect->setKeepShading(true);
+    ui.ColoredEyesFillRGBEffect->setKeepShading(true);
     ui.ColorPanel->setColorSilently(QColor::fromRgba(state.HairColour));
     ui.HueTrackBar->setValueSilently(0);
     SetHidden({ ui.ColorPanel, ui.HueTrackBar });
@@ -72,8 +62,9 @@ void ColourTools::ColoredHairIconRectangleClick() const
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
     // The costume covers the hair: there is nothing to colour.
-    if (WearsCostume(state) || !AcceptIconTap(m_context))
+    if (WearsCostume(state))
         return;
+    m_context.RequestEffect(ClickEffect);
     state.ColouredHairOn = !state.ColouredHairOn;
     SetHidden({ ui.BlackSkinTrackBar, ui.FaceSepiaTrackBar });
     if (state.SelectedHairstyle < 0 || state.SelectedHairstyle > state.ItemCount)
@@ -86,12 +77,12 @@ void ColourTools::ColoredHairIconRectangleClick() const
         state.HueTarget = ColourTargetHair;
         m_context.LoadAsset(ui.ColoredHairIconRectangle->editFillBitmap(), assets::ColoredHairOnIcon);
         ui.ColorPanel->setColorSilently(QColor::fromRgba(state.HairColour));
-        ColourFill(ui.ColoredHairFillRGBEffect).setColor(ui.ColorPanel->color());
+        ui.ColoredHairFillRGBEffect->setColor(ui.ColorPanel->color());
         ui.ColorPanel->setVisible(true);
         ui.ColoredHairFillRGBEffect->setEnabled(true);
         ui.HueTrackBar->setVisible(true);
         ui.HueTrackBar->setValueSilently(state.HairHue);
-        HueShift(ui.HairHueAdjustEffect).setHue(state.HairHue);
+        ui.HairHueAdjustEffect->setHue(state.HairHue);
         ui.HairHueAdjustEffect->setEnabled(true);
         ui.HairImageViewer->setBitmap(Bitmap());
         copy.setFillBitmap(Bitmap());
@@ -128,8 +119,7 @@ void ColourTools::ColoredEyeIconRectangleClick() const
 {
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
-    if (!AcceptIconTap(m_context))
-        return;
+    m_context.RequestEffect(ClickEffect);
     state.ColouredEyesOn = !state.ColouredEyesOn;
     SetHidden({ ui.BlackSkinTrackBar, ui.FaceSepiaTrackBar, ui.HueTrackBar });
     RectangleNode& eyes = *ui.ColoredEyesRectangle;
@@ -140,7 +130,7 @@ void ColourTools::ColoredEyeIconRectangleClick() const
         state.HueTarget = ColourTargetEyes;
         m_context.LoadAsset(ui.ColoredEyeIconRectangle->editFillBitmap(), assets::ColoredEyesOnIcon);
         ui.ColorPanel->setColorSilently(QColor::fromRgba(state.EyesColour));
-        ColourFill(ui.ColoredEyesFillRGBEffect).setColor(ui.ColorPanel->color());
+        ui.ColoredEyesFillRGBEffect->setColor(ui.ColorPanel->color());
         ui.ColorPanel->setVisible(true);
         ui.ColoredEyesFillRGBEffect->setEnabled(true);
     } else {
@@ -156,7 +146,7 @@ void ColourTools::BlackSkinIconRectangleClick() const
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
     const CameraLayoutPort* camera = m_context.Camera;
-    if (!IconTapTest(state, ui) || (camera && camera->cameraActive()))
+    if (camera && camera->cameraActive())
         return;
     m_context.RequestEffect(ClickEffect);
     state.SkinColourOn = !state.SkinColourOn;
@@ -169,7 +159,7 @@ void ColourTools::BlackSkinIconRectangleClick() const
         state.HueTarget = ColourTargetSkin;
         m_context.LoadAsset(ui.BlackSkinIconRectangle->editFillBitmap(), assets::ColoredSkinOnIcon);
         ui.ColorPanel->setColorSilently(QColor::fromRgba(state.SkinColour));
-        ColourFill(ui.BlackSkinFillRGBEffect).setColor(ui.ColorPanel->color());
+        ui.BlackSkinFillRGBEffect->setColor(ui.ColorPanel->color());
     } else {
         ui.FaceSepiaEffect->setEnabled(false);
         SetHidden({ ui.BlackSkinTrackBar, ui.FaceSepiaTrackBar, ui.BlackSkinRectangle });
@@ -188,15 +178,15 @@ void ColourTools::ColorPanelChange() const
     switch (state.ColourPanelTarget) {
     case ColourTargetEyes:
         state.EyesColour = colour.rgba();
-        ColourFill(ui.ColoredEyesFillRGBEffect).setColor(colour);
+        ui.ColoredEyesFillRGBEffect->setColor(colour);
         break;
     case ColourTargetHair:
         state.HairColour = colour.rgba();
-        ColourFill(ui.ColoredHairFillRGBEffect).setColor(colour);
+        ui.ColoredHairFillRGBEffect->setColor(colour);
         break;
     case ColourTargetSkin:
         state.SkinColour = colour.rgba();
-        ColourFill(ui.BlackSkinFillRGBEffect).setColor(colour);
+        ui.BlackSkinFillRGBEffect->setColor(colour);
         break;
     default:
         break;
@@ -213,15 +203,15 @@ void ColourTools::HueTrackBarChange() const
     switch (state.HueTarget) {
     case ColourTargetEyes:
         state.EyesHue = hue;
-        HueShift(ui.ColoredEyesHueAdjustEffect).setHue(hue);
+        ui.ColoredEyesHueAdjustEffect->setHue(hue);
         break;
     case ColourTargetHair:
         state.HairHue = hue;
-        HueShift(ui.HairHueAdjustEffect).setHue(hue);
+        ui.HairHueAdjustEffect->setHue(hue);
         break;
     case ColourTargetSkin:
         state.SkinHue = hue;
-        HueShift(ui.BlackSkinHueAdjustEffect).setHue(hue);
+        ui.BlackSkinHueAdjustEffect->setHue(hue);
         break;
     default:
         break;
@@ -234,7 +224,7 @@ void ColourTools::BlackSkinTrackBarChange() const
     if (IsBusy(ui))
         return;
     const double v = ui.BlackSkinTrackBar->value();
-    dynamic_cast<SepiaEffect&>(*ui.FaceSepiaEffect).setAmount(SkinSepiaAmount(v));
+    ui.FaceSepiaEffect->setAmount(SkinSepiaAmount(v));
     ui.BlackSkinRectangle->setOpacity(1 - v);
 }
 

@@ -5,7 +5,7 @@
 #include "game/LayoutConstants.h"
 #include "layout/DollFrameLayout.h"
 #include "layout/Placement.h"
-#include "platform/Effect.h"
+#include "platform/effects/FillRGBEffect.h"
 #include "platform/Nodes.h"
 
 #include <initializer_list>
@@ -70,13 +70,13 @@ void ArrangeDollLayers(const Controls& ui)
 bool LipsShown(const GameState& state)
 {
     const int makeup = state.SelectedMakeup - state.ItemCatalogue[icMakeup].First;
-    return state.CameraMode == 0 && !WearsCostume(state) && !MakeupPaintsLips(makeup);
+    return state.CameraMode == CameraModeSwitch::Off && !WearsCostume(state) && !MakeupPaintsLips(makeup);
 }
 
 bool HiddenByCameraMode(const GameContext& context, const Node& layer)
 {
     const Controls& ui = context.controls;
-    return context.state.CameraMode == 1
+    return context.state.CameraMode == CameraModeSwitch::On
         && (&layer == ui.FaceRectangle || &layer == ui.EyesRectangle || &layer == ui.LipsRectangle
             || &layer == ui.DressRectangle);
 }
@@ -88,7 +88,7 @@ void ApplyVisibilityRules(const GameContext& context)
     const bool costume = WearsCostume(state);
     ui.LipsRectangle->setVisible(LipsShown(state));
     // A choice in camera mode must not bring the doll's face or dress back over the child's own picture.
-    if (state.CameraMode == 1)
+    if (state.CameraMode == CameraModeSwitch::On)
         SetVisible({ ui.FaceRectangle, ui.EyesRectangle, ui.DressRectangle }, false);
 
     const std::initializer_list<Node*> coveredByCostume { ui.ColoredHairRectangle, ui.EarringsRectangle,

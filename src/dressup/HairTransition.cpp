@@ -12,11 +12,6 @@ namespace {
 
 constexpr double FullProgress = 100;
 
-BlurTransitionEffect* Blur(const Controls& ui)
-{
-    return dynamic_cast<BlurTransitionEffect*>(ui.BlurTransitionEffect);
-}
-
 } // namespace
 
 void BindHairTransition(const GameContext& context)
@@ -28,7 +23,7 @@ void StartHairTransition(const GameContext& context)
 {
     GameState& state = context.state;
     const Controls& ui = context.controls;
-    if (BlurTransitionEffect* blur = Blur(ui)) {
+    if (BlurTransitionEffect* blur = ui.BlurTransitionEffect) {
         blur->setTarget(state.NextHairBitmap);
         blur->setProgress(0);
         blur->setEnabled(true);
@@ -41,7 +36,7 @@ void TransitionEffectTimerTimer(const GameContext& context)
 {
     GameState& state = context.state;
     const Controls& ui = context.controls;
-    BlurTransitionEffect* blur = Blur(ui);
+    BlurTransitionEffect* blur = ui.BlurTransitionEffect;
     const auto elapsed = state.TransitionStopwatch.elapsedMilliseconds();
     if (blur)
         blur->setProgress(static_cast<double>(elapsed) * FullProgress / TransitionDurationMs);

@@ -251,7 +251,7 @@ void ItemCards::FinishPageFlip() const
     m_effects.stop();
     const CameraLayoutPort* camera = m_context.Camera;
     const bool cameraActive = camera && camera->cameraActive();
-    if (!cameraActive && state.CameraMode == 0)
+    if (!cameraActive && state.CameraMode == CameraModeSwitch::Off)
         m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::Background);
     RedrawPhotoBackground();
     ui.ToolsIconRectangle->setVisible(true);
@@ -260,7 +260,7 @@ void ItemCards::FinishPageFlip() const
 
 void ItemCards::RedrawPhotoBackground() const
 {
-    if (m_context.state.CameraMode == 1 && m_context.state.PhotoTaken && m_context.Camera)
+    if (m_context.state.CameraMode == CameraModeSwitch::On && m_context.state.PhotoTaken && m_context.Camera)
         m_context.Camera->RestorePhotoBackground();
 }
 

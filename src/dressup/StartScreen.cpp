@@ -71,7 +71,7 @@ void StartScreen::StartImageClick() const
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
     state.OverlayState = osPlay;
-    state.CameraMode = 0;
+    state.CameraMode = CameraModeSwitch::Off;
 
     ui.StartImage->setHitTest(false);
     ui.StartImage->setVisible(false);

@@ -4,10 +4,11 @@
 
 namespace velmora {
 
-GameContext::GameContext(GameState& state, Controls& controls, Clock& clock, Devices devices)
+GameContext::GameContext(GameState& state, Controls& controls, Clock& clock, IconClicks& clicks, Devices devices)
     : state(state)
     , controls(controls)
     , clock(clock)
+    , clicks(clicks)
     , devices(devices)
 {
 }

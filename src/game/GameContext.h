@@ -3,6 +3,7 @@
 #include "game/Controls.h"
 #include "game/Devices.h"
 #include "game/GameState.h"
+#include "game/IconClicks.h"
 
 #include <QString>
 
@@ -18,11 +19,13 @@ class GameServices;
 // devices, the camera, and the few services all handlers share. Subsystems keep nothing of their own across events.
 class GameContext {
 public:
-    GameContext(GameState& state, Controls& controls, Clock& clock, Devices devices = {});
+    GameContext(GameState& state, Controls& controls, Clock& clock, IconClicks& clicks, Devices devices = {});
 
     GameState& state;
     Controls& controls;
     Clock& clock;
+    // What a tap on each icon does; the owners register, the press protocol calls.
+    IconClicks& clicks;
     Devices devices;
     // The camera as the layout and the cards see it; null while the game has no camera.
     CameraLayoutPort* Camera = nullptr;

@@ -28,12 +28,20 @@ inline constexpr double ToolsSlotY = 0.45;
 // lips changes, no drag, no leave); or not at all (the about picture).
 enum class IconPressKind { Full, Answer, Reduced, None };
 
+// What a click must pass before the icon's registered click runs: the tap test (a quick tap while nothing is busy;
+// for an icon that flies with the panel, also not while it flies: a second quick tap, whose press the guard drops,
+// would still click a flying icon, whose flight's end would then show it over what it opened); only that nothing is busy (the sound icon, whose
+// press has its own guard); nothing (the privacy icon, a grown-up's button); or there is no click at all (the answer
+// icons answer on their release, the about picture takes no tap).
+enum class IconTapRule { NoClick, TapTest, NotBusy, Always };
+
 // Everything the game knows about one icon, in one row; what a row leaves out is false, 0 or none.
 struct IconEntry {
     RectangleNode* Controls::*Icon = nullptr;
     PathAnimation* Controls::*Flight = nullptr; // the path it flies along with the tool panel
     int Id = 0; // the value PressedIcon takes at its press; 0: it has none
     IconPressKind Press = IconPressKind::None;
+    IconTapRule Tap = IconTapRule::NoClick;
     bool TogglesLips = false; // its press stops the lips taking the pointer, its release lets them again
     bool Drags = false; // it follows the finger while held
     bool KeepsHome = false; // its release makes its resting place its new home
@@ -55,6 +63,7 @@ inline constexpr std::array<IconEntry, IconCount> IconTable { {
         .Flight = &Controls::BlackSkinIconRectanglePathAnimation,
         .Id = BlackSkinIconId,
         .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
         .TogglesLips = true,
         .Drags = true,
         .KeepsHome = true,
@@ -69,6 +78,7 @@ inline constexpr std::array<IconEntry, IconCount> IconTable { {
         .Flight = &Controls::ColoredHairIconRectanglePathAnimation,
         .Id = ColoredHairIconId,
         .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
         .TogglesLips = true,
         .Drags = true,
         .KeepsHome = true,
@@ -83,6 +93,7 @@ inline constexpr std::array<IconEntry, IconCount> IconTable { {
         .Flight = &Controls::ColoredEyeIconRectanglePathAnimation,
         .Id = ColoredEyeIconId,
         .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
         .TogglesLips = true,
         .Drags = true,
         .KeepsHome = true,
@@ -97,6 +108,7 @@ inline constexpr std::array<IconEntry, IconCount> IconTable { {
         .Flight = &Controls::SettingsIconRectanglePathAnimation,
         .Id = SettingsIconId,
         .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
         .TogglesLips = true,
         .Drags = true,
         .KeepsHome = true,
@@ -111,6 +123,7 @@ inline constexpr std::array<IconEntry, IconCount> IconTable { {
         .Flight = &Controls::TakePhotoIconRectanglePathAnimation,
         .Id = TakePhotoIconId,
         .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
         .TogglesLips = true,
         .Drags = true,
         .KeepsHome = true,
@@ -125,6 +138,7 @@ inline constexpr std::array<IconEntry, IconCount> IconTable { {
         .Flight = &Controls::CameraIconRectanglePathAnimation,
         .Id = CameraIconId,
         .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
         .TogglesLips = true,
         .KeepsHome = true,
         .SlotSet = IconSlotSet::Settings,
@@ -137,6 +151,7 @@ inline constexpr std::array<IconEntry, IconCount> IconTable { {
         .Flight = &Controls::ToolsIconRectanglePathAnimation,
         .Id = ToolsIconId,
         .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
         .TogglesLips = true,
         .Drags = true,
         .HitTestAtCreation = true,
@@ -149,6 +164,7 @@ inline constexpr std::array<IconEntry, IconCount> IconTable { {
         .Flight = &Controls::AboutIconRectanglePathAnimation,
         .Id = AboutIconId,
         .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
         .SlotSet = IconSlotSet::Settings,
         .SlotX = SlotFarLeftX,
         .SlotY = SlotTopY,
@@ -158,12 +174,14 @@ inline constexpr std::array<IconEntry, IconCount> IconTable { {
         .Flight = &Controls::PrivacyIconRectanglePathAnimation,
         .Id = PrivacyIconId,
         .Press = IconPressKind::Full,
+        .Tap = IconTapRule::Always,
         .Picture = assets::PrivacyIcon,
         .LoadRank = 1 },
     { .Icon = &Controls::SwitchFrontAndBackCameraIconRectangle,
         .Flight = &Controls::SwitchFrontAndBackCameraIconRectanglePathAnimation,
         .Id = SwitchCameraIconId,
         .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
         .SlotSet = IconSlotSet::Settings,
         .SlotX = SlotFarRightX,
         .SlotY = SlotTopY,
@@ -187,6 +205,7 @@ inline constexpr std::array<IconEntry, IconCount> IconTable { {
     { .Icon = &Controls::SoundMuteIconRectangle,
         .Flight = &Controls::SoundMuteIconRectanglePathAnimation,
         .Press = IconPressKind::Reduced,
+        .Tap = IconTapRule::NotBusy,
         .SlotSet = IconSlotSet::Settings,
         .SlotX = SlotLeftX,
         .SlotY = SlotTopY,

@@ -1,10 +1,8 @@
 #include "game/InputGuards.h"
 
 #include "game/Controls.h"
-#include "game/GameContext.h"
 #include "game/GameState.h"
 #include "game/IconTable.h"
-#include "game/SoundNames.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
 #include "platform/animations/PathAnimation.h"
@@ -40,28 +38,12 @@ bool IconTapTest(const GameState& state, const Controls& controls)
     return TapGuard(state) && !IsBusy(controls);
 }
 
-bool AcceptIconTap(const GameContext& context)
-{
-    if (!IconTapTest(context.state, context.controls))
-        return false;
-    context.RequestEffect(ClickEffect);
-    return true;
-}
-
 bool IconInFlight(const Controls& ui, const Node& icon)
 {
     for (const IconEntry& entry : IconTable)
         if (entry.FliesWithPanel && ui.*entry.Icon == &icon)
             return (ui.*entry.Flight)->running();
     return false;
-}
-
-std::function<void(Node&)> PanelIconClick(const Controls& ui, std::function<void()> click)
-{
-    return [&ui, click = std::move(click)](Node& icon) {
-        if (!IconInFlight(ui, icon))
-            click();
-    };
 }
 
 } // namespace velmora

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <functional>
-
 namespace velmora {
 
-class GameContext;
 class Node;
 struct GameState;
 struct Controls;
@@ -25,14 +22,7 @@ bool IsBusy(const Controls& controls);
 // The tap test the icons' click handlers apply: the press was a tap (TapGuard) and nothing is busy (IsBusy).
 bool IconTapTest(const GameState& state, const Controls& controls);
 
-// The tap test of an icon's click handler (IconTapTest), then the click sound; true when the tap is to be acted on.
-bool AcceptIconTap(const GameContext& context);
-
 // True while `icon` flies with the tool panel.
 bool IconInFlight(const Controls& ui, const Node& icon);
-
-// The click handler of a panel icon: runs `click` unless the icon is still in flight. A second quick tap, whose press
-// the guard drops, would still click a flying icon, and the flight's end would then show the icon over what it opened.
-std::function<void(Node&)> PanelIconClick(const Controls& ui, std::function<void()> click);
 
 } // namespace velmora

@@ -10,6 +10,8 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/game/GameContext.h
   src/game/GameServices.h
   src/game/GameState.h
+  src/game/IconClicks.cpp
+  src/game/IconClicks.h
   src/game/IconTable.cpp
   src/game/IconTable.h
   src/game/InputGuards.cpp

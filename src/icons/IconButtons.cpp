@@ -60,7 +60,30 @@ void IconButtons::Bind() const
         case IconPressKind::None:
             break;
         }
+        if (entry.Tap != IconTapRule::NoClick)
+            icon.onClick = [this, &entry](Node& sender) { IconRectangleClick(entry, sender); };
     }
+}
+
+void IconButtons::IconRectangleClick(const IconEntry& entry, const Node& icon) const
+{
+    const GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    switch (entry.Tap) {
+    case IconTapRule::NoClick:
+        return;
+    case IconTapRule::TapTest:
+        if (!IconTapTest(state, ui) || (entry.FliesWithPanel && IconInFlight(ui, icon)))
+            return;
+        break;
+    case IconTapRule::NotBusy:
+        if (IsBusy(ui))
+            return;
+        break;
+    case IconTapRule::Always:
+        break;
+    }
+    m_context.clicks.Click(static_cast<std::size_t>(&entry - IconTable.data()));
 }
 
 void IconButtons::IconRectangleMouseDown(const IconEntry& entry, Node& icon, const PointerEvent& event) const

@@ -22,7 +22,7 @@ public:
 // Every icon behaves as a soft button: a press grows it by a third around its centre and lets no other rectangle on
 // the tool layer take the pointer; icons that drag follow the finger inside the view; the release (or the finger
 // sliding off) shrinks it back to its home or to where it was dropped. One protocol for all icons, driven by the
-// icon table; what a tap on an icon does belongs to the icon's owner, which applies IconTapTest.
+// icon table. A click passes the row's tap rule here, once, and then runs what the icon's owner registered.
 class IconButtons {
 public:
     IconButtons(const GameContext& context, const ItemCards& cards, const OverlayAnswers& answers)
@@ -32,8 +32,11 @@ public:
     {
     }
 
-    // Binds press, drag, release and leave of every icon in the icon table by its press kind.
+    // Binds press, drag, release, leave and click of every icon in the icon table by its press kind and tap rule.
     void Bind() const;
+
+    // A click on the icon of `entry`: when it passes the row's tap rule, the owner's registered click runs.
+    void IconRectangleClick(const IconEntry& entry, const Node& icon) const;
 
     // The press: within the tap window of the last accepted press it is dropped; otherwise the icon becomes the
     // pressed one, grows around its centre and alone takes the pointer.

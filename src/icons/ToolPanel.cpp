@@ -14,7 +14,7 @@ namespace velmora {
 void ToolPanel::Bind() const
 {
     const Controls& ui = m_context.controls;
-    ui.ToolsIconRectangle->onClick = [this](Node&) { ToolsIconRectangleClick(); };
+    m_context.clicks.Register(&Controls::ToolsIconRectangle, [this] { ToolsIconRectangleClick(); });
     for (const IconEntry& entry : IconTable)
         if (entry.FliesWithPanel)
             (ui.*entry.Flight)->onFinish = [this, &entry] { IconRectanglePathAnimationFinish(entry); };
@@ -24,8 +24,6 @@ void ToolPanel::ToolsIconRectangleClick() const
 {
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
-    if (!IconTapTest(state, ui))
-        return;
     state.ToolsPanelOpen = !state.ToolsPanelOpen;
     if (state.ToolsPanelOpen) {
         m_cards.FlyCards(false);
@@ -49,7 +47,7 @@ void ToolPanel::ToolsIconRectangleClick() const
 void ToolPanel::ShowPanelIcons() const
 {
     const Controls& ui = m_context.controls;
-    const bool cameraMode = m_context.state.CameraMode == 1;
+    const bool cameraMode = m_context.state.CameraMode == CameraModeSwitch::On;
     ui.ColoredHairIconRectangle->setVisible(true);
     ui.SettingsIconRectangle->setVisible(true);
     ui.BlackSkinIconRectangle->setVisible(!cameraMode);

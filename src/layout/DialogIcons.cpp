@@ -37,7 +37,7 @@ constexpr DialogPlace ExitPlaces[] = {
     { &Controls::NoIconRectangle, ExitNoX, ExitNoY },
 };
 
-std::span<const DialogPlace> PlacesFor(int overlayState)
+std::span<const DialogPlace> PlacesFor(OverlayKind overlayState)
 {
     switch (overlayState) {
     case osSettings:

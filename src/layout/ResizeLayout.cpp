@@ -99,7 +99,7 @@ private:
     // The painted background is reloaded over a camera picture only when the camera is neither running nor on.
     void ReloadBackground() const
     {
-        if (!CameraActive() && m_state.CameraMode == 0)
+        if (!CameraActive() && m_state.CameraMode == CameraModeSwitch::Off)
             m_context.LoadAsset(m_ui.BackgroundImage3D->editBitmap(), assets::Background);
     }
 
@@ -168,7 +168,7 @@ private:
 
     void SetFaceZoom() const
     {
-        auto* zoom = dynamic_cast<FloatAnimation*>(m_ui.FaceBitmapScaleFloatAnimation);
+        FloatAnimation* zoom = m_ui.FaceBitmapScaleFloatAnimation;
         if (!zoom)
             return;
         const double start = RatioOrZero(FaceZoomStart * m_state.ViewHeight, m_state.BodyBitmap.height());

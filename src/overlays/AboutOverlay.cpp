@@ -15,17 +15,15 @@ namespace velmora {
 void AboutOverlay::Bind() const
 {
     const Controls& ui = m_context.controls;
-    ui.AboutIconRectangle->onClick = [this](Node&) { AboutIconRectangleClick(); };
+    m_context.clicks.Register(&Controls::AboutIconRectangle, [this] { AboutIconRectangleClick(); });
     ui.AboutRectangle->onMouseDown = [this](Node&, const PointerEvent&) { AboutRectangleMouseDown(); };
-    ui.PrivacyIconRectangle->onClick = [this](Node&) { PrivacyIconRectangleClick(); };
+    m_context.clicks.Register(&Controls::PrivacyIconRectangle, [this] { PrivacyIconRectangleClick(); });
 }
 
 void AboutOverlay::AboutIconRectangleClick() const
 {
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
-    if (!IconTapTest(state, ui))
-        return;
     m_context.RequestEffect(AboutEffect);
     state.OverlayState = osAbout;
     m_context.LoadAsset(ui.YesIconRectangle->editFillBitmap(), assets::AnswerYesIcon);
@@ -59,7 +57,7 @@ void AboutOverlay::AboutRectangleMouseDown() const
 
 void AboutOverlay::PrivacyIconRectangleClick() const
 {
-    // A grown-up's button: no tap test, no sound. The window opens even without a policy to show, and says why.
+    // A grown-up's button: no sound. The window opens even without a policy to show, and says why.
     if (PrivacyPolicyWindow* window = m_context.devices.Privacy)
         window->showPolicy(m_context.state.PrivacyPolicyPath);
 }

@@ -95,7 +95,7 @@ void ExitQuestion::ExitNo() const
     ui.YesIconRectangle->setCursor(CursorShape::HandPoint);
     ui.NoIconRectangle->setCursor(CursorShape::HandPoint);
     ui.AboutRectangle->setCursor(CursorShape::Default);
-    if (state.CameraMode == 1 && m_context.Camera) {
+    if (state.CameraMode == CameraModeSwitch::On && m_context.Camera) {
         m_context.LoadAsset(ui.CameraIconRectangle->editFillBitmap(),
             state.CameraWasActive ? assets::CameraIconOn : assets::CameraIconOff);
         m_context.Camera->setCameraActive(state.CameraWasActive);

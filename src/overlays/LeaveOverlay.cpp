@@ -36,7 +36,7 @@ void LeaveOverlay(const GameContext& context, const ItemCards& cards, OverlayAns
     }
     ui.ToolsIconRectangle->setVisible(true);
     if (state.ToolsPanelOpen) {
-        const bool cameraMode = state.CameraMode == 1;
+        const bool cameraMode = state.CameraMode == CameraModeSwitch::On;
         SetVisible({ ui.SettingsIconRectangle, ui.ColoredHairIconRectangle }, true);
         // In camera mode the live picture stands where the doll's face and lips would be.
         ui.TakePhotoIconRectangle->setVisible(cameraMode);

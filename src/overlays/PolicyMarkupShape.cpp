@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace velmora {
 
@@ -31,13 +32,15 @@ bool isNameCharacter(QChar c)
 
 QString PolicyMarkupProblem(QStringView html)
 {
-    int depth = 0;
-    int deepest = 0;
+    // The elements open where the scan stands, outermost first, and how many of them are tables.
+    std::vector<QString> open;
+    int tables = 0;
     int elements = 0;
     // The next ">" from where the scan stands, found again only once the scan has passed it: a page of unclosed "<"
     // is then read once, not once per "<".
     qsizetype nextClose = 0;
     bool noCloseLeft = false;
+    const QString table = QStringLiteral("table");
     for (qsizetype at = html.indexOf(u'<'); at >= 0; at = html.indexOf(u'<', at + 1)) {
         qsizetype name = at + 1;
         const bool closing = name < html.size() && html[name] == u'/';
@@ -51,8 +54,12 @@ QString PolicyMarkupProblem(QStringView html)
             continue;
         const QString tag = html.sliced(name, end - name).toString().toLower();
         if (closing) {
-            if (!FlatElements().contains(tag))
-                depth = std::max(depth - 1, 0);
+            const auto match = std::find(open.rbegin(), open.rend(), tag);
+            if (match == open.rend())
+                continue;
+            const auto closed = match.base() - 1;
+            tables -= static_cast<int>(std::count(closed, open.end(), table));
+            open.erase(closed, open.end());
             continue;
         }
         if (++elements > MaxPolicyElements)
@@ -64,9 +71,11 @@ QString PolicyMarkupProblem(QStringView html)
         const bool selfClosing = !noCloseLeft && html[nextClose - 1] == u'/';
         if (FlatElements().contains(tag) || selfClosing)
             continue;
-        deepest = std::max(deepest, ++depth);
-        if (deepest > MaxPolicyNesting)
+        open.push_back(tag);
+        if (static_cast<int>(open.size()) > MaxPolicyNesting)
             return QCoreApplication::translate("Reasons", "it is nested more than %1 levels deep").arg(MaxPolicyNesting);
+        if (tag == table && ++tables > MaxPolicyTableNesting)
+            return QCoreApplication::translate("Reasons", "it holds tables more than %1 deep").arg(MaxPolicyTableNesting);
     }
     return {};
 }

@@ -38,18 +38,24 @@ QString PathInside(const QString& folder, const QUrl& name)
 
 } // namespace
 
+QImage RefusedPolicyPicture()
+{
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(Qt::transparent);
+    return pixel;
+}
+
 QVariant LoadPrivacyPolicyResource(const QString& resourceFolder, int type, const QUrl& name)
 {
     // A refusal is an empty answer, never none: given none, the document would go and read the file itself.
-    const QVariant refused = QByteArray();
     if (type != QTextDocument::ImageResource)
-        return refused;
+        return QByteArray();
     const QString path = PathInside(resourceFolder, name);
     if (path.isEmpty())
-        return refused;
+        return RefusedPolicyPicture();
     const PictureRead picture = ReadPictureFile(path, PolicyPictureLimits);
     if (!picture.problem.isEmpty())
-        return refused;
+        return RefusedPolicyPicture();
     return picture.picture;
 }
 

@@ -27,14 +27,12 @@ bool CameraOffersSettings(const GameContext& context)
 
 void SettingsOverlay::Bind() const
 {
-    m_context.controls.SettingsIconRectangle->onClick
-        = PanelIconClick(m_context.controls, [this] { SettingsIconRectangleClick(); });
+    m_context.clicks.Register(&Controls::SettingsIconRectangle, [this] { SettingsIconRectangleClick(); });
 }
 
 void SettingsOverlay::SettingsIconRectangleClick() const
 {
-    if (IconTapTest(m_context.state, m_context.controls))
-        OpenSettingsOverlay();
+    OpenSettingsOverlay();
 }
 
 void SettingsOverlay::OpenSettingsOverlay() const
@@ -75,7 +73,7 @@ void SettingsOverlay::OpenSettingsOverlay() const
 void SettingsOverlay::ShowCameraControls() const
 {
     const Controls& ui = m_context.controls;
-    const bool cameraMode = m_context.state.CameraMode == 1;
+    const bool cameraMode = m_context.state.CameraMode == CameraModeSwitch::On;
     m_context.LoadAsset(
         ui.CameraIconRectangle->editFillBitmap(), cameraMode ? assets::CameraIconOn : assets::CameraIconOff);
     m_context.LoadAsset(ui.SwitchFrontAndBackCameraIconRectangle->editFillBitmap(),

@@ -202,10 +202,10 @@ protected:
     {
         const GameState& s = state();
         ++m_checks;
-        const int overlay = s.OverlayState;
+        const OverlayKind overlay = s.OverlayState;
         EXPECT_TRUE(overlay == osStart || overlay == osPlay || overlay == osSettings || overlay == osAbout
             || overlay == osExitConfirm)
-            << where << ": overlay state " << overlay;
+            << where << ": overlay state " << static_cast<int>(overlay);
         if (!s.AssetsLoaded)
             return;
         struct Worn {

@@ -8,8 +8,8 @@
 #include "platform/Bitmap.h"
 #include "platform/Nodes.h"
 #include "support/HostileFiles.h"
+#include "support/TestPictures.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
@@ -18,17 +18,6 @@
 
 namespace velmora {
 namespace {
-
-QByteArray PngOfSize(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QByteArray HeaderField(qint64 length)
 {
@@ -65,9 +54,9 @@ protected:
     static QByteArray GoodPack()
     {
         ResourcePackWriter writer;
-        writer.add(QStringLiteral("background_001"), PngOfSize(4, 3));
+        writer.add(QStringLiteral("background_001"), SolidPng({ 4, 3 }, Qt::red));
         writer.add(QStringLiteral("garbage"), QByteArrayLiteral("not a picture at all"));
-        writer.add(QStringLiteral("background_001"), PngOfSize(9, 9));
+        writer.add(QStringLiteral("background_001"), SolidPng({ 9, 9 }, Qt::red));
         return *writer.build(nullptr);
     }
 
@@ -256,7 +245,7 @@ class FailedLoadTest : public StartupPackTest, public ::testing::WithParamInterf
 // A pack with one good picture and entries that are broken one way each.
 QByteArray PackWithBrokenEntries()
 {
-    const QByteArray picture = PngOfSize(1, 1);
+    const QByteArray picture = SolidPng({ 1, 1 }, Qt::red);
     const QByteArray garbage = QByteArrayLiteral("garbage");
     const QByteArray size = QByteArray::number(picture.size());
     const QByteArray offsets = "0\r\n" + size + "\r\n" + size + "\r\n7\r\n99999\r\n4\r\n-1\r\n4\r\n0\r\n0\r\n0\r\n"

@@ -4,8 +4,8 @@
 #include "audio/GameAudio.h"
 #include "game/AssetNames.h"
 #include "platform/Nodes.h"
+#include "support/TestPictures.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
@@ -20,17 +20,6 @@ const QLatin1StringView StartupPictures[] { assets::BackgroundStart, assets::Abo
     assets::SoundEffectsVolumeIcon, assets::CameraResolutionsIcon, assets::ColoredEyes, assets::Eyes, assets::BodyBlack,
     assets::BodyWhite };
 
-QByteArray SmallPng()
-{
-    QImage image(6, 4, QImage::Format_ARGB32);
-    image.fill(Qt::magenta);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A form with a whole picture pack beside the program; the sounds folder holds only what a test writes into it.
 class StartupSoundTest : public testing::FormFixture {
 protected:
@@ -38,7 +27,7 @@ protected:
     {
         ResourcePackWriter writer;
         for (QLatin1StringView name : StartupPictures)
-            writer.add(name, SmallPng());
+            writer.add(name, SolidPng({ 6, 4 }, Qt::magenta));
         const QString resources = programFolder() + QStringLiteral("Velmora_resources");
         QDir().mkpath(resources);
         QFile file(resources + u'/' + PackFileName());

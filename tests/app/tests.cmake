@@ -3,6 +3,7 @@ list(APPEND VELMORA_TEST_SOURCES
   app/CloseGateTest.cpp
   app/FileLocationsTest.cpp
   app/FormFixture.h
+  app/IconClickRulesTest.cpp
   app/InputGuardsTest.cpp
   app/LanguageChoiceTest.cpp
   app/MainFormTest.cpp

@@ -16,8 +16,8 @@
 #include "platform/Scene.h"
 #include "platform/animations/BitmapListAnimation.h"
 #include "support/HostileFiles.h"
+#include "support/TestPictures.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -39,17 +39,6 @@ const std::pair<QLatin1StringView, QSize> TestPictures[] = {
     { assets::ArrowPrevious, { 22, 32 } },
     { assets::ArrowNext, { 23, 33 } },
 };
-
-QByteArray Png(QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // The form's controls and timers on a manual clock, the audio heard through the null output, the sound files and a
 // small picture pack in a temporary folder.
@@ -80,7 +69,7 @@ protected:
     {
         ResourcePackWriter writer;
         for (const auto& [name, size] : TestPictures)
-            writer.add(name, Png(size));
+            writer.add(name, SolidPng(size, Qt::red));
         QFile file(dir.filePath("pack.obb"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(*writer.build(nullptr));
@@ -134,7 +123,8 @@ protected:
     Controls controls;
     std::vector<std::unique_ptr<Timer>> timers;
     GameState state { clock };
-    GameContext context { state, controls, clock };
+    IconClicks clicks;
+    GameContext context { state, controls, clock, clicks };
     FormServices services { context };
     AudioPlayers players;
     NullAudioOutput output { players.Mixer, clock };
@@ -305,14 +295,6 @@ TEST_F(GameAudioTest, MuteAndUnmuteKeepBothVolumesWithoutRunningTheBarHandlers)
     EXPECT_EQ(muteIconSize(), QSize(40, 41));
     EXPECT_EQ(musicBarChanges + effectsBarChanges, 2);
     EXPECT_FALSE(controls.LipsBitmapListAnimation->running()) << "no sample kiss";
-}
-
-TEST_F(GameAudioTest, TheMuteIconIgnoresClicksWhileACardTransitionRuns)
-{
-    controls.LoadBitmapsIntoCardsAnimationTimer->setEnabled(true);
-    audio.SoundMuteIconRectangleClick();
-    EXPECT_FALSE(state.SoundMuted);
-    EXPECT_EQ(state.PendingEffect, -1);
 }
 
 TEST_F(GameAudioTest, BothBarsAtZeroMeanMutedAndEitherRaisedMeansSoundOn)

@@ -2,7 +2,7 @@
 
 #include "game/ItemCatalogue.h"
 #include "game/LayoutConstants.h"
-#include "platform/Effect.h"
+#include "platform/effects/FillRGBEffect.h"
 #include "platform/TextNode.h"
 #include "platform/TrackBarNode.h"
 
@@ -19,7 +19,7 @@ class CameraModeTest : public testing::CameraFixture { };
 TEST_F(CameraModeTest, CameraModeShowsTheLivePictureBehindTheHairAndHidesTheDollsOwnLayers)
 {
     tapCameraIcon();
-    ASSERT_EQ(state().CameraMode, 1);
+    ASSERT_EQ(state().CameraMode, CameraModeSwitch::On);
     EXPECT_TRUE(m_camera.active());
     for (const Node* layer : { ui().FaceRectangle, ui().DressRectangle, ui().EyesRectangle, ui().LipsRectangle })
         EXPECT_FALSE(layer->visible()) << layer->name().toStdString();
@@ -57,7 +57,7 @@ TEST_F(CameraModeTest, LeavingCameraModeBringsTheRoomAndTheDollBack)
     tapCameraIcon();
     m_camera.deliver(RedLeftBlueRight({ 640, 480 }));
     tapCameraIcon();
-    EXPECT_EQ(state().CameraMode, 0);
+    EXPECT_EQ(state().CameraMode, CameraModeSwitch::Off);
     EXPECT_FALSE(m_camera.active());
     EXPECT_FALSE(ui().SwitchFrontAndBackCameraIconRectangle->visible());
     for (const Node* layer : { ui().FaceRectangle, ui().DressRectangle, ui().EyesRectangle, ui().LipsRectangle })
@@ -81,7 +81,7 @@ TEST_F(CameraModeTest, LeavingCameraModeKeepsTheLipsHiddenUnderWhatCoversThem)
         ASSERT_FALSE(ui().LipsRectangle->visible()) << covering.what;
         tapCameraIcon();
         tapCameraIcon();
-        ASSERT_EQ(state().CameraMode, 0) << covering.what;
+        ASSERT_EQ(state().CameraMode, CameraModeSwitch::Off) << covering.what;
         EXPECT_FALSE(ui().LipsRectangle->visible()) << covering.what;
         EXPECT_TRUE(ui().FaceRectangle->visible()) << covering.what;
     }
@@ -100,7 +100,7 @@ TEST_F(CameraModeTest, EnteringCameraModeSwitchesSkinAndEyeColourOff)
     ui().CameraIconRectangle->bringToFront();
 
     tapCameraIcon();
-    ASSERT_EQ(state().CameraMode, 1);
+    ASSERT_EQ(state().CameraMode, CameraModeSwitch::On);
     EXPECT_FALSE(state().SkinColourOn);
     EXPECT_FALSE(state().ColouredEyesOn);
     EXPECT_FALSE(ui().BlackSkinRectangle->visible());
@@ -113,7 +113,7 @@ TEST_F(CameraModeTest, EnteringCameraModeSwitchesSkinAndEyeColourOff)
 TEST_F(CameraModeTest, CardChoicesInCameraModeKeepTheDollsFaceEyesLipsAndDressHidden)
 {
     tapCameraIcon();
-    ASSERT_EQ(state().CameraMode, 1);
+    ASSERT_EQ(state().CameraMode, CameraModeSwitch::On);
     struct {
         const char* what;
         ItemCategory category;
@@ -134,7 +134,7 @@ TEST_F(CameraModeTest, CardChoicesInCameraModeKeepTheDollsFaceEyesLipsAndDressHi
     EXPECT_TRUE(ui().HairImageViewer->visible()) << "the hairstyle stays over the picture";
 
     tapCameraIcon();
-    ASSERT_EQ(state().CameraMode, 0);
+    ASSERT_EQ(state().CameraMode, CameraModeSwitch::Off);
     for (const Node* layer : { ui().FaceRectangle, ui().DressRectangle, ui().EyesRectangle, ui().LipsRectangle })
         EXPECT_TRUE(layer->visible()) << layer->name().toStdString();
 }
@@ -159,16 +159,16 @@ TEST_F(CameraModeTest, AWarningOverTheToolsIconLetsItsTapThrough)
 TEST_F(CameraModeTest, ATapWithin500MsOfTheLastToggleIsDroppedAndRestartsTheWait)
 {
     tap(*ui().CameraIconRectangle);
-    ASSERT_EQ(state().CameraMode, 1);
+    ASSERT_EQ(state().CameraMode, CameraModeSwitch::On);
     advance(100);
     tap(*ui().CameraIconRectangle);
-    EXPECT_EQ(state().CameraMode, 1) << "a second toggle 100 ms after the first";
+    EXPECT_EQ(state().CameraMode, CameraModeSwitch::On) << "a second toggle 100 ms after the first";
     advance(450);
     tap(*ui().CameraIconRectangle);
-    EXPECT_EQ(state().CameraMode, 1) << "550 ms after the toggle but 450 ms after the dropped tap";
+    EXPECT_EQ(state().CameraMode, CameraModeSwitch::On) << "550 ms after the toggle but 450 ms after the dropped tap";
     advance(550);
     tap(*ui().CameraIconRectangle);
-    EXPECT_EQ(state().CameraMode, 0);
+    EXPECT_EQ(state().CameraMode, CameraModeSwitch::Off);
 }
 
 TEST_F(CameraModeTest, APageTurnInCameraModeKeepsTheCameraPictureBehindTheCards)
@@ -200,17 +200,17 @@ TEST_F(CameraModeTest, ACameraThatFailsOrVanishesEndsCameraModeWithAWarningAndPl
     };
     for (const auto& c : cases) {
         tapCameraIcon();
-        ASSERT_EQ(state().CameraMode, 1) << c.what;
+        ASSERT_EQ(state().CameraMode, CameraModeSwitch::On) << c.what;
         c.fault(m_camera);
-        EXPECT_EQ(state().CameraMode, 0) << c.what;
+        EXPECT_EQ(state().CameraMode, CameraModeSwitch::Off) << c.what;
         EXPECT_EQ(ui().WarningText->text(), QString::fromUtf8(c.warning)) << c.what;
         EXPECT_TRUE(ui().WarningCalloutRectangle->visible()) << c.what;
         EXPECT_EQ(background(), PackPicture(QStringLiteral("background_001"))) << c.what;
         EXPECT_TRUE(ui().FaceRectangle->visible()) << c.what;
         advance(SettleMs);
         tapCameraIcon();
-        EXPECT_EQ(state().CameraMode, c.cameraLeft ? 1 : 0) << c.what << ": only a camera that is still there starts";
-        if (state().CameraMode == 1)
+        EXPECT_EQ(state().CameraMode, c.cameraLeft ? CameraModeSwitch::On : CameraModeSwitch::Off) << c.what << ": only a camera that is still there starts";
+        if (state().CameraMode == CameraModeSwitch::On)
             tapCameraIcon();
         // A new warning waits while another is up; let this one go before the next case.
         for (int i = 0; i < 100 && ui().WarningCalloutRectangle->visible(); ++i)
@@ -227,7 +227,7 @@ protected:
 TEST_F(NoCameraTest, WithoutACameraTheCameraIconDoesNothing)
 {
     tapCameraIcon();
-    EXPECT_EQ(state().CameraMode, 0);
+    EXPECT_EQ(state().CameraMode, CameraModeSwitch::Off);
     EXPECT_TRUE(ui().FaceRectangle->visible());
     EXPECT_TRUE(state().AvailableCaptureSettings.empty());
 }

@@ -2,7 +2,7 @@
 
 #include "audio/GameAudio.h"
 #include "game/state/ItemCardState.h"
-#include "platform/Effect.h"
+#include "platform/effects/FillRGBEffect.h"
 #include "platform/animations/BitmapListAnimation.h"
 
 namespace velmora {

@@ -56,8 +56,7 @@ protected:
     }
     static constexpr double Exact = 1e-9;
 
-    const FillRGBEffect& fill(Effect* effect) { return dynamic_cast<const FillRGBEffect&>(*effect); }
-    double sepia() { return dynamic_cast<const SepiaEffect&>(*ui().FaceSepiaEffect).amount(); }
+    double sepia() { return ui().FaceSepiaEffect->amount(); }
 
     static constexpr int SettleMs = 2000;
 };
@@ -77,7 +76,7 @@ TEST_F(ColourToolsTest, HairColourOnThenOffGivesBackThePlainPicture)
     EXPECT_TRUE(ui().HairHueAdjustEffect->enabled());
     EXPECT_TRUE(ui().ColorPanel->visible());
     EXPECT_TRUE(ui().HueTrackBar->visible());
-    EXPECT_EQ(fill(ui().ColoredHairFillRGBEffect).color().rgba(), state().HairColour);
+    EXPECT_EQ(ui().ColoredHairFillRGBEffect->color().rgba(), state().HairColour);
     EXPECT_EQ(hairIcon().fill().bitmap.image(), PackPicture(QStringLiteral("colored_hair_on_icon_001")));
 
     tapIcon(hairIcon());
@@ -131,12 +130,12 @@ TEST_F(ColourToolsTest, AChosenColourComesBackTheNextTimeItsModeIsOn)
     EXPECT_EQ(ui().ColorPanel->color().rgba(), StartEyesColour) << "the eyes have a colour of their own";
     pickHue(0.33);
     const QRgb eyes = ui().ColorPanel->color().rgba();
-    EXPECT_EQ(fill(ui().ColoredEyesFillRGBEffect).color().rgba(), eyes);
+    EXPECT_EQ(ui().ColoredEyesFillRGBEffect->color().rgba(), eyes);
     tapIcon(eyeIcon());
 
     tapIcon(hairIcon());
     EXPECT_EQ(ui().ColorPanel->color().rgba(), hair);
-    EXPECT_EQ(fill(ui().ColoredHairFillRGBEffect).color().rgba(), hair);
+    EXPECT_EQ(ui().ColoredHairFillRGBEffect->color().rgba(), hair);
     tapIcon(eyeIcon());
     EXPECT_EQ(ui().ColorPanel->color().rgba(), eyes);
     EXPECT_EQ(state().ColourPanelTarget, ColourTargetEyes) << "the mode switched on last owns the panel";
@@ -149,10 +148,10 @@ TEST_F(ColourToolsTest, TheColourFollowsTheFingerOnEveryMove)
     ColorPanelNode& panel = *ui().ColorPanel;
     const QRectF quad = panel.quadRect();
     press(panel, quad.center());
-    QRgb last = fill(ui().ColoredHairFillRGBEffect).color().rgba();
+    QRgb last = ui().ColoredHairFillRGBEffect->color().rgba();
     for (int step = 1; step <= 4; ++step) {
         drag(panel, quad.center() + QPointF(step * quad.width() / 10, -step * quad.height() / 10));
-        const QRgb now = fill(ui().ColoredHairFillRGBEffect).color().rgba();
+        const QRgb now = ui().ColoredHairFillRGBEffect->color().rgba();
         EXPECT_NE(now, last) << "move " << step;
         EXPECT_EQ(now, panel.color().rgba());
         last = now;
@@ -162,7 +161,7 @@ TEST_F(ColourToolsTest, TheColourFollowsTheFingerOnEveryMove)
     HueTrackBarNode& hue = *ui().HueTrackBar;
     const QPointF grip(hue.width() * 0.8, hue.height() / 2);
     press(hue, grip);
-    EXPECT_DOUBLE_EQ(dynamic_cast<const HueAdjustEffect&>(*ui().HairHueAdjustEffect).hue(), hue.value());
+    EXPECT_DOUBLE_EQ(ui().HairHueAdjustEffect->hue(), hue.value());
     EXPECT_DOUBLE_EQ(state().HairHue, hue.value());
     release(hue, grip);
 }
@@ -206,10 +205,10 @@ TEST_F(ColourToolsTest, ColourChangesWaitWhileTheHairChanges)
 {
     openPanel();
     tapIcon(hairIcon());
-    const QRgb before = fill(ui().ColoredHairFillRGBEffect).color().rgba();
+    const QRgb before = ui().ColoredHairFillRGBEffect->color().rgba();
     ui().TransitionEffectTimer->setEnabled(true);
     pickHue(0.5);
-    EXPECT_EQ(fill(ui().ColoredHairFillRGBEffect).color().rgba(), before);
+    EXPECT_EQ(ui().ColoredHairFillRGBEffect->color().rgba(), before);
     EXPECT_EQ(state().HairColour, StartHairColour);
     ui().TransitionEffectTimer->setEnabled(false);
 }

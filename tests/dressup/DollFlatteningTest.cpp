@@ -46,8 +46,8 @@ TEST_F(DollFlattening, PaintsTheDollIntoTheBackgroundAndLeavesTheFaceOutInCamera
         { "hat", { 0.5, 0.035 }, qRgb(120, 60, 20) & RGB_MASK, qRgb(120, 60, 20) & RGB_MASK },
         { "make-up", { 0.425, 0.45 }, Skin, Sky },
     };
-    for (const int cameraMode : { 0, 1 }) {
-        SCOPED_TRACE(cameraMode);
+    for (const CameraModeSwitch cameraMode : { CameraModeSwitch::Off, CameraModeSwitch::On }) {
+        SCOPED_TRACE(cameraMode == CameraModeSwitch::On ? "camera mode" : "doll mode");
         dressAndLayOut(640, 480);
         state().CameraMode = cameraMode;
         FlattenDollIntoBackground(form().context());
@@ -57,7 +57,7 @@ TEST_F(DollFlattening, PaintsTheDollIntoTheBackgroundAndLeavesTheFaceOutInCamera
         EXPECT_EQ(state().DollPhotoRect.height(), 270);
         EXPECT_DOUBLE_EQ(state().DollPhotoScale, 270.0 / 320);
         for (const FlatPoint& point : points)
-            EXPECT_EQ(backgroundAt(point.fraction), cameraMode == 0 ? point.dollMode : point.cameraMode) << point.name;
+            EXPECT_EQ(backgroundAt(point.fraction), cameraMode == CameraModeSwitch::Off ? point.dollMode : point.cameraMode) << point.name;
     }
 }
 

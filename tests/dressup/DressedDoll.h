@@ -3,7 +3,9 @@
 #include "assets/PackFileName.h"
 #include "dressup/DollFixture.h"
 #include "game/AssetNames.h"
-#include "platform/Effect.h"
+#include "platform/effects/FillRGBEffect.h"
+#include "platform/effects/HueAdjustEffect.h"
+#include "platform/effects/SepiaEffect.h"
 
 #include <QFile>
 #include <QPainter>
@@ -133,7 +135,7 @@ protected:
         c.ColoredEyesRectangle->setVisible(false);
         c.BlackSkinRectangle->setVisible(false);
         // Every colour mode is off, so no colour effect changes what the layers show.
-        for (Effect* effect : { c.FaceFillRGBEffect, c.FaceHueAdjustEffect, c.FaceSepiaEffect, c.HairHueAdjustEffect,
+        for (Effect* effect : std::initializer_list<Effect*> { c.FaceFillRGBEffect, c.FaceHueAdjustEffect, c.FaceSepiaEffect, c.HairHueAdjustEffect,
                  c.ColoredHairFillRGBEffect, c.ColoredEyesFillRGBEffect, c.ColoredEyesHueAdjustEffect,
                  c.BlackSkinFillRGBEffect, c.BlackSkinHueAdjustEffect, c.BlackSkinSepiaEffect })
             if (effect)

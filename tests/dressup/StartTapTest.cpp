@@ -171,7 +171,7 @@ TEST_F(StartTapTest, AHairstyleTransitionEndsShowingTheNewHair)
     s.NextHairBitmap = Bitmap(QImage(PackPicture(QStringLiteral("hair_003_big"))));
     s.ColouredHairBitmap = s.NextHairBitmap;
     StartHairTransition(form().context());
-    auto* blur = dynamic_cast<BlurTransitionEffect*>(ui().BlurTransitionEffect);
+    BlurTransitionEffect* blur = ui().BlurTransitionEffect;
     ASSERT_NE(blur, nullptr);
     EXPECT_TRUE(blur->enabled());
 

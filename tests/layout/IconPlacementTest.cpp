@@ -96,7 +96,7 @@ TEST_F(IconPlacement, LipsAndEyesFollowTheBodyPictureScale)
 
 struct DialogCase {
     const char* name;
-    int overlayState;
+    OverlayKind overlayState;
     double answerHeight;
     double privacyHeight;
     double yesCentreX, yesCentreY;

@@ -8,8 +8,8 @@
 #include "layout/ResizeLayout.h"
 #include "platform/Nodes.h"
 #include "support/FakeDevices.h"
+#include "support/TestPictures.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
@@ -17,15 +17,6 @@
 #include <memory>
 
 namespace velmora::testing {
-
-inline QByteArray PngBytes(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 inline QImage FilledImage(QSize size, QColor colour)
 {

@@ -132,7 +132,7 @@ TEST_F(ResizeHook, LayoutRunsOnResizeOnceTheStartupLoadHasAttachedIt)
     const QString resources = programFolder() + QStringLiteral("Velmora_resources");
     QDir().mkpath(resources);
     ResourcePackWriter writer;
-    writer.add(QStringLiteral("background_start_001"), testing::PngBytes(testing::FilledImage({ 16, 9 }, Qt::blue)));
+    writer.add(QStringLiteral("background_start_001"), PngBytes(testing::FilledImage({ 16, 9 }, Qt::blue)));
     QFile file(resources + u'/' + PackFileName());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(*writer.build(nullptr));

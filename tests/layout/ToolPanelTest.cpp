@@ -143,7 +143,7 @@ TEST_F(ToolPanelTest, TwoQuickTapsOpenAndCloseButAHoldDoesNothing)
 
 struct OpeningCase {
     const char* name;
-    int cameraMode;
+    CameraModeSwitch cameraMode;
     std::vector<RectangleNode * Controls::*> shown;
     std::vector<RectangleNode * Controls::*> hidden;
 };
@@ -171,11 +171,11 @@ TEST_P(PanelOpening, TheIconsOfTheModeFlyOutToTheirHomes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PanelOpening,
-    ::testing::Values(OpeningCase { "Doll", 0,
+    ::testing::Values(OpeningCase { "Doll", CameraModeSwitch::Off,
                           { &Controls::BlackSkinIconRectangle, &Controls::ColoredHairIconRectangle,
                               &Controls::ColoredEyeIconRectangle, &Controls::SettingsIconRectangle },
                           { &Controls::TakePhotoIconRectangle, &Controls::CameraIconRectangle } },
-        OpeningCase { "Camera", 1,
+        OpeningCase { "Camera", CameraModeSwitch::On,
             { &Controls::ColoredHairIconRectangle, &Controls::SettingsIconRectangle,
                 &Controls::TakePhotoIconRectangle },
             { &Controls::BlackSkinIconRectangle, &Controls::ColoredEyeIconRectangle, &Controls::CameraIconRectangle,

@@ -36,7 +36,7 @@ protected:
         openSettings();
         tapAndSettle(*ui().CameraIconRectangle);
         tapAndSettle(*ui().YesIconRectangle);
-        ASSERT_EQ(state().CameraMode, 1);
+        ASSERT_EQ(state().CameraMode, CameraModeSwitch::On);
         ASSERT_TRUE(m_camera.active());
     }
 
@@ -94,16 +94,16 @@ TEST_F(CameraSettingsTest, AfterNoTheCameraRunsExactlyWhenCameraModeIsOn)
             enterCameraModeAndCloseSettings();
         openSettings();
         tapAndSettle(*ui().CameraIconRectangle);
-        ASSERT_EQ(state().CameraMode, c.cameraModeBefore ? 0 : 1) << c.what;
+        ASSERT_EQ(state().CameraMode, c.cameraModeBefore ? CameraModeSwitch::Off : CameraModeSwitch::On) << c.what;
         moveResolutionBar();
         tapAndSettle(*ui().NoIconRectangle);
-        EXPECT_EQ(m_camera.active(), state().CameraMode == 1) << c.what;
-        if (state().CameraMode == 1) {
+        EXPECT_EQ(m_camera.active(), state().CameraMode == CameraModeSwitch::On) << c.what;
+        if (state().CameraMode == CameraModeSwitch::On) {
             openSettings();
             tapAndSettle(*ui().CameraIconRectangle);
             tapAndSettle(*ui().YesIconRectangle);
         }
-        ASSERT_EQ(state().CameraMode, 0) << c.what;
+        ASSERT_EQ(state().CameraMode, CameraModeSwitch::Off) << c.what;
     }
 }
 

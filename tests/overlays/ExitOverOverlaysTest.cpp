@@ -38,7 +38,7 @@ protected:
     {
         openSettings();
         tapAndSettle(*ui().CameraIconRectangle);
-        ASSERT_EQ(state().CameraMode, 1);
+        ASSERT_EQ(state().CameraMode, CameraModeSwitch::On);
         ASSERT_TRUE(m_camera.active());
     }
 
@@ -109,7 +109,7 @@ TEST_F(ExitOverOverlaysTest, ACloseWhileTheCameraRunsAsksAtOnceAndStopsTheCamera
 
     answerNo();
     EXPECT_TRUE(m_camera.active()) << "No restarts the camera that was running";
-    EXPECT_EQ(state().CameraMode, 1);
+    EXPECT_EQ(state().CameraMode, CameraModeSwitch::On);
     EXPECT_EQ(state().OverlayState, osSettings);
 }
 

@@ -64,8 +64,8 @@ struct ShapeCase {
 
 class PolicyMarkupShapeTest : public ::testing::TestWithParam<ShapeCase> { };
 
-// The text browser freezes for minutes on a few thousand nested tables and crashes on more; a hand-written page with
-// unclosed paragraphs and list items, pictures and line breaks is never taken for a deep one.
+// The text browser freezes for minutes on twenty tables nested in each other, and on a few thousand nested elements;
+// a hand-written page with unclosed paragraphs and list items, pictures and line breaks is never taken for a deep one.
 TEST_P(PolicyMarkupShapeTest, RefusesOnlyWhatTheBrowserCannotLayOut)
 {
     EXPECT_EQ(PolicyMarkupProblem(GetParam().html), QString::fromLatin1(GetParam().problem));
@@ -78,7 +78,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, PolicyMarkupShapeTest,
                 + Repeated("<b>x</b> 1 < 2 <!-- note -->", 500),
             "" },
         ShapeCase { "nestedAtTheLimit", Repeated("<div>", MaxPolicyNesting) + Repeated("</div>", MaxPolicyNesting), "" },
-        ShapeCase { "tablesInTables", Repeated("<table><tr><td>", 2000), "it is nested more than 64 levels deep" },
+        ShapeCase { "nestedTooDeepPastStrayEndTags", Repeated("<div></b>", MaxPolicyNesting + 1),
+            "it is nested more than 64 levels deep" },
+        ShapeCase { "anEndTagClosesWhatOpenedInside",
+            Repeated("<div><i>", 30) + Repeated("</div>", 30) + Repeated("<div>", MaxPolicyNesting), "" },
+        ShapeCase { "tablesAtTheLimit", Repeated("<table><tr><td>", MaxPolicyTableNesting), "" },
+        ShapeCase { "tablesInTables", Repeated("<table><tr><td></b>", MaxPolicyTableNesting + 1),
+            "it holds tables more than 6 deep" },
+        ShapeCase { "tablesSideBySide", Repeated("<table><tr><td>x</td></tr></table>", 500), "" },
         ShapeCase { "selfClosedAddNoDepth", Repeated("<span/>", 1000), "" },
         ShapeCase { "tooManyElements", Repeated("<br>", MaxPolicyElements + 1), "it holds more than 20000 elements" },
         ShapeCase { "unclosedLessThans", Repeated("<br", 100000), "it holds more than 20000 elements" }),
@@ -111,7 +118,7 @@ TEST(PrivacyPolicyResourcesTest, ANameHoldingAControlCharacterIsRefused)
     EXPECT_FALSE(load(QStringLiteral("logo.png")).isNull());
     for (const QString& name : { QStringLiteral("../secret.png") + QChar(0), QStringLiteral("logo.png") + QChar(0),
              QStringLiteral("lo\tgo.png") })
-        EXPECT_TRUE(load(name).isNull()) << name.toStdString();
+        EXPECT_EQ(load(name), RefusedPolicyPicture()) << name.toStdString();
 }
 
 } // namespace

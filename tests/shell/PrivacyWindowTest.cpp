@@ -1,4 +1,5 @@
 #include "shell/PrivacyWindow.h"
+#include "overlays/PrivacyPolicyResources.h"
 #include "support/HostileFiles.h"
 #include "support/TestPictures.h"
 
@@ -140,7 +141,19 @@ TEST_F(HostilePolicyTest, ShowsPicturesOfItsOwnFolderOnly)
     EXPECT_EQ(picture(ownLogo).size(), QSize(6, 4)) << "a file: address inside the folder is the folder's";
     for (const QString& refused : { secret, outsidePipe, QStringLiteral("pipe.png"), QStringLiteral("leads-out.png"),
              QStringLiteral("../secret.png"), QStringLiteral("file:///dev/zero") })
-        EXPECT_TRUE(picture(refused).isNull()) << refused.toStdString();
+        EXPECT_EQ(picture(refused), RefusedPolicyPicture()) << refused.toStdString();
+}
+
+// The browser's layout never ends on a picture it cannot size that is given only a width, beside a table.
+TEST_F(HostilePolicyTest, ARefusedPictureGivenOnlyAWidthIsLaidOut)
+{
+    load(QStringLiteral("<img src=\"../secret.png\" width=100>a<table><tr><td>b<img src=\"missing.png\" width=100>"
+                        "</td></tr></table>"));
+    // Laid out as wide as the browser stands in a window of the design size.
+    constexpr qreal BrowserWidth = 625;
+    QTextDocument& document = *privacy.browser().document();
+    document.setTextWidth(BrowserWidth);
+    EXPECT_GT(document.size().height(), 0);
 }
 
 TEST_F(HostilePolicyTest, LinksNeverLeadInsideTheWindowAndOnlyWebAndMailLeaveIt)
@@ -176,7 +189,7 @@ TEST_F(HostilePolicyTest, ADeeplyNestedPolicyIsRefusedAsAMissingOneIs)
 {
     QString body;
     for (int i = 0; i < 2000; ++i)
-        body += QStringLiteral("<table><tr><td>");
+        body += QStringLiteral("<div>");
     load(body);
     const QString shown = privacy.browser().toPlainText();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("The privacy policy cannot be shown.\n"))) << shown.toStdString();

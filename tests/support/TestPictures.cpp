@@ -8,15 +8,20 @@
 
 namespace velmora {
 
-QByteArray SolidPng(QSize size, QColor colour)
+QByteArray PngBytes(const QImage& image)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+QByteArray SolidPng(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return PngBytes(image);
 }
 
 QImage RenderScene(ScenePainter& painter, const Scene& scene, QSize view, const QRegion& repaint, qreal ratio)

@@ -11,6 +11,9 @@ namespace velmora {
 class Scene;
 class ScenePainter;
 
+// The bytes of `image` as a PNG file.
+QByteArray PngBytes(const QImage& image);
+
 // A PNG file's bytes: a picture of `size` filled with `colour` (alpha kept as given).
 QByteArray SolidPng(QSize size, QColor colour);
 

@@ -14,10 +14,13 @@ namespace velmora {
 // The 640 × 480 setting the camera gets while no resolution has been chosen, once the camera has offered it twice.
 inline constexpr CaptureSetting StartDefaultCaptureSetting { 640, 480, 0, 0, 0 };
 
+// Whether the camera's picture or the room stands behind the doll.
+enum class CameraModeSwitch { Off, On };
+
 // The camera's share of the GameState.
 struct CameraState {
-    // 1 while the live picture (or a photo) stands behind the doll instead of the background.
-    int CameraMode = 0;
+    // On while the live picture (or a photo) stands behind the doll instead of the background.
+    CameraModeSwitch CameraMode = CameraModeSwitch::Off;
     // The front camera is chosen; its picture is mirrored.
     bool FrontCameraSelected = true;
     // Set once the picture pack is open; until then the camera switch and the resolution list do nothing.

@@ -2,17 +2,19 @@
 
 namespace velmora {
 
-// What the tool layer shows. Handlers compare against these numbers, so they never change: the exit question is 9.
-inline constexpr int osStart = 0;
-inline constexpr int osPlay = 1;
-inline constexpr int osSettings = 2;
-inline constexpr int osAbout = 3;
-inline constexpr int osExitConfirm = 9;
+// What the tool layer shows. The numbers are the ones the game has always used: the exit question is 9.
+enum class OverlayKind { Start = 0, Play = 1, Settings = 2, About = 3, ExitConfirm = 9 };
+
+inline constexpr OverlayKind osStart = OverlayKind::Start;
+inline constexpr OverlayKind osPlay = OverlayKind::Play;
+inline constexpr OverlayKind osSettings = OverlayKind::Settings;
+inline constexpr OverlayKind osAbout = OverlayKind::About;
+inline constexpr OverlayKind osExitConfirm = OverlayKind::ExitConfirm;
 
 // The overlays' share of the GameState: which overlay is up, the warning callout's clock, the exit question and the
 // settings overlay's snapshot (its two volumes are the audio's SavedMusicVolume and SavedEffectsVolume).
 struct OverlaysState {
-    int OverlayState = osStart;
+    OverlayKind OverlayState = osStart;
     int WarningTickCount = 0;
     int WarningDurationTicks = 0;
     bool ExitConfirmed = false;
