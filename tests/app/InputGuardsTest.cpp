@@ -66,7 +66,8 @@ TEST_P(TapGuardTest, JudgesThePressByHowLongItWasHeld)
 
 INSTANTIATE_TEST_SUITE_P(Holds, TapGuardTest,
     ::testing::Values(HoldCase { 0, true }, HoldCase { 499, true }, HoldCase { 500, true }, HoldCase { 501, false },
-        HoldCase { 600, false }));
+        HoldCase { 600, false }),
+    [](const ::testing::TestParamInfo<HoldCase>& info) { return "Held" + std::to_string(info.param.holdMs) + "ms"; });
 
 // The click after a dropped press is judged by the last accepted press, which a quick tap keeps short.
 TEST_F(InputGuardsTest, ClickAfterADroppedPressUsesTheAcceptedPressLength)
@@ -90,7 +91,11 @@ TEST_P(BusyTest, BusyWhileTheTransitionOrThePageFlipRuns)
     EXPECT_EQ(IsBusy(ui), transition || pageFlip);
 }
 
-INSTANTIATE_TEST_SUITE_P(Timers, BusyTest, ::testing::Combine(::testing::Bool(), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Timers, BusyTest, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& info) {
+        return std::string(std::get<0>(info.param) ? "Transition" : "NoTransition")
+            + (std::get<1>(info.param) ? "PageFlip" : "NoPageFlip");
+    });
 
 } // namespace
 } // namespace velmora

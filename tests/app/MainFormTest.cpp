@@ -111,7 +111,10 @@ TEST_P(CentreTest, ShowCentresTheWindowOnItsScreen)
 INSTANTIATE_TEST_SUITE_P(Screens, CentreTest,
     ::testing::Values(CentreCase { { 640, 480 }, { 1920, 1080 }, { 640, 300 } },
         CentreCase { { 641, 481 }, { 1920, 1080 }, { 639, 299 } },
-        CentreCase { { 2001, 1201 }, { 1920, 1080 }, { -40, -60 } }));
+        CentreCase { { 2001, 1201 }, { 1920, 1080 }, { -40, -60 } }),
+    [](const ::testing::TestParamInfo<CentreCase>& info) {
+        return "Frame" + std::to_string(info.param.frame.width()) + "x" + std::to_string(info.param.frame.height());
+    });
 
 } // namespace
 } // namespace velmora

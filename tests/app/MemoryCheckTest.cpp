@@ -43,7 +43,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MemoryThresholdTest,
         MemoryCase { 250 * MiB - 1, 249, 200, "at least 384 Mb" },
         MemoryCase { 250 * MiB, 250, 100, "at least 512 Mb" },
         MemoryCase { 499 * MiB + MiB / 2, 499, 100, "at least 512 Mb" }, MemoryCase { 500 * MiB, 500, 0, "" },
-        MemoryCase { 8192 * MiB, 8192, 0, "" }, MemoryCase { std::nullopt, 0, 200, "at least 384 Mb" }));
+        MemoryCase { 8192 * MiB, 8192, 0, "" }, MemoryCase { std::nullopt, 0, 200, "at least 384 Mb" }),
+    [](const ::testing::TestParamInfo<MemoryCase>& info) {
+        const std::optional<std::uint64_t>& bytes = info.param.installedBytes;
+        return bytes ? "Installed" + std::to_string(*bytes) + "Bytes" : std::string("Unknown");
+    });
 
 TEST(MemoryCheckTest, WarningTextsInFull)
 {

@@ -2,6 +2,7 @@
 #include "assets/ResourcePack.h"
 #include "assets/ResourcePackWriter.h"
 #include "support/HostileFiles.h"
+#include "support/CaseName.h"
 
 #include <QDir>
 #include <QFile>
@@ -269,7 +270,11 @@ INSTANTIATE_TEST_SUITE_P(Pack, IndexNumbers, ::testing::Values(
     NumberCase{"000001234", 1234}, NumberCase{"   42", 42}, NumberCase{"-7", -7}, NumberCase{"+7", 7},
     NumberCase{"7 ", 0}, NumberCase{"1x", 0}, NumberCase{"", 0}, NumberCase{"-", 0}, NumberCase{"0x10", 0},
     NumberCase{"2147483647", 2147483647}, NumberCase{"-2147483648", -2147483647 - 1},
-    NumberCase{"2147483648", std::nullopt}, NumberCase{"99999999999999999999999999", std::nullopt}));
+    NumberCase{"2147483648", std::nullopt}, NumberCase{"99999999999999999999999999", std::nullopt}),
+    // Two texts may differ only in what a name cannot hold ("+7", "7 "): the index keeps the names apart.
+    [](const ::testing::TestParamInfo<NumberCase>& info) {
+        return "Text" + std::to_string(info.index) + "_" + CaseName(info.param.text);
+    });
 
 TEST(ResourcePackWriter, WritesTheLayoutByteForByte)
 {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace velmora {
@@ -120,7 +122,14 @@ TEST_P(AboutPictureFrameTest, FitsANineBySixteenPicture)
 INSTANTIATE_TEST_SUITE_P(Cases, AboutPictureFrameTest,
     ::testing::Values(AboutCase { 600, 1000, { 506.25, 900, 46.875, 50 } },
         AboutCase { 400, 1000, { 400, 711.111, 0, 194.444 } }, AboutCase { 506.25, 1000, { 506.25, 900, 0, 50 } },
-        AboutCase { 1920, 1080, { 546.75, 972, 686.625, 54 } }));
+        AboutCase { 1920, 1080, { 546.75, 972, 686.625, 54 } }),
+    [](const ::testing::TestParamInfo<AboutCase>& info) {
+        // 506.25 wide gives "View506_25x1000".
+        std::string name = "View" + QString::number(info.param.viewWidth).toStdString() + "x"
+            + QString::number(info.param.viewHeight).toStdString();
+        std::replace(name.begin(), name.end(), '.', '_');
+        return name;
+    });
 
 TEST(FitPictureHeight, WidthFollowsThePicture)
 {

@@ -1,6 +1,7 @@
 #include "platform/PointerRouter.h"
 #include "platform/Nodes.h"
 #include "platform/Scene.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Overlap, HitTestTable,
         HitCase { "a hidden node is skipped", false, true, true, "back" },
         HitCase { "HitTest false lets the press through", true, false, true, "back" },
         HitCase { "nothing hit-testable, nothing hit", true, false, false, nullptr }),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(PointerRouterTest, ChildrenOfHiddenParentsAreNeverHitAndChildrenJudgeTheirOwnTransformedBox)
 {

@@ -1,5 +1,6 @@
 #include "platform/Nodes.h"
 #include "platform/Scene.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(PositionAndScale, NodeMappingTest,
             { 0, 0 }, { 320, 240 } },
         MappingCase { "uneven scales on both levels", false, { -30, 7 }, { 0.5, 4 }, { 8, -2 }, { 3, 0.25 }, { 10, 40 },
             { -30 + 0.5 * (8 + 3 * 10), 7 + 4 * (-2 + 0.25 * 40) } }),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(NodeAlignTest, CenterClientAndContentsFollowTheParent)
 {

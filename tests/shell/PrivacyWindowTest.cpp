@@ -53,7 +53,10 @@ TEST_P(PrivacyWindowSizes, OkStaysCentredEightPixelsBelowTheBrowser)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PrivacyWindowSizes,
-    ::testing::Values(QSize(640, 480), QSize(900, 720), QSize(1601, 333), QSize(300, 900)));
+    ::testing::Values(QSize(640, 480), QSize(900, 720), QSize(1601, 333), QSize(300, 900)),
+    [](const ::testing::TestParamInfo<QSize>& info) {
+        return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+    });
 
 class PrivacyDocumentFolders : public ::testing::TestWithParam<const char*> { };
 
