@@ -93,6 +93,8 @@ void CloseGate::Form3DKeyDown(GameKey key) const
         }
         return;
     case GameKey::Back:
+    case GameKey::Undo:
+    case GameKey::Redo:
         return;
     }
 }

@@ -1,6 +1,7 @@
 #include "app/FormServices.h"
 
 #include "assets/LoadAsset.h"
+#include "keep/DollKeeper.h"
 #include "layout/ResizeLayout.h"
 #include "overlays/WarningCallout.h"
 
@@ -19,6 +20,14 @@ void FormServices::LoadAsset(Bitmap& target, const QString& name) const
 void FormServices::LayOutAgain() const
 {
     Form3DResize(m_context);
+    if (m_keeper)
+        m_keeper->PlaceIcons();
+}
+
+void FormServices::DollChanged() const
+{
+    if (m_keeper)
+        m_keeper->DollChanged();
 }
 
 } // namespace velmora

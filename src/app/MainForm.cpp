@@ -8,6 +8,7 @@
 #include "audio/TalkingLips.h"
 #include "dressup/CatalogueSetUp.h"
 #include "dressup/HairTransition.h"
+#include "keep/KeepDesign.h"
 #include "game/IconTable.h"
 #include "game/LayoutConstants.h"
 #include "layout/DollFrameLayout.h"
@@ -78,6 +79,9 @@ TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths path
     , m_context(m_state, m_controls, clock, m_iconClicks, devices)
 {
     BuildFormDesign(m_scene, m_clock, m_controls, m_timers);
+    BuildKeepDesign(m_controls, m_clock, m_keepControls, m_timers);
+    if (!m_context.devices.Random)
+        m_context.devices.Random = &m_random;
     m_scene.setViewSize(FormDesignClientSize.width(), FormDesignClientSize.height());
     m_context.Services = &m_services;
     m_context.Camera = &m_camera;
@@ -103,6 +107,7 @@ void TVelmoraMainForm::BindHandlers()
     m_about.Bind();
     m_cameraTools.Bind();
     m_closeGate.Bind();
+    m_keeper.Bind();
 }
 
 TVelmoraMainForm::~TVelmoraMainForm() = default;
@@ -225,6 +230,7 @@ void TVelmoraMainForm::LoadStartupAssets()
     if (!velmora::LoadStartupAssets(m_context, steps))
         return;
     m_resizeAttached = true;
+    m_keeper.LoadIconPictures();
     m_autosave.Start();
 }
 
@@ -234,6 +240,13 @@ void TVelmoraMainForm::Form3DResize(double width, double height)
     if (!m_resizeAttached)
         return;
     velmora::Form3DResize(m_context);
+    m_keeper.PlaceIcons();
+}
+
+void TVelmoraMainForm::Form3DKeyDown(GameKey key)
+{
+    if (!m_keeper.KeyDown(key))
+        m_closeGate.Form3DKeyDown(key);
 }
 
 void TVelmoraMainForm::Form3DClose()

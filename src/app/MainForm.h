@@ -14,6 +14,7 @@
 #include "dressup/ColourTools.h"
 #include "dressup/HandPointerHelp.h"
 #include "dressup/ItemCards.h"
+#include "dressup/OutfitDresser.h"
 #include "dressup/StartScreen.h"
 #include "game/Controls.h"
 #include "game/Devices.h"
@@ -21,6 +22,9 @@
 #include "game/GameState.h"
 #include "icons/IconButtons.h"
 #include "icons/ToolPanel.h"
+#include "keep/DollKeeper.h"
+#include "keep/KeepControls.h"
+#include "keep/SeededRandom.h"
 #include "overlays/AboutOverlay.h"
 #include "overlays/Answers.h"
 #include "overlays/ExitQuestion.h"
@@ -89,12 +93,14 @@ public:
     // The close has gone through; the last chance to save.
     void Form3DClose();
     // A game key went down or came up: Escape asks to close, Enter switches full screen, Back asks to exit.
-    void Form3DKeyDown(GameKey key) { m_closeGate.Form3DKeyDown(key); }
+    void Form3DKeyDown(GameKey key);
     void Form3DKeyUp(GameKey key) { m_closeGate.Form3DKeyUp(key); }
 
     // The subsystems, for tests and benchmarks that look at what they hold.
     const ItemCards& cards() const { return m_cards; }
     const HandPointerHelp& help() const { return m_help; }
+    const KeepControls& keepControls() const { return m_keepControls; }
+    const DollKeeper& keeper() const { return m_keeper; }
 
 private:
     void Form3DCreate();
@@ -108,28 +114,33 @@ private:
     GameState m_state;
     Controls m_controls;
     IconClicks m_iconClicks;
+    KeepControls m_keepControls;
     std::vector<std::unique_ptr<Timer>> m_timers;
+    // The dice's chance when the devices bring none.
+    SeededRandom m_random;
     GameContext m_context;
-    FormServices m_services { m_context };
     AudioPlayers m_players;
     GameAudio m_audio { m_context, m_players };
     ItemCards m_cards { m_context, m_players.SoundEffectsMediaPlayer };
     HandPointerHelp m_help { m_context, m_cards };
-    CardChoice m_cardChoice { m_context, m_cards, m_help };
-    StartScreen m_startScreen { m_context, m_audio, m_cards, m_cardChoice, m_help };
+    ColourTools m_colourTools { m_context };
+    OutfitDresser m_dresser { m_context, m_cards, m_colourTools };
+    CardChoice m_cardChoice { m_context, m_cards, m_help, m_dresser };
+    StartScreen m_startScreen { m_context, m_audio, m_cards, m_cardChoice, m_help, m_dresser };
     SettingsOverlay m_settings { m_context, m_audio, m_cards };
     AboutOverlay m_about { m_context };
     ExitQuestion m_exitQuestion { m_context, m_cards, m_settings };
     Answers m_answers { m_context, m_cards, m_settings, m_exitQuestion };
     IconButtons m_iconButtons { m_context, m_cards, m_answers };
     ToolPanel m_toolPanel { m_context, m_cards };
-    ColourTools m_colourTools { m_context };
     GameCamera m_camera { m_context, m_toolPanel };
     CameraChoices m_cameraChoices { m_context, m_camera };
     CameraPhoto m_cameraPhoto { m_context, m_camera };
     CameraTools m_cameraTools { m_context, m_camera, m_colourTools, m_cameraPhoto };
     Autosave m_autosave { m_context };
     CloseGate m_closeGate { m_context, m_exitQuestion };
+    DollKeeper m_keeper { m_context, m_keepControls, m_dresser, m_cards };
+    FormServices m_services { m_context, m_keeper };
     bool m_resizeAttached = false;
 };
 

@@ -1,13 +1,10 @@
 #include "dressup/CardChoice.h"
 
-#include "audio/GameAudio.h"
-#include "audio/TalkingLips.h"
 #include "dressup/DollLayers.h"
-#include "dressup/HairTransition.h"
 #include "dressup/HandPointerHelp.h"
 #include "dressup/ItemCards.h"
-#include "game/AssetNames.h"
-#include "game/CameraLayoutPort.h"
+#include "dressup/OutfitDresser.h"
+#include "dressup/OutfitRules.h"
 #include "game/GameContext.h"
 #include "game/InputGuards.h"
 #include "game/LayoutConstants.h"
@@ -15,6 +12,7 @@
 #include "platform/Nodes.h"
 
 #include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -30,28 +28,34 @@ constexpr int NoDragAxis = 0;
 constexpr int DragAcross = 1;
 constexpr int DragUpAndDown = 2;
 
-// An accessory category's card code, its selection and its partner that remembers the last choice.
-struct AccessorySlot {
-    int code;
-    ItemCategory category;
-    int GameState::*selected;
-    int GameState::*previous;
-};
-
-constexpr AccessorySlot AccessorySlots[] {
-    { catalogue::CodeMask, icMask, &GameState::SelectedMask, &GameState::PreviousMask },
-    { catalogue::CodeMakeup, icMakeup, &GameState::SelectedMakeup, &GameState::PreviousMakeup },
-    { catalogue::CodeEarrings, icEarrings, &GameState::SelectedEarrings, &GameState::PreviousEarrings },
-    { catalogue::CodeNecklace, icNecklace, &GameState::SelectedNecklace, &GameState::PreviousNecklace },
-    { catalogue::CodeHat, icHat, &GameState::SelectedHat, &GameState::PreviousHat },
-};
-
-const AccessorySlot* AccessoryOf(int code)
+// The accessory category of card code `code`, or nothing for a hairstyle or a dress.
+std::optional<ItemCategory> AccessoryOf(int code)
 {
-    for (const AccessorySlot& slot : AccessorySlots)
-        if (slot.code == code)
-            return &slot;
-    return nullptr;
+    const auto category = CategoryOfTypeCode(code);
+    if (!category || *category == icHairstyle || *category == icDress)
+        return std::nullopt;
+    return category;
+}
+
+// The partner of an accessory's selection that remembers the last choice.
+int PreviousOf(const GameState& state, ItemCategory category)
+{
+    switch (category) {
+    case icMask:
+        return state.PreviousMask;
+    case icMakeup:
+        return state.PreviousMakeup;
+    case icEarrings:
+        return state.PreviousEarrings;
+    case icNecklace:
+        return state.PreviousNecklace;
+    case icHat:
+        return state.PreviousHat;
+    case icHairstyle:
+    case icDress:
+        break;
+    }
+    return -1;
 }
 
 } // namespace
@@ -174,6 +178,7 @@ void CardChoice::CardMouseUp(Node& sender, const PointerEvent&) const
     }
     state.ChosenItem = (state.CurrentPage - 1) * state.CardsPerPage + tag - 1;
     ChooseItem();
+    m_context.DollChanged();
 }
 
 void CardChoice::TurnPage(int tag) const
@@ -194,124 +199,43 @@ void CardChoice::TurnPage(int tag) const
 void CardChoice::ChooseItem() const
 {
     GameState& state = m_context.state;
-    const Controls& ui = m_context.controls;
-    const int code = TypeCodeOf(state.CardTypeTable, state.ChosenItem);
-    if (code == catalogue::CodeHairstyle) {
-        state.SelectedHairstyle = state.ChosenItem;
-    } else if (code == catalogue::CodeSpecialHairstyle) {
+    const int chosen = state.ChosenItem;
+    const int code = TypeCodeOf(state.CardTypeTable, chosen);
+    const Outfit worn = WornOutfit(m_context);
+    Outfit next = worn;
+    Dressing how = Dressing::Changes;
+    if (code == catalogue::CodeHairstyle || code == catalogue::CodeSpecialHairstyle) {
         // The costume covers the hair: the special hairstyle cannot go under it.
-        if (WearsCostume(state))
+        if (code == catalogue::CodeSpecialHairstyle && WearsCostume(state))
             return;
-        state.SelectedHairstyle = state.ChosenItem;
-        state.SelectedSpecialHairstyle = state.ChosenItem;
-    } else if (const AccessorySlot* slot = AccessoryOf(code)) {
-        state.*slot->selected = state.ChosenItem;
+        HideDialogs();
+        // The hairstyle just shown chosen again on the same page changes nothing; after a page turn it blurs in anew.
+        if (state.ShownHairstyle == chosen || chosen < 1 || chosen > state.ItemCount)
+            return;
+        next = code == catalogue::CodeHairstyle ? WithHairstyle(worn, chosen, state)
+                                                 : WithSpecialHairstyle(worn, chosen, state);
+        how = Dressing::HairstyleChosen;
+    } else if (const auto accessory = AccessoryOf(code)) {
+        HideDialogs();
+        // The worn item's card shows the doll: choosing it takes the item off.
+        next.*OutfitItemOf(*accessory) = chosen == PreviousOf(state, *accessory) ? -1 : chosen;
     } else if (code == catalogue::CodeDress) {
-        state.SelectedDress = state.ChosenItem;
+        HideDialogs();
+        if (state.ShownDress == chosen)
+            return;
+        next = WithDress(worn, chosen);
     } else {
         return;
     }
+    m_dresser.PutOn(next, how);
+}
+
+void CardChoice::HideDialogs() const
+{
+    const Controls& ui = m_context.controls;
     for (Node* dialog : std::initializer_list<Node*> {
              ui.YesIconRectangle, ui.NoIconRectangle, ui.AboutRectangle, ui.SettingsRectangle })
         dialog->setVisible(false);
-    if (AccessoryOf(code))
-        ChooseAccessory(code);
-    else
-        ChooseHairstyleOrDress(code);
-}
-
-void CardChoice::ChooseAccessory(int code) const
-{
-    GameState& state = m_context.state;
-    const Controls& ui = m_context.controls;
-    const AccessorySlot& slot = *AccessoryOf(code);
-    int& selected = state.*slot.selected;
-    Node& layer = *ItemLayer(ui, slot.category);
-    if (selected == state.*slot.previous) {
-        // The worn item's card shows the doll: choosing it takes the item off.
-        selected = -1;
-        layer.setVisible(false);
-        // Its picture is not needed until another item of the category is chosen, which loads its own.
-        layer.setFillBitmap(Bitmap());
-        // Without the make-up the lips show again, unless the costume dress still covers them.
-        if (slot.category == icMakeup)
-            ApplyVisibilityRules(m_context);
-    } else {
-        if (state.ChosenItem < 1 || state.ChosenItem > state.ItemCount)
-            state.ChosenItem = 1;
-        LoadItemIntoLayer(m_context, layer, slot.category, state.ChosenItem - state.ItemCatalogue[slot.category].First);
-        ApplyVisibilityRules(m_context);
-    }
-    state.*slot.previous = selected;
-    m_cards.RefreshCardPictures();
-}
-
-void CardChoice::ChooseHairstyleOrDress(int code) const
-{
-    GameState& state = m_context.state;
-    const Controls& ui = m_context.controls;
-    if (state.ShownHairstyle == state.SelectedHairstyle)
-        return;
-    if (code == catalogue::CodeDress) {
-        if (state.ShownDress == state.SelectedDress)
-            return;
-        LoadItemIntoLayer(
-            m_context, *ui.DressRectangle, icDress, state.ChosenItem - state.ItemCatalogue[icDress].First);
-        ApplyVisibilityRules(m_context);
-        // Over the special hairstyle's own dress no dress card was shown; the one before it stays remembered.
-        if (state.ShownDress != NoShownDress)
-            state.DressBeforeShown = state.ShownDress;
-        state.ShownDress = state.SelectedDress;
-    } else if (code == catalogue::CodeSpecialHairstyle) {
-        m_context.LoadAsset(ui.DressRectangle->editFillBitmap(), assets::SpecialHairstyleDress);
-        m_context.LoadAsset(state.NextHairBitmap,
-            ItemPictureName(CategoryPictureStem(icHairstyle), catalogue::SpecialHairstyle,
-                QString::fromLatin1(catalogue::SuffixBig)));
-        ApplyVisibilityRules(m_context);
-        // The doll wears the hairstyle's own dress, which has no card: no dress card shows her, and a tap on the
-        // dress chosen last puts it back on. That dress is the one the costume gives back to a hairstyle.
-        if (state.ShownDress != NoShownDress)
-            state.DressBeforeShown = state.ShownDress;
-        state.ShownDress = NoShownDress;
-        state.SelectedHairstyle = state.SelectedSpecialHairstyle;
-        state.ShownHairstyle = state.SelectedHairstyle;
-    } else {
-        if (state.ChosenItem < 1 || state.ChosenItem > state.ItemCount) {
-            state.ChosenItem = 1;
-            return;
-        }
-        const int first = state.ItemCatalogue[icHairstyle].First;
-        m_context.LoadAsset(state.NextHairBitmap,
-            ItemPictureName(
-                CategoryPictureStem(icHairstyle), state.ChosenItem - first, QString::fromLatin1(catalogue::SuffixBig)));
-        state.ShownHairstyle = state.SelectedHairstyle;
-        if (WearsCostume(state)) {
-            // Hair cannot show under the costume: the dress worn before it comes back.
-            state.SelectedDress = state.DressBeforeShown;
-            LoadItemIntoLayer(m_context, *ui.DressRectangle, icDress,
-                CategoryNumberOrFirst(state.ItemCatalogue, icDress, state.SelectedDress));
-            state.ShownDress = state.SelectedDress;
-        }
-        ApplyVisibilityRules(m_context);
-    }
-
-    const CameraLayoutPort* camera = m_context.Camera;
-    const bool cameraActive = camera && camera->cameraActive();
-    if (!cameraActive && state.CameraMode == CameraModeSwitch::Off)
-        m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::Background);
-    // A new dress leaves coloured hair coloured: emptying the copy would show the grey base picture.
-    if (code != catalogue::CodeDress || !state.ColouredHairOn) {
-        ui.ColoredHairRectangle->setFillBitmap(Bitmap());
-        ui.ColoredHairRectangle->setVisible(false);
-    }
-    if (code != catalogue::CodeDress) {
-        PrepareColouredHairLayer(m_context);
-        StartHairTransition(m_context);
-    }
-    PlaceLips(m_context);
-    m_cards.RefreshCardPictures();
-    PlayLips(ui);
-    m_context.RequestEffect(KissEffect);
 }
 
 } // namespace velmora

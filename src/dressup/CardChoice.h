@@ -6,6 +6,7 @@ class GameContext;
 class HandPointerHelp;
 class ItemCards;
 class Node;
+class OutfitDresser;
 struct PointerEvent;
 
 // What the player does with the cards: press one (it grows, the tools rest), drag the whole row along one axis,
@@ -13,10 +14,12 @@ struct PointerEvent;
 // takes it off. Holds nothing across events but the references it is given.
 class CardChoice {
 public:
-    CardChoice(const GameContext& context, const ItemCards& cards, const HandPointerHelp& help)
+    CardChoice(
+        const GameContext& context, const ItemCards& cards, const HandPointerHelp& help, const OutfitDresser& dresser)
         : m_context(context)
         , m_cards(cards)
         , m_help(help)
+        , m_dresser(dresser)
     {
     }
 
@@ -36,13 +39,14 @@ public:
 private:
     void LetGo(int tag) const;
     void TurnPage(int tag) const;
+    // The item card tapped: the outfit it makes goes on the doll.
     void ChooseItem() const;
-    void ChooseAccessory(int code) const;
-    void ChooseHairstyleOrDress(int code) const;
+    void HideDialogs() const;
 
     const GameContext& m_context;
     const ItemCards& m_cards;
     const HandPointerHelp& m_help;
+    const OutfitDresser& m_dresser;
 };
 
 } // namespace velmora

@@ -34,12 +34,25 @@ double SkinSepiaAmount(double v)
 void ColourTools::Bind() const
 {
     const Controls& ui = m_context.controls;
-    m_context.clicks.Register(&Controls::ColoredHairIconRectangle, [this] { ColoredHairIconRectangleClick(); });
-    m_context.clicks.Register(&Controls::ColoredEyeIconRectangle, [this] { ColoredEyeIconRectangleClick(); });
-    m_context.clicks.Register(&Controls::BlackSkinIconRectangle, [this] { BlackSkinIconRectangleClick(); });
+    // A switch tapped is one step of the undo history; a colour or the skin is one step per drag, taken when the
+    // finger lifts.
+    m_context.clicks.Register(&Controls::ColoredHairIconRectangle, [this] {
+        ColoredHairIconRectangleClick();
+        m_context.DollChanged();
+    });
+    m_context.clicks.Register(&Controls::ColoredEyeIconRectangle, [this] {
+        ColoredEyeIconRectangleClick();
+        m_context.DollChanged();
+    });
+    m_context.clicks.Register(&Controls::BlackSkinIconRectangle, [this] {
+        BlackSkinIconRectangleClick();
+        m_context.DollChanged();
+    });
     ui.ColorPanel->onChange = [this](Node&) { ColorPanelChange(); };
     ui.HueTrackBar->onChange = [this](Node&) { HueTrackBarChange(); };
     ui.BlackSkinTrackBar->onChange = [this](Node&) { BlackSkinTrackBarChange(); };
+    for (Node* control : std::initializer_list<Node*> { ui.ColorPanel, ui.HueTrackBar, ui.BlackSkinTrackBar })
+        control->onMouseUp = [this](Node&, const PointerEvent&) { m_context.DollChanged(); };
 }
 
 void ColourTools::SetUpColours() const
@@ -59,13 +72,19 @@ void ColourTools::SetUpColours() const
 
 void ColourTools::ColoredHairIconRectangleClick() const
 {
-    GameState& state = m_context.state;
-    const Controls& ui = m_context.controls;
+    const GameState& state = m_context.state;
     // The costume covers the hair: there is nothing to colour.
     if (WearsCostume(state))
         return;
     m_context.RequestEffect(ClickEffect);
-    state.ColouredHairOn = !state.ColouredHairOn;
+    SwitchColouredHair(!state.ColouredHairOn);
+}
+
+void ColourTools::SwitchColouredHair(bool on) const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    state.ColouredHairOn = on;
     SetHidden({ ui.BlackSkinTrackBar, ui.FaceSepiaTrackBar });
     if (state.SelectedHairstyle < 0 || state.SelectedHairstyle > state.ItemCount)
         state.SelectedHairstyle = 1;
@@ -117,10 +136,16 @@ void ColourTools::ShowHairstylePicture(const char* suffix) const
 
 void ColourTools::ColoredEyeIconRectangleClick() const
 {
+    const GameState& state = m_context.state;
+    m_context.RequestEffect(ClickEffect);
+    SwitchColouredEyes(!state.ColouredEyesOn);
+}
+
+void ColourTools::SwitchColouredEyes(bool on) const
+{
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
-    m_context.RequestEffect(ClickEffect);
-    state.ColouredEyesOn = !state.ColouredEyesOn;
+    state.ColouredEyesOn = on;
     SetHidden({ ui.BlackSkinTrackBar, ui.FaceSepiaTrackBar, ui.HueTrackBar });
     RectangleNode& eyes = *ui.ColoredEyesRectangle;
     if (state.ColouredEyesOn) {
@@ -143,13 +168,19 @@ void ColourTools::ColoredEyeIconRectangleClick() const
 
 void ColourTools::BlackSkinIconRectangleClick() const
 {
-    GameState& state = m_context.state;
-    const Controls& ui = m_context.controls;
+    const GameState& state = m_context.state;
     const CameraLayoutPort* camera = m_context.Camera;
     if (camera && camera->cameraActive())
         return;
     m_context.RequestEffect(ClickEffect);
-    state.SkinColourOn = !state.SkinColourOn;
+    SwitchSkinColour(!state.SkinColourOn);
+}
+
+void ColourTools::SwitchSkinColour(bool on) const
+{
+    GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    state.SkinColourOn = on;
     SetHidden({ ui.HueTrackBar, ui.ColorPanel });
     if (state.SkinColourOn) {
         ui.FaceSepiaEffect->setEnabled(true);
@@ -224,8 +255,29 @@ void ColourTools::BlackSkinTrackBarChange() const
     if (IsBusy(ui))
         return;
     const double v = ui.BlackSkinTrackBar->value();
-    ui.FaceSepiaEffect->setAmount(SkinSepiaAmount(v));
-    ui.BlackSkinRectangle->setOpacity(1 - v);
+    ShowSkinShade(SkinSepiaAmount(v), 1 - v);
+}
+
+void ColourTools::ShowSkinShade(double sepia, double darkOpacity) const
+{
+    const Controls& ui = m_context.controls;
+    ui.FaceSepiaEffect->setAmount(sepia);
+    ui.BlackSkinRectangle->setOpacity(darkOpacity);
+}
+
+void ColourTools::ShowRememberedColours() const
+{
+    const GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
+    ui.ColoredEyesFillRGBEffect->setColor(QColor::fromRgba(state.EyesColour));
+    ui.ColoredHairFillRGBEffect->setColor(QColor::fromRgba(state.HairColour));
+    ui.BlackSkinFillRGBEffect->setColor(QColor::fromRgba(state.SkinColour));
+    ui.HairHueAdjustEffect->setHue(state.HairHue);
+    const QRgb panelColours[] = { 0, state.EyesColour, state.HairColour, state.SkinColour };
+    if (state.ColourPanelTarget > ColourTargetNone && state.ColourPanelTarget <= ColourTargetSkin)
+        ui.ColorPanel->setColorSilently(QColor::fromRgba(panelColours[state.ColourPanelTarget]));
+    if (state.HueTarget == ColourTargetHair)
+        ui.HueTrackBar->setValueSilently(state.HairHue);
 }
 
 } // namespace velmora

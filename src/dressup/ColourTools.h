@@ -35,6 +35,17 @@ public:
     // The skin slider: 0 shows the dark body fully, 1 the light body untinted; ignored while busy.
     void BlackSkinTrackBarChange() const;
 
+    // Switches coloured hair, coloured eyes or skin colour on or off as their icons do, without the icons' guards and
+    // click: the mode's controls show or hide, the doll's layers and the icon's picture follow.
+    void SwitchColouredHair(bool on) const;
+    void SwitchColouredEyes(bool on) const;
+    void SwitchSkinColour(bool on) const;
+    // Gives the colour effects, and the panel and the hue bar where they change that part, the colours and the hair's
+    // hue the GameState remembers.
+    void ShowRememberedColours() const;
+    // Shows a skin shade on the doll: the light body's `sepia` and the dark body's opacity.
+    void ShowSkinShade(double sepia, double darkOpacity) const;
+
 private:
     // Loads the worn hairstyle's picture with `suffix` into the hair viewer and the coloured copy.
     void ShowHairstylePicture(const char* suffix) const;

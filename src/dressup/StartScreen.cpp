@@ -6,6 +6,7 @@
 #include "dressup/DollLayers.h"
 #include "dressup/HandPointerHelp.h"
 #include "dressup/ItemCards.h"
+#include "dressup/OutfitDresser.h"
 #include "game/AssetNames.h"
 #include "game/GameContext.h"
 #include "game/LayoutConstants.h"
@@ -20,11 +21,10 @@ constexpr double PulseGrowth = 1.05;
 constexpr double PulseShrink = 0.95;
 
 // A selection that is remembered but does not come back at the start is replaced by the category's default.
-int RestoredNumber(GameState& state, ItemCategory category, int& selection, int notRestored, int fallback)
+int Restored(const GameState& state, ItemCategory category, int selection, int notRestored, int fallback)
 {
-    if (selection - state.ItemCatalogue[category].First == notRestored)
-        selection = state.ItemCatalogue[category].First + fallback;
-    return CategoryNumberOrFirst(state.ItemCatalogue, category, selection);
+    const int first = state.ItemCatalogue[category].First;
+    return selection - first == notRestored ? first + fallback : selection;
 }
 
 } // namespace
@@ -80,16 +80,10 @@ void StartScreen::StartImageClick() const
     m_cards.EnableCardInput(false);
     ArrangeDollLayers(ui);
 
-    RestoreHairstyle();
-    RestoreAccessories();
-    ui.HairImageViewer->setBitmap(state.StartHairBitmap);
-    ui.ColoredHairRectangle->setFillBitmap(state.StartHairBitmap);
-    // Both layers share its pixels now; the work bitmap itself is not read again.
-    state.StartHairBitmap = Bitmap();
     ui.FaceRectangle->setFillBitmap(state.BodyBitmap);
     m_context.LoadAsset(ui.BackgroundImage3D->editBitmap(), assets::Background);
     m_context.LoadAsset(state.BodyWhiteBitmap, assets::BodyWhite);
-    RestoreDress();
+    m_dresser.PutOn(RestoredOutfit(), Dressing::AtStart);
     ShowDoll();
 
     m_audio.StartMusic();
@@ -103,35 +97,19 @@ void StartScreen::StartImageClick() const
     m_help.StartHelp();
     m_context.LayOutAgain();
     ApplyVisibilityRules(m_context);
+    // The doll as she starts is where the undo history begins.
+    m_context.DollChanged();
 }
 
-void StartScreen::RestoreHairstyle() const
+Outfit StartScreen::RestoredOutfit() const
 {
-    GameState& state = m_context.state;
-    const int number = RestoredNumber(
+    const GameState& state = m_context.state;
+    Outfit outfit = WornOutfit(m_context);
+    outfit.Hairstyle = Restored(
         state, icHairstyle, state.SelectedHairstyle, catalogue::SpecialHairstyle, catalogue::DefaultHairstyle);
-    m_context.LoadAsset(state.StartHairBitmap,
-        ItemPictureName(CategoryPictureStem(icHairstyle), number, QString::fromLatin1(catalogue::SuffixBig)));
-}
-
-void StartScreen::RestoreAccessories() const
-{
-    GameState& state = m_context.state;
-    const std::pair<ItemCategory, int> worn[] = { { icMask, state.SelectedMask }, { icMakeup, state.SelectedMakeup },
-        { icHat, state.SelectedHat }, { icEarrings, state.SelectedEarrings }, { icNecklace, state.SelectedNecklace } };
-    for (const auto& [category, selection] : worn)
-        if (selection != -1)
-            LoadItemIntoLayer(m_context, *ItemLayer(m_context.controls, category), category,
-                CategoryNumberOrFirst(state.ItemCatalogue, category, selection));
-}
-
-void StartScreen::RestoreDress() const
-{
-    GameState& state = m_context.state;
-    const int number
-        = RestoredNumber(state, icDress, state.SelectedDress, catalogue::CostumeDress, catalogue::DefaultDress);
-    LoadItemIntoLayer(m_context, *m_context.controls.DressRectangle, icDress, number);
-    state.ShownDress = state.SelectedDress;
+    outfit.Dress = Restored(state, icDress, state.SelectedDress, catalogue::CostumeDress, catalogue::DefaultDress);
+    outfit.SpecialDressShown = false;
+    return outfit;
 }
 
 void StartScreen::ShowDoll() const

@@ -7,18 +7,21 @@ class GameAudio;
 class GameContext;
 class HandPointerHelp;
 class ItemCards;
+class OutfitDresser;
+struct Outfit;
 
 // The start screen: lips pulsing on the doll's mouth until the one tap that dresses the doll, starts the sound,
 // brings out the cards and runs the help. Holds nothing across events but the references it is given.
 class StartScreen {
 public:
     StartScreen(const GameContext& context, const GameAudio& audio, const ItemCards& cards,
-        const CardChoice& cardChoice, const HandPointerHelp& help)
+        const CardChoice& cardChoice, const HandPointerHelp& help, const OutfitDresser& dresser)
         : m_context(context)
         , m_audio(audio)
         , m_cards(cards)
         , m_cardChoice(cardChoice)
         , m_help(help)
+        , m_dresser(dresser)
     {
     }
 
@@ -37,9 +40,8 @@ public:
     void StartImageClick() const;
 
 private:
-    void RestoreHairstyle() const;
-    void RestoreAccessories() const;
-    void RestoreDress() const;
+    // The saved selections as an outfit; the special hairstyle and the costume dress come back as the defaults.
+    Outfit RestoredOutfit() const;
     void ShowDoll() const;
 
     const GameContext& m_context;
@@ -47,6 +49,7 @@ private:
     const ItemCards& m_cards;
     const CardChoice& m_cardChoice;
     const HandPointerHelp& m_help;
+    const OutfitDresser& m_dresser;
 };
 
 } // namespace velmora

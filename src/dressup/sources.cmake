@@ -14,6 +14,10 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/dressup/HandPointerHelp.h
   src/dressup/ItemCards.cpp
   src/dressup/ItemCards.h
+  src/dressup/OutfitDresser.cpp
+  src/dressup/OutfitDresser.h
+  src/dressup/OutfitRules.cpp
+  src/dressup/OutfitRules.h
   src/dressup/StartScreen.cpp
   src/dressup/StartScreen.h
 )

@@ -51,7 +51,8 @@ std::vector<PictureSpec> AllPackPictures()
            {AboutIcon, PrivacyIcon, SettingsIcon, ToolsIconOpen, ToolsIconClosed, CameraIconOn, CameraIconOff,
             CameraPhotoIcon, CameraFrontIcon, CameraBackIcon, CameraResolutionsIcon, ColoredHairOffIcon,
             ColoredHairOnIcon, ColoredEyesOffIcon, ColoredEyesOnIcon, ColoredSkinOffIcon, ColoredSkinOnIcon,
-            SoundOnIcon, SoundOffIcon, MusicVolumeIcon, SoundEffectsVolumeIcon, AnswerYesIcon, AnswerNoIcon},
+            SoundOnIcon, SoundOffIcon, MusicVolumeIcon, SoundEffectsVolumeIcon, AnswerYesIcon, AnswerNoIcon,
+            UndoIcon, RedoIcon, DiceIcon},
            PictureKind::Icon);
     addAll(out, {ExitPicture, AboutPicture}, PictureKind::Overlay);
     out.push_back({QString(Eyes), EyesPictureSize, PictureKind::Eyes});

@@ -35,6 +35,9 @@ inline constexpr QLatin1StringView MusicVolumeIcon{"music_volume_icon_001"};
 inline constexpr QLatin1StringView SoundEffectsVolumeIcon{"sound_effects_volume_icon_001"};
 inline constexpr QLatin1StringView AnswerYesIcon{"answer_yes_icon_001"};
 inline constexpr QLatin1StringView AnswerNoIcon{"answer_no_icon_001"};
+inline constexpr QLatin1StringView UndoIcon{"undo_icon_001"};
+inline constexpr QLatin1StringView RedoIcon{"redo_icon_001"};
+inline constexpr QLatin1StringView DiceIcon{"dice_icon_001"};
 
 inline constexpr QLatin1StringView ExitPicture{"exit_001"};
 inline constexpr QLatin1StringView AboutPicture{"about_velmora_001"};

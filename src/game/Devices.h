@@ -68,6 +68,14 @@ public:
     virtual void showPolicy(const QString& path) = 0;
 };
 
+// Where chance comes from: the surprise dice roll with it, and a test hands in a seeded one so a roll repeats.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A number from 0 to `bound` - 1, each as likely; `bound` is at least 1.
+    virtual int below(int bound) = 0;
+};
+
 // Every device the game reaches through an interface. A null pointer means the platform has none; every user copes.
 struct Devices {
     const MemoryQuery* Memory = nullptr;
@@ -81,6 +89,8 @@ struct Devices {
     FaceDetector* FaceDetection = nullptr;
     // How the settings file's new text reaches the disk; null writes through the system directly.
     const FileWriteCalls* FileWrites = nullptr;
+    // The dice's chance; null rolls with a source seeded afresh each run.
+    RandomSource* Random = nullptr;
 };
 
 } // namespace velmora

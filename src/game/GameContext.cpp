@@ -31,6 +31,12 @@ void GameContext::LayOutAgain() const
         Services->LayOutAgain();
 }
 
+void GameContext::DollChanged() const
+{
+    if (Services)
+        Services->DollChanged();
+}
+
 void GameContext::RequestEffect(int segment) const
 {
     state.PendingEffect = segment;

@@ -41,6 +41,8 @@ public:
     void LoadAsset(Bitmap& target, const QString& name) const;
     // Lays the whole screen out again for the current view (the form's resize handler, run on demand).
     void LayOutAgain() const;
+    // The child changed the doll (an item, a colour, a drag of a colour control ended): a step of the undo history.
+    void DollChanged() const;
     // Asks the audio heartbeat to play sound segment `segment` on its next tick; the last request wins.
     void RequestEffect(int segment) const;
 };

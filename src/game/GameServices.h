@@ -18,6 +18,8 @@ public:
     virtual void LoadAsset(Bitmap& target, const QString& name) const = 0;
     // Lays the whole screen out again for the current view (the form's resize handler, run on demand).
     virtual void LayOutAgain() const = 0;
+    // The child changed what the doll wears or how she is coloured: the change becomes a step that can be undone.
+    virtual void DollChanged() const { }
 };
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "game/state/DollLayerState.h"
 #include "game/state/IconPressState.h"
 #include "game/state/ItemCardState.h"
+#include "game/state/KeepState.h"
 #include "game/state/LayoutModelState.h"
 #include "game/state/OverlayState.h"
 #include "game/state/PictureShare.h"
@@ -46,7 +47,8 @@ struct GameState : LayoutModelState,
                    CameraState,
                    OverlaysState,
                    WarningCalloutState,
-                   IconsState {
+                   IconsState,
+                   KeepState {
     explicit GameState(const Clock& clock)
         : TapStopwatch(clock)
         , PressStopwatch(clock)

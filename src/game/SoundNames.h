@@ -13,10 +13,11 @@ inline constexpr QLatin1StringView EffectSegmentTableFileName { "sound_effects_0
 inline constexpr int EffectSegmentCount = 6;
 inline constexpr int EffectBoundaryCount = EffectSegmentCount + 1;
 
-// Sound segments by what they sound like; 3 and 4 are in the track but nothing asks for them.
+// Sound segments by what they sound like; 3 is in the track but nothing asks for it.
 inline constexpr int ClickEffect = 0;
 inline constexpr int PageTurnEffect = 1;
 inline constexpr int AboutEffect = 2;
+inline constexpr int DiceRattleEffect = 4;
 inline constexpr int KissEffect = 5;
 
 } // namespace velmora

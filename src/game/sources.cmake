@@ -29,7 +29,9 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/game/state/DollLayerState.h
   src/game/state/IconPressState.h
   src/game/state/ItemCardState.h
+  src/game/state/KeepState.h
   src/game/state/LayoutModelState.h
+  src/game/state/Outfit.h
   src/game/state/OverlayState.h
   src/game/state/PictureShare.cpp
   src/game/state/PictureShare.h

@@ -30,9 +30,17 @@ std::optional<MouseButton> sceneButton(Qt::MouseButton button)
     }
 }
 
-std::optional<GameKey> gameKey(int key)
+std::optional<GameKey> gameKey(const QKeyEvent& event)
 {
-    switch (key) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+        if (event.key() == Qt::Key_Z)
+            return shift ? GameKey::Redo : GameKey::Undo;
+        if (event.key() == Qt::Key_Y && !shift)
+            return GameKey::Redo;
+    }
+    switch (event.key()) {
     case Qt::Key_Escape:
         return GameKey::Escape;
     case Qt::Key_Return:
@@ -184,7 +192,7 @@ void GameWindow::pointerHandled()
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
-    const auto key = gameKey(event->key());
+    const auto key = gameKey(*event);
     if (!key) {
         QWidget::keyPressEvent(event);
         return;
@@ -197,7 +205,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    const auto key = gameKey(event->key());
+    const auto key = gameKey(*event);
     if (!key) {
         QWidget::keyReleaseEvent(event);
         return;

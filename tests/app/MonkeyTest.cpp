@@ -1,6 +1,7 @@
 #include "dressup/PlayFixture.h"
 
 #include "game/ItemCatalogue.h"
+#include "keep/KeepControls.h"
 #include "platform/GameHost.h"
 #include "support/FakeCamera.h"
 
@@ -80,7 +81,16 @@ protected:
         const Node& node = *aims[std::size_t(between(0, int(aims.size()) - 1))];
         return OnScreen(node, QPointF(node.width() * between(5, 95) / 100.0, node.height() * between(5, 95) / 100.0));
     }
-    QPointF aim() { return percent(70) ? onSomeControl() : anywhere(); }
+    // Now and then straight at the undo, redo or dice icon, shown or not, so the history gets a workout.
+    QPointF aim()
+    {
+        if (percent(8)) {
+            const KeepControls& keep = form().keepControls();
+            const Node* icons[] = { keep.UndoIconRectangle, keep.RedoIconRectangle, keep.DiceIconRectangle };
+            return OnScreen(*icons[between(0, 2)]);
+        }
+        return percent(70) ? onSomeControl() : anywhere();
+    }
 
     void act()
     {
@@ -122,7 +132,10 @@ protected:
             break;
         case 7: {
             // Escape asks to close, which mostly leaves the monkey facing the exit question; keep it rarer.
-            const GameKey key = percent(20) ? GameKey::Escape : percent(50) ? GameKey::Enter : GameKey::Back;
+            const GameKey key = percent(20) ? GameKey::Escape
+                : percent(40)               ? (percent(60) ? GameKey::Undo : GameKey::Redo)
+                : percent(50)               ? GameKey::Enter
+                                            : GameKey::Back;
             form().onKeyDown(key);
             form().onKeyUp(key);
             break;
@@ -235,6 +248,19 @@ protected:
             }
         }
         expectNoNegativeSize(form().scene().root(), where);
+        EXPECT_LE(s.UndoOutfits.size(), HistorySteps) << where;
+        // The child's own face is what camera mode shows: nothing of the doll's face or dress comes back over it.
+        if (s.CameraMode == CameraModeSwitch::On) {
+            for (const Node* face : std::initializer_list<const Node*> { ui().FaceRectangle, ui().EyesRectangle,
+                     ui().LipsRectangle, ui().DressRectangle, ui().ColoredEyesRectangle }) {
+                EXPECT_FALSE(face->visible()) << where << ": " << face->name().toStdString() << " in camera mode";
+            }
+        }
+        // A dimmed arrow takes no tap.
+        const KeepControls& keep = form().keepControls();
+        for (const Node* icon : { keep.UndoIconRectangle, keep.RedoIconRectangle, keep.DiceIconRectangle }) {
+            EXPECT_TRUE(icon->opacity() == 1 || !icon->hitTest()) << where << ": " << icon->name().toStdString();
+        }
     }
 
     void expectNoNegativeSize(const Node& node, const std::string& where)

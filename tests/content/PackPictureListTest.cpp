@@ -19,7 +19,7 @@ TEST(PackPictureList, NamesEveryPictureOnceWithItsSize)
     }
 
     // 144 "_big" and "_small" pictures, a "_big_black" per hairstyle, and the fixed pictures.
-    const int fixedPictures = 38;
+    const int fixedPictures = 41;
     EXPECT_EQ(static_cast<int>(pictures.size()), 144 * 2 + 40 + fixedPictures);
 
     const struct {

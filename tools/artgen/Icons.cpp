@@ -319,6 +319,50 @@ void effects(QPainter& p, const Ink& ink)
     paintSparkle(p, {96, 90}, 20, ink.fill);
 }
 
+// A big round arrow turning back (to the left) or forward (to the right), its head at the top.
+QPainterPath turningArrow(bool back)
+{
+    QPainterPath arc;
+    const QRectF ring(34, 38, 60, 60);
+    arc.arcMoveTo(ring, -30);
+    arc.arcTo(ring, -30, 220);
+    QPainterPath head;
+    head.moveTo(22, 46);
+    head.lineTo(56, 30);
+    head.lineTo(50, 68);
+    head.closeSubpath();
+    QPainterPath arrow = stroke(arc, 14).united(grownPath(head, 2));
+    if (back)
+        return arrow;
+    QTransform mirror;
+    mirror.translate(128, 0);
+    mirror.scale(-1, 1);
+    return mirror.map(arrow);
+}
+
+void undoArrow(QPainter& p, const Ink& ink)
+{
+    paintSymbol(p, turningArrow(true), ink);
+}
+
+void redoArrow(QPainter& p, const Ink& ink)
+{
+    paintSymbol(p, turningArrow(false), ink);
+}
+
+// A die tipped on its corner, showing five, with a sparkle of surprise.
+void die(QPainter& p, const Ink& ink)
+{
+    QTransform tilt;
+    tilt.translate(62, 66);
+    tilt.rotate(-14);
+    QPainterPath face = tilt.map(rounded({-32, -32, 64, 64}, 14));
+    for (const QPointF pip : {QPointF(-16, -16), QPointF(16, -16), QPointF(0, 0), QPointF(-16, 16), QPointF(16, 16)})
+        face = face.subtracted(tilt.map(circlePath(pip, 7)));
+    paintSymbol(p, face, ink);
+    paintSparkle(p, {100, 28}, 22, ink.fill);
+}
+
 } // namespace
 
 void registerIconPictures(Registry& registry)
@@ -349,6 +393,9 @@ void registerIconPictures(Registry& registry)
     add(assets::SoundEffectsVolumeIcon, pal::Sky, true, effects);
     add(assets::AnswerYesIcon, pal::Green, true, tick);
     add(assets::AnswerNoIcon, pal::Red, true, cross);
+    add(assets::UndoIcon, pal::Sky, true, undoArrow);
+    add(assets::RedoIcon, pal::Sky, true, redoArrow);
+    add(assets::DiceIcon, pal::Purple, true, die);
 }
 
 } // namespace velmora::art

@@ -14,6 +14,7 @@ constexpr double PageTurnPeak = 0.5;
 constexpr double ChimePeak = 0.7;
 constexpr double SparklePeak = 0.5;
 constexpr double KissPeak = 0.75;
+constexpr double RattlePeak = 0.55;
 constexpr int MillisecondsPerSecond = 1000;
 
 // A soft woody click: a short, quickly damped knock with a hint of a second mode.
@@ -65,6 +66,19 @@ void addSparkle(StereoTrack& track, bool rising)
         const int note = rising ? notes[n] : notes[notes.size() - 1 - n];
         const double pan = (n % 2 == 0 ? -0.5 : 0.5) * (rising ? 1.0 : -1.0);
         track.mix(glockenspiel(noteHz(note), pingSeconds), frames(n * stepSeconds), 0.3, pan);
+    }
+}
+
+// A die rattling in a cupped hand: quick wooden knocks, each a little higher or lower, thrown from side to side,
+// closer together as the die settles.
+void addDiceRattle(StereoTrack& track)
+{
+    constexpr std::array<double, 9> knockSeconds = {0.0, 0.07, 0.12, 0.2, 0.25, 0.33, 0.37, 0.42, 0.45};
+    constexpr std::array<double, 9> knockHz = {1900, 2300, 1700, 2500, 2000, 2200, 1800, 2400, 2100};
+    for (std::size_t n = 0; n < knockSeconds.size(); ++n) {
+        const Mono knock = struckBar(knockHz[n], 0.045, 0.01, {1.0, 2.7}, {1.0, 0.4});
+        const double loudness = 0.9 - 0.05 * double(n);
+        track.mix(knock, frames(knockSeconds[n]), loudness, n % 2 == 0 ? -0.5 : 0.5);
     }
 }
 
@@ -121,7 +135,7 @@ EffectTrack composeEffects()
         {450, PageTurnPeak, addPageTurn},
         {1300, ChimePeak, addAboutChime},
         {550, SparklePeak, [](StereoTrack& t) { addSparkle(t, true); }},
-        {550, SparklePeak, [](StereoTrack& t) { addSparkle(t, false); }},
+        {650, RattlePeak, addDiceRattle},
         {650, KissPeak, addKiss},
     }};
 

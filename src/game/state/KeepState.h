@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/state/Outfit.h"
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+// How many changes of the doll can be taken back; older ones are forgotten.
+inline constexpr std::size_t HistorySteps = 100;
+
+// The undo history and the surprise dice's share of the GameState. The history lasts for the run; nothing here is
+// saved.
+struct KeepState {
+    // Outfits to go back to, the oldest first, and to go forward to again after an undo, the nearest last.
+    std::deque<Outfit> UndoOutfits;
+    std::vector<Outfit> RedoOutfits;
+    // What the history last saw the doll wear; empty until the start tap has dressed her.
+    std::optional<Outfit> KeptOutfit;
+    // Ticks of the die's roll so far; 0 while it rests.
+    int DiceRollTicks = 0;
+    // An undo, redo or dice icon is held by an accepted press.
+    bool KeepIconHeld = false;
+};
+
+} // namespace velmora

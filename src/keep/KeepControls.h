@@ -1,0 +1,21 @@
+#pragma once
+
+namespace velmora {
+
+class LayoutNode;
+class RectangleNode;
+class Timer;
+
+// The controls of the undo history and the surprise dice, built once with the form: three round icons in a group of
+// their own on the tool layer (so the tool layer's press rule, which lets every other icon rest while one is held,
+// leaves their dimmed state alone), and the timers of the die's roll and of the icons' state.
+struct KeepControls {
+    LayoutNode* KeepIconsLayout = nullptr;
+    RectangleNode* UndoIconRectangle = nullptr;
+    RectangleNode* RedoIconRectangle = nullptr;
+    RectangleNode* DiceIconRectangle = nullptr;
+    Timer* DiceRollTimer = nullptr;
+    Timer* KeepIconsTimer = nullptr;
+};
+
+} // namespace velmora

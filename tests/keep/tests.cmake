@@ -1,0 +1,4 @@
+list(APPEND VELMORA_TEST_SOURCES
+  keep/SurpriseOutfitTest.cpp
+  keep/UndoTest.cpp
+)
