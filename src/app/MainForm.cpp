@@ -100,6 +100,10 @@ void TVelmoraMainForm::BindHandlers()
     m_about.Bind();
     m_cameraTools.Bind();
     m_closeGate.Bind();
+    // After the icons and the about overlay: the gate listens on the about icon after them.
+    m_restTime.Bind();
+    m_grownUpCorner.Bind();
+    m_grownUpGate.Bind();
 }
 
 TVelmoraMainForm::~TVelmoraMainForm() = default;
@@ -222,6 +226,7 @@ void TVelmoraMainForm::LoadStartupAssets()
     if (!velmora::LoadStartupAssets(m_context, steps))
         return;
     m_resizeAttached = true;
+    m_grownUpCorner.ApplySavedChoices();
     m_autosave.Start();
 }
 
@@ -231,6 +236,9 @@ void TVelmoraMainForm::Form3DResize(double width, double height)
     if (!m_resizeAttached)
         return;
     velmora::Form3DResize(m_context);
+    m_restTime.Relayout();
+    m_grownUpCorner.Relayout();
+    m_grownUpGate.Relayout();
 }
 
 void TVelmoraMainForm::Form3DClose()

@@ -19,6 +19,9 @@
 #include "game/Devices.h"
 #include "game/GameContext.h"
 #include "game/GameState.h"
+#include "grownup/GrownUpCorner.h"
+#include "grownup/GrownUpGate.h"
+#include "grownup/RestTime.h"
 #include "icons/IconButtons.h"
 #include "icons/ToolPanel.h"
 #include "overlays/AboutOverlay.h"
@@ -127,8 +130,11 @@ private:
     CameraChoices m_cameraChoices { m_context, m_camera };
     CameraPhoto m_cameraPhoto { m_context, m_camera };
     CameraTools m_cameraTools { m_context, m_camera, m_colourTools, m_cameraPhoto };
+    RestTime m_restTime { m_context, m_players };
+    GrownUpCorner m_grownUpCorner { m_context, m_cards, m_players, m_camera, m_restTime };
+    GrownUpGate m_grownUpGate { m_context, m_grownUpCorner, m_restTime };
     Autosave m_autosave { m_context };
-    CloseGate m_closeGate { m_context, m_exitQuestion };
+    CloseGate m_closeGate { m_context, m_exitQuestion, m_grownUpGate };
     bool m_resizeAttached = false;
 };
 

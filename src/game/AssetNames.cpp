@@ -51,9 +51,10 @@ std::vector<PictureSpec> AllPackPictures()
            {AboutIcon, PrivacyIcon, SettingsIcon, ToolsIconOpen, ToolsIconClosed, CameraIconOn, CameraIconOff,
             CameraPhotoIcon, CameraFrontIcon, CameraBackIcon, CameraResolutionsIcon, ColoredHairOffIcon,
             ColoredHairOnIcon, ColoredEyesOffIcon, ColoredEyesOnIcon, ColoredSkinOffIcon, ColoredSkinOnIcon,
-            SoundOnIcon, SoundOffIcon, MusicVolumeIcon, SoundEffectsVolumeIcon, AnswerYesIcon, AnswerNoIcon},
+            SoundOnIcon, SoundOffIcon, MusicVolumeIcon, SoundEffectsVolumeIcon, AnswerYesIcon, AnswerNoIcon, GateRing,
+            GateLock, RestClock},
            PictureKind::Icon);
-    addAll(out, {ExitPicture, AboutPicture}, PictureKind::Overlay);
+    addAll(out, {ExitPicture, AboutPicture, RestDoll}, PictureKind::Overlay);
     out.push_back({QString(Eyes), EyesPictureSize, PictureKind::Eyes});
     out.push_back({QString(ColoredEyes), ColoredEyesPictureSize, PictureKind::Eyes});
     addAll(out, {BodyWhite, BodyBlack, SpecialHairstyleDress}, PictureKind::DollLayer);

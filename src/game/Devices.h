@@ -68,6 +68,14 @@ public:
     virtual void showPolicy(const QString& path) = 0;
 };
 
+// A source of chance for the game's choices; tests fix what it gives.
+class Random {
+public:
+    virtual ~Random() = default;
+    // A whole number from 0 up to but not including `bound` (at least 1).
+    virtual int below(int bound) = 0;
+};
+
 // Every device the game reaches through an interface. A null pointer means the platform has none; every user copes.
 struct Devices {
     const MemoryQuery* Memory = nullptr;
@@ -81,6 +89,8 @@ struct Devices {
     FaceDetector* FaceDetection = nullptr;
     // How the settings file's new text reaches the disk; null writes through the system directly.
     const FileWriteCalls* FileWrites = nullptr;
+    // Chance; null gives every choice its first possibility.
+    Random* RandomSource = nullptr;
 };
 
 } // namespace velmora

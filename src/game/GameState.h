@@ -5,6 +5,7 @@
 #include "game/state/CameraState.h"
 #include "game/state/ColourState.h"
 #include "game/state/DollLayerState.h"
+#include "game/state/GrownUpState.h"
 #include "game/state/IconPressState.h"
 #include "game/state/ItemCardState.h"
 #include "game/state/LayoutModelState.h"
@@ -46,7 +47,8 @@ struct GameState : LayoutModelState,
                    CameraState,
                    OverlaysState,
                    WarningCalloutState,
-                   IconsState {
+                   IconsState,
+                   GrownUpState {
     explicit GameState(const Clock& clock)
         : TapStopwatch(clock)
         , PressStopwatch(clock)

@@ -24,7 +24,8 @@ void AboutOverlay::AboutIconRectangleClick() const
 {
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
-    if (!IconTapTest(state, ui))
+    // On the about page the icon is the grown-up corner's door, which answers a hold, not a tap.
+    if (state.OverlayState == osAbout || !IconTapTest(state, ui))
         return;
     m_context.RequestEffect(AboutEffect);
     state.OverlayState = osAbout;

@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(QFile::link(QStringLiteral(VELMORA_BUILD_DIR "/Velmora_resources"),
             programFolder() + QStringLiteral("Velmora_resources")));
         createForm(Devices { memory(), &m_screen, DeviceClass::Desktop, &m_window, camera(), nullptr, faceDetector(),
-            fileWrites() });
+            fileWrites(), randomSource() });
         // The window reports its drawing area before it is shown, as the real one does.
         form().viewResized(m_window.size.width(), m_window.size.height());
     }
@@ -42,6 +42,8 @@ protected:
     virtual FaceDetector* faceDetector() { return nullptr; }
     // How the settings file is written; as the system writes unless a fixture brings a sick disk.
     virtual const FileWriteCalls* fileWrites() { return nullptr; }
+    // Chance as the form gets it; none (every pick its first) unless a fixture brings some.
+    virtual Random* randomSource() { return nullptr; }
 
     void show() { form().Form3DShow(); }
 

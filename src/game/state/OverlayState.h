@@ -8,6 +8,7 @@ inline constexpr int osPlay = 1;
 inline constexpr int osSettings = 2;
 inline constexpr int osAbout = 3;
 inline constexpr int osExitConfirm = 9;
+inline constexpr int osGrownUp = 10;
 
 // The overlays' share of the GameState: which overlay is up, the warning callout's clock, the exit question and the
 // settings overlay's snapshot (its two volumes are the audio's SavedMusicVolume and SavedEffectsVolume).
