@@ -36,7 +36,7 @@ target_compile_definitions(velmora_game PUBLIC VELMORA_PACKAGE_IDENTIFIER="${Pac
 
 # The features stand on the game floor in this order, each a library that sees and links only those before it, so
 # that two features never lean on each other: an include of a later feature does not compile either.
-set(VELMORA_FEATURE_FOLDERS assets audio layout dressup icons overlays camera keep)
+set(VELMORA_FEATURE_FOLDERS assets audio layout dressup icons overlays camera keep grownup)
 set(below platform game)
 set(floor_below velmora_game)
 foreach(feature IN LISTS VELMORA_FEATURE_FOLDERS)

@@ -78,6 +78,101 @@ Bitte laden Sie das Erweiterungspaket herunter.</translation>
     </message>
 </context>
 <context>
+    <name>GrownUp</name>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neun</translation>
+    </message>
+    <message>
+        <source>For grown-ups</source>
+        <translation>Für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Lock closing (stays full screen)</source>
+        <translation>Schließen sperren (bleibt im Vollbild)</translation>
+    </message>
+    <message>
+        <source>Camera allowed</source>
+        <translation>Kamera erlaubt</translation>
+    </message>
+    <message>
+        <source>Keep camera photos</source>
+        <translation>Kamerafotos behalten</translation>
+    </message>
+    <message>
+        <source>Face tracking</source>
+        <translation>Gesichtsverfolgung</translation>
+    </message>
+    <message>
+        <source>Remember every worn item</source>
+        <translation>Alles merken, was die Puppe trägt</translation>
+    </message>
+    <message>
+        <source>Loudest sound</source>
+        <translation>Höchste Lautstärke</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>For grown-ups: what is %1 plus %2?</source>
+        <translation>Für Erwachsene: Was ist %1 plus %2?</translation>
+    </message>
+    <message>
+        <source>For grown-ups: hold the lock for three seconds</source>
+        <translation>Für Erwachsene: das Schloss drei Sekunden lang gedrückt halten</translation>
+    </message>
+    <message>
+        <source>Time to rest</source>
+        <translation>Zeit zum Ausruhen</translation>
+    </message>
+</context>
+<context>
     <name>PrivacyWindow</name>
     <message>
         <source>OK</source>

@@ -78,6 +78,101 @@ Tienes que descargar el paquete de expansión.</translation>
     </message>
 </context>
 <context>
+    <name>GrownUp</name>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>For grown-ups</source>
+        <translation>Para adultos</translation>
+    </message>
+    <message>
+        <source>Lock closing (stays full screen)</source>
+        <translation>Bloquear el cierre (sigue a pantalla completa)</translation>
+    </message>
+    <message>
+        <source>Camera allowed</source>
+        <translation>Cámara permitida</translation>
+    </message>
+    <message>
+        <source>Keep camera photos</source>
+        <translation>Guardar las fotos de la cámara</translation>
+    </message>
+    <message>
+        <source>Face tracking</source>
+        <translation>Seguimiento de la cara</translation>
+    </message>
+    <message>
+        <source>Remember every worn item</source>
+        <translation>Recordar todo lo que lleva la muñeca</translation>
+    </message>
+    <message>
+        <source>Loudest sound</source>
+        <translation>Volumen máximo</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Tiempo de juego</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>For grown-ups: what is %1 plus %2?</source>
+        <translation>Para adultos: ¿cuánto es %1 más %2?</translation>
+    </message>
+    <message>
+        <source>For grown-ups: hold the lock for three seconds</source>
+        <translation>Para adultos: mantén pulsado el candado tres segundos</translation>
+    </message>
+    <message>
+        <source>Time to rest</source>
+        <translation>Hora de descansar</translation>
+    </message>
+</context>
+<context>
     <name>PrivacyWindow</name>
     <message>
         <source>OK</source>

@@ -78,6 +78,101 @@ Vous devez télécharger le pack d’extension.</translation>
     </message>
 </context>
 <context>
+    <name>GrownUp</name>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>For grown-ups</source>
+        <translation>Pour les adultes</translation>
+    </message>
+    <message>
+        <source>Lock closing (stays full screen)</source>
+        <translation>Verrouiller la fermeture (reste en plein écran)</translation>
+    </message>
+    <message>
+        <source>Camera allowed</source>
+        <translation>Caméra autorisée</translation>
+    </message>
+    <message>
+        <source>Keep camera photos</source>
+        <translation>Garder les photos de la caméra</translation>
+    </message>
+    <message>
+        <source>Face tracking</source>
+        <translation>Suivi du visage</translation>
+    </message>
+    <message>
+        <source>Remember every worn item</source>
+        <translation>Retenir tout ce que porte la poupée</translation>
+    </message>
+    <message>
+        <source>Loudest sound</source>
+        <translation>Volume maximal</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Temps de jeu</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>For grown-ups: what is %1 plus %2?</source>
+        <translation>Pour les adultes&#xa0;: combien font %1 plus %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>For grown-ups: hold the lock for three seconds</source>
+        <translation>Pour les adultes&#xa0;: gardez le doigt sur le cadenas trois secondes</translation>
+    </message>
+    <message>
+        <source>Time to rest</source>
+        <translation>C’est l’heure de se reposer</translation>
+    </message>
+</context>
+<context>
     <name>PrivacyWindow</name>
     <message>
         <source>OK</source>

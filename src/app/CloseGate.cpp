@@ -2,7 +2,9 @@
 
 #include "game/AssetNames.h"
 #include "game/CameraLayoutPort.h"
+#include "game/FullScreen.h"
 #include "game/GameContext.h"
+#include "grownup/GrownUpGate.h"
 #include "overlays/ExitQuestion.h"
 #include "platform/Nodes.h"
 
@@ -31,6 +33,13 @@ void CloseGate::Bind() const
 bool CloseGate::Form3DCloseQuery() const
 {
     GameState& state = m_context.state;
+    if (!state.ExitConfirmed) {
+        const CloseAnswer answer = m_gate.TakeCloseRequest();
+        if (answer == CloseAnswer::Refuse)
+            return false;
+        if (answer == CloseAnswer::CloseNow)
+            state.ExitConfirmed = true;
+    }
     bool canClose = true;
     if (CameraActive(m_context)) {
         state.ExitCameraTicks = 0;
@@ -83,6 +92,9 @@ void CloseGate::Form3DKeyDown(GameKey key) const
             window->requestClose();
         return;
     case GameKey::Enter:
+        // Kiosk mode keeps the game full screen.
+        if (m_context.state.LockClosing)
+            return;
         ToggleFullScreen();
         if (ui.StartImage->visible()) {
             if (m_context.Camera)
@@ -105,6 +117,8 @@ void CloseGate::Form3DKeyUp(GameKey key) const
     // A desktop has no on-screen keyboard that Back would close first.
     if (key != GameKey::Back || state.OverlayState == osStart)
         return;
+    if (!state.ExitConfirmed && m_gate.TakeCloseRequest() != CloseAnswer::AsUsual)
+        return;
     if (!state.ExitConfirmed)
         m_question.ShowExitConfirmation(false);
     state.OverlayState = osExitConfirm;
@@ -116,17 +130,10 @@ void CloseGate::ToggleFullScreen() const
     FormWindow* window = m_context.devices.Window;
     if (!window)
         return;
-    if (window->isFullScreen()) {
-        window->showNormalSized(state.SavedWindowSize);
-        const QSize screen = window->screenSize();
-        const QSize frame = window->frameSize();
-        window->moveTo({ (screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2 });
-        state.CaptionHeight = 0;
-        return;
-    }
-    state.SavedWindowSize = window->clientSize();
-    state.CaptionHeight = window->captionHeight();
-    window->showFullScreen();
+    if (window->isFullScreen())
+        LeaveFullScreen(state, *window);
+    else
+        EnterFullScreen(state, *window);
 }
 
 } // namespace velmora

@@ -6,15 +6,18 @@ namespace velmora {
 
 class ExitQuestion;
 class GameContext;
+class GrownUpGate;
 
 // The one gate every close goes through (the window's close button, Escape, hardware Back), and the keys: before
 // play the window closes at once; during play the exit question comes first, and a running camera is shut down before
-// the window may close. Enter switches full screen on and off.
+// the window may close. The grown-up corner answers first: in kiosk mode its gate stands before every close, and a
+// resting child's game closes at once. Enter switches full screen on and off, except in kiosk mode.
 class CloseGate {
 public:
-    CloseGate(const GameContext& context, const ExitQuestion& question)
+    CloseGate(const GameContext& context, const ExitQuestion& question, const GrownUpGate& gate)
         : m_context(context)
         , m_question(question)
+        , m_gate(gate)
     {
     }
 
@@ -36,6 +39,7 @@ public:
 private:
     const GameContext& m_context;
     const ExitQuestion& m_question;
+    const GrownUpGate& m_gate;
 };
 
 } // namespace velmora

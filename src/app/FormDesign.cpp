@@ -2,6 +2,7 @@
 
 #include "game/Controls.h"
 #include "game/IconTable.h"
+#include "grownup/GrownUpDesign.h"
 #include "overlays/WarningCallout.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
@@ -243,6 +244,7 @@ void BuildFormDesign(Scene& scene, Clock& clock, Controls& ui, std::vector<std::
     ui.ExitCameraTimer = AddTimer(clock, timers, ExitCameraTimerDesignMs);
     ui.LoadBitmapsIntoCardsAnimationTimer = AddTimer(clock, timers, LoadBitmapsIntoCardsAnimationTimerDesignMs);
     ui.HandPointHelpTimer = AddTimer(clock, timers, HandPointHelpTimerDesignMs);
+    BuildGrownUpDesign(root, clock, ui.GrownUp, timers);
 }
 
 } // namespace velmora

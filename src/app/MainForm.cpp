@@ -108,6 +108,10 @@ void TVelmoraMainForm::BindHandlers()
     m_cameraTools.Bind();
     m_closeGate.Bind();
     m_keeper.Bind();
+    // After the icons and the about overlay: the gate listens on the about icon after them.
+    m_restTime.Bind();
+    m_grownUpCorner.Bind();
+    m_grownUpGate.Bind();
 }
 
 TVelmoraMainForm::~TVelmoraMainForm() = default;
@@ -188,9 +192,10 @@ void TVelmoraMainForm::DressControls()
     SetHandCursor({ ui.StartImage, ui.CameraResolutionsTrackBar, ui.BackgroundMusicVolumeTrackBar,
         ui.SoundEffectsVolumeTrackBar, ui.BlackSkinTrackBar, ui.HueTrackBar, ui.ColorPanel });
     // Colours start switched off: every effect on the doll waits for its colour tool.
-    for (Effect* effect : std::initializer_list<Effect*> { ui.FaceFillRGBEffect, ui.FaceHueAdjustEffect, ui.FaceSepiaEffect, ui.HairHueAdjustEffect,
-             ui.ColoredHairFillRGBEffect, ui.ColoredEyesFillRGBEffect, ui.ColoredEyesHueAdjustEffect,
-             ui.BlackSkinFillRGBEffect, ui.BlackSkinHueAdjustEffect, ui.BlackSkinSepiaEffect })
+    for (Effect* effect : std::initializer_list<Effect*> { ui.FaceFillRGBEffect, ui.FaceHueAdjustEffect,
+             ui.FaceSepiaEffect, ui.HairHueAdjustEffect, ui.ColoredHairFillRGBEffect, ui.ColoredEyesFillRGBEffect,
+             ui.ColoredEyesHueAdjustEffect, ui.BlackSkinFillRGBEffect, ui.BlackSkinHueAdjustEffect,
+             ui.BlackSkinSepiaEffect })
         effect->setEnabled(false);
 
     SetHidden({ ui.ColorPanel, ui.HueTrackBar, ui.SoundEffectsVolumeTrackBar, ui.BackgroundMusicVolumeTrackBar,
@@ -231,6 +236,7 @@ void TVelmoraMainForm::LoadStartupAssets()
         return;
     m_resizeAttached = true;
     m_keeper.LoadIconPictures();
+    m_grownUpCorner.ApplySavedChoices();
     m_autosave.Start();
 }
 
@@ -241,6 +247,9 @@ void TVelmoraMainForm::Form3DResize(double width, double height)
         return;
     velmora::Form3DResize(m_context);
     m_keeper.PlaceIcons();
+    m_restTime.Relayout();
+    m_grownUpCorner.Relayout();
+    m_grownUpGate.Relayout();
 }
 
 void TVelmoraMainForm::Form3DKeyDown(GameKey key)

@@ -20,6 +20,9 @@
 #include "game/Devices.h"
 #include "game/GameContext.h"
 #include "game/GameState.h"
+#include "grownup/GrownUpCorner.h"
+#include "grownup/GrownUpGate.h"
+#include "grownup/RestTime.h"
 #include "icons/IconButtons.h"
 #include "icons/ToolPanel.h"
 #include "keep/DollKeeper.h"
@@ -137,8 +140,11 @@ private:
     CameraChoices m_cameraChoices { m_context, m_camera };
     CameraPhoto m_cameraPhoto { m_context, m_camera };
     CameraTools m_cameraTools { m_context, m_camera, m_colourTools, m_cameraPhoto };
+    RestTime m_restTime { m_context, m_players };
+    GrownUpCorner m_grownUpCorner { m_context, m_cards, m_players, m_camera, m_restTime };
+    GrownUpGate m_grownUpGate { m_context, m_grownUpCorner, m_restTime };
     Autosave m_autosave { m_context };
-    CloseGate m_closeGate { m_context, m_exitQuestion };
+    CloseGate m_closeGate { m_context, m_exitQuestion, m_grownUpGate };
     DollKeeper m_keeper { m_context, m_keepControls, m_dresser, m_cards };
     FormServices m_services { m_context, m_keeper };
     bool m_resizeAttached = false;

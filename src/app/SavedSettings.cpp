@@ -1,5 +1,6 @@
 #include "app/SavedSettings.h"
 
+#include "app/settings/GrownUpSettings.h"
 #include "app/settings/IniFile.h"
 #include "game/GameContext.h"
 #include "game/GameState.h"
@@ -142,6 +143,7 @@ QString LoadSavedSettings(GameState& state)
     state.SavedEffectsVolume = effects;
     state.MusicVolume = state.SoundMuted ? 0 : music;
     state.EffectsVolume = state.SoundMuted ? 0 : effects;
+    ReadGrownUpSettings(file, state);
     return file.saveProblem();
 }
 
@@ -168,6 +170,7 @@ QString SaveSettings(const GameState& state, const FileWriteCalls& calls)
     writeIfDifferent(file, MusicVolumeKey, musicPercentToKeep(state), FullVolumePercent);
     writeIfDifferent(file, EffectsVolumeKey, effectsPercentToKeep(state), FullVolumePercent);
     writeIfDifferent(file, SoundMutedKey, state.SoundMuted ? 1 : 0, 0);
+    WriteGrownUpSettings(file, state);
     return file.save(calls);
 }
 
@@ -205,6 +208,7 @@ std::vector<double> SavedValuesOf(const GameState& state)
         values.push_back(state.*accessory.selected);
     values.insert(values.end(),
         { double(musicPercentToKeep(state)), double(effectsPercentToKeep(state)), state.SoundMuted ? 1.0 : 0.0 });
+    AppendGrownUpValues(state, values);
     return values;
 }
 

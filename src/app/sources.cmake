@@ -28,6 +28,8 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/app/StartupLoad.h
   src/app/SystemMemoryQuery.cpp
   src/app/SystemMemoryQuery.h
+  src/app/settings/GrownUpSettings.cpp
+  src/app/settings/GrownUpSettings.h
   src/app/settings/IniDocument.cpp
   src/app/settings/IniDocument.h
   src/app/settings/IniFile.cpp

@@ -3,6 +3,7 @@
 #include "audio/MediaPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -18,6 +19,12 @@ void AudioMixer::render(std::span<float> out)
 bool AudioMixer::isSilent() const
 {
     return std::none_of(m_players.begin(), m_players.end(), [](const MediaPlayer* p) { return p->m_playing; });
+}
+
+void AudioMixer::setCeiling(float ceiling)
+{
+    catchUp();
+    m_ceiling = std::isnan(ceiling) ? 0.0f : std::clamp(ceiling, 0.0f, 1.0f);
 }
 
 void AudioMixer::catchUp()

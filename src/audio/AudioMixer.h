@@ -24,6 +24,11 @@ public:
     // True while no player is playing: rendering would give silence.
     bool isSilent() const;
 
+    // The loudest any player may sound, as a share of its own volume: a grown-up's ceiling over the players' volumes.
+    float ceiling() const { return m_ceiling; }
+    // Sets the ceiling, clamped to 0 … 1 (NaN counts as 0); it applies from the next rendered frame.
+    void setCeiling(float ceiling);
+
     // Installs the step that brings the output up to the present before any player is read or changed, so that an
     // output driven by a clock rather than by a device keeps positions exact; an empty function removes it.
     void setCatchUp(std::function<void()> catchUp) { m_catchUp = std::move(catchUp); }
@@ -38,6 +43,7 @@ private:
     std::vector<MediaPlayer*> m_players;
     std::function<void()> m_catchUp;
     bool m_catchingUp = false;
+    float m_ceiling = 1.0f;
 };
 
 } // namespace velmora

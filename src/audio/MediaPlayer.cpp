@@ -63,6 +63,12 @@ void MediaPlayer::setVolume(float volume)
     m_volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
+void MediaPlayer::setFade(float fade)
+{
+    m_mixer.catchUp();
+    m_fade = std::isnan(fade) ? 0.0f : std::clamp(fade, 0.0f, 1.0f);
+}
+
 void MediaPlayer::play()
 {
     m_mixer.catchUp();
@@ -91,8 +97,10 @@ void MediaPlayer::mixInto(std::span<float> out)
     // A file that can no longer be read as it was is heard as silence; the position moves on all the same.
     const std::int64_t read = m_sound->read(m_position, m_read);
     const std::size_t count = static_cast<std::size_t>(read) * kOutputChannels;
+    // Fade and ceiling come last, so at 1 they leave every sample exactly as the volume alone gives it.
+    const float limit = m_fade * m_mixer.ceiling();
     for (std::size_t i = 0; i < count; ++i)
-        out[i] += m_read[i] * kPcm16ToFloat * m_volume;
+        out[i] += m_read[i] * kPcm16ToFloat * m_volume * limit;
     m_position += frames;
     if (m_position >= frameCount())
         m_playing = false;

@@ -42,6 +42,11 @@ public:
     // Sets the gain, clamped to 0 … 1 (NaN counts as 0); it applies from the next rendered frame.
     void setVolume(float volume);
 
+    float fade() const { return m_fade; }
+    // Sets a second gain over the volume, clamped to 0 … 1 (NaN counts as 0), for fading the sound out and back in
+    // without touching the volume the game keeps; 1 unless set.
+    void setFade(float fade);
+
     // Plays on from the position; at the end it stops there by itself.
     void play();
     // Halts where it is; the position stays.
@@ -61,6 +66,7 @@ private:
     std::vector<std::int16_t> m_read; // the frames read for one mix
     std::int64_t m_position = 0; // in frames of the output rate
     float m_volume = 1.0f;
+    float m_fade = 1.0f;
     bool m_playing = false;
 };
 

@@ -52,9 +52,9 @@ std::vector<PictureSpec> AllPackPictures()
             CameraPhotoIcon, CameraFrontIcon, CameraBackIcon, CameraResolutionsIcon, ColoredHairOffIcon,
             ColoredHairOnIcon, ColoredEyesOffIcon, ColoredEyesOnIcon, ColoredSkinOffIcon, ColoredSkinOnIcon,
             SoundOnIcon, SoundOffIcon, MusicVolumeIcon, SoundEffectsVolumeIcon, AnswerYesIcon, AnswerNoIcon,
-            UndoIcon, RedoIcon, DiceIcon},
+            UndoIcon, RedoIcon, DiceIcon, GateRing, GateLock, RestClock},
            PictureKind::Icon);
-    addAll(out, {ExitPicture, AboutPicture}, PictureKind::Overlay);
+    addAll(out, {ExitPicture, AboutPicture, RestDoll}, PictureKind::Overlay);
     out.push_back({QString(Eyes), EyesPictureSize, PictureKind::Eyes});
     out.push_back({QString(ColoredEyes), ColoredEyesPictureSize, PictureKind::Eyes});
     addAll(out, {BodyWhite, BodyBlack, SpecialHairstyleDress}, PictureKind::DollLayer);

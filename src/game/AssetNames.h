@@ -39,6 +39,13 @@ inline constexpr QLatin1StringView UndoIcon{"undo_icon_001"};
 inline constexpr QLatin1StringView RedoIcon{"redo_icon_001"};
 inline constexpr QLatin1StringView DiceIcon{"dice_icon_001"};
 
+// The grown-up corner's pictures: the ring that fills while a door is held, the gate's lock, the clock of the
+// time-to-rest screen and the doll asleep on it.
+inline constexpr QLatin1StringView GateRing{"gate_ring_001"};
+inline constexpr QLatin1StringView GateLock{"gate_lock_001"};
+inline constexpr QLatin1StringView RestClock{"rest_clock_001"};
+inline constexpr QLatin1StringView RestDoll{"rest_doll_001"};
+
 inline constexpr QLatin1StringView ExitPicture{"exit_001"};
 inline constexpr QLatin1StringView AboutPicture{"about_velmora_001"};
 

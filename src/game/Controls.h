@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/GrownUpControls.h"
+
 namespace velmora {
 
 class CalloutRectangleNode;
@@ -121,6 +123,9 @@ struct Controls {
     TextNode* WarningText = nullptr;
     TrackBarNode* CameraResolutionsTrackBar = nullptr;
     LabelNode* CameraResolutionsLabel = nullptr;
+
+    // --- the grown-up corner: its own plane in front of everything -------------------------------------------
+    GrownUpControls GrownUp;
 
     // --- timers -----------------------------------------------------------------------------------------------
     Timer* TransitionEffectTimer = nullptr;

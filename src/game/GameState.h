@@ -5,6 +5,7 @@
 #include "game/state/CameraState.h"
 #include "game/state/ColourState.h"
 #include "game/state/DollLayerState.h"
+#include "game/state/GrownUpState.h"
 #include "game/state/IconPressState.h"
 #include "game/state/ItemCardState.h"
 #include "game/state/KeepState.h"
@@ -48,7 +49,8 @@ struct GameState : LayoutModelState,
                    OverlaysState,
                    WarningCalloutState,
                    IconsState,
-                   KeepState {
+                   KeepState,
+                   GrownUpState {
     explicit GameState(const Clock& clock)
         : TapStopwatch(clock)
         , PressStopwatch(clock)

@@ -9,9 +9,12 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/game/GameContext.cpp
   src/game/GameContext.h
   src/game/GameServices.h
+  src/game/FullScreen.cpp
+  src/game/FullScreen.h
   src/game/GameState.h
   src/game/IconClicks.cpp
   src/game/IconClicks.h
+  src/game/GrownUpControls.h
   src/game/IconTable.cpp
   src/game/IconTable.h
   src/game/InputGuards.cpp
@@ -27,6 +30,7 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/game/state/CameraState.h
   src/game/state/ColourState.h
   src/game/state/DollLayerState.h
+  src/game/state/GrownUpState.h
   src/game/state/IconPressState.h
   src/game/state/ItemCardState.h
   src/game/state/KeepState.h

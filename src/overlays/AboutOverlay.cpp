@@ -24,6 +24,9 @@ void AboutOverlay::AboutIconRectangleClick() const
 {
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
+    // On the about page the icon is the grown-up corner's door, which answers a hold, not a tap.
+    if (state.OverlayState == osAbout)
+        return;
     m_context.RequestEffect(AboutEffect);
     state.OverlayState = osAbout;
     m_context.LoadAsset(ui.YesIconRectangle->editFillBitmap(), assets::AnswerYesIcon);

@@ -67,6 +67,12 @@ void SettingsOverlay::OpenSettingsOverlay() const
              ui.BackgroundMusicVolumeTrackBar, ui.BackgroundMusicRectangle, ui.CameraResolutionsRectangle,
              ui.SoundEffectsRectangle })
         node->setVisible(true);
+    // A grown-up who keeps the camera off leaves no way to it here.
+    if (!state.CameraAllowed)
+        for (Node* node :
+            std::initializer_list<Node*> { ui.CameraIconRectangle, ui.SwitchFrontAndBackCameraIconRectangle,
+                ui.CameraResolutionsLabel, ui.CameraResolutionsTrackBar, ui.CameraResolutionsRectangle })
+            node->setVisible(false);
     m_context.RequestEffect(ClickEffect);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/QtAudioSinkOutput.h"
 #include "shell/QtScreenService.h"
 #include "shell/RealClock.h"
+#include "shell/SystemRandom.h"
 #include "shell/TerminationSignals.h"
 #include "shell/WidgetFormWindow.h"
 
@@ -71,8 +72,10 @@ int main(int argc, char** argv)
     velmora::PrivacyWindow privacy;
     // Its models load when camera mode first begins, not at start: most games never take a photo.
     velmora::DlibFaceDetector faceDetector(velmora::DefaultLandmarkModelPath());
-    const velmora::Devices devices { &memory, &screen, velmora::DeviceClass::Desktop, &formWindow, camera.camera.get(),
+    velmora::SystemRandom chance;
+    velmora::Devices devices { &memory, &screen, velmora::DeviceClass::Desktop, &formWindow, camera.camera.get(),
         &privacy, &faceDetector };
+    devices.Random = &chance;
 
     // The form owns the scene; the window that shows it goes first at the end.
     velmora::TVelmoraMainForm form(clock, devices, paths);

@@ -14,6 +14,8 @@ set(VELMORA_SHELL_SOURCES
   src/shell/QtScreenService.h
   src/shell/RealClock.cpp
   src/shell/RealClock.h
+  src/shell/SystemRandom.cpp
+  src/shell/SystemRandom.h
   src/shell/TerminationSignals.cpp
   src/shell/TerminationSignals.h
   src/shell/WidgetFormWindow.cpp

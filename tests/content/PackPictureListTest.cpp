@@ -18,8 +18,9 @@ TEST(PackPictureList, NamesEveryPictureOnceWithItsSize)
         EXPECT_EQ(picture.size, assets::PictureSizeOf(picture.kind)) << picture.name.toStdString();
     }
 
-    // 144 "_big" and "_small" pictures, a "_big_black" per hairstyle, and the fixed pictures.
-    const int fixedPictures = 41;
+    // 144 "_big" and "_small" pictures, a "_big_black" per hairstyle, and the fixed pictures (the undo, redo and dice
+    // icons and the grown-up corner's ring, lock, clock and sleeping doll among them).
+    const int fixedPictures = 45;
     EXPECT_EQ(static_cast<int>(pictures.size()), 144 * 2 + 40 + fixedPictures);
 
     const struct {

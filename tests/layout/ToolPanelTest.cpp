@@ -114,7 +114,8 @@ TEST_F(ToolPanelTest, ADragStopsAtTheLeftEdgeOfTheView)
 
 TEST_F(ToolPanelTest, AnIconThatDoesNotDragStaysAndGoesHome)
 {
-    Node& about = *ui().AboutIconRectangle;
+    // The privacy icon: its tap changes no place (the about icon's tap opens the about page, which moves it).
+    Node& about = *ui().PrivacyIconRectangle;
     showAsTheSettingsOverlayWould(about);
     const QPointF place = about.position();
     const QPointF grip = LocalCentre(about);

@@ -24,10 +24,11 @@ TEST_F(AboutOverlayTest, ReplacesTheSettingsWithItsPictureThePrivacyIconAndYes)
     EXPECT_EQ(state().OverlayState, osAbout);
     const Node& about = *ui().AboutRectangle;
     EXPECT_FALSE(ui().AboutRectangle->fill().bitmap.isEmpty());
-    for (Node* shown : std::initializer_list<Node*> {
-             ui().AboutRectangle, ui().SettingsRectangle, ui().PrivacyIconRectangle, ui().YesIconRectangle })
+    // The about icon stays, small in the picture's corner: the grown-up corner's door.
+    for (Node* shown : std::initializer_list<Node*> { ui().AboutRectangle, ui().SettingsRectangle,
+             ui().PrivacyIconRectangle, ui().YesIconRectangle, ui().AboutIconRectangle })
         EXPECT_TRUE(shown->visible()) << shown->name().toStdString();
-    for (Node* hidden : std::initializer_list<Node*> { ui().NoIconRectangle, ui().AboutIconRectangle,
+    for (Node* hidden : std::initializer_list<Node*> { ui().NoIconRectangle,
              ui().SoundMuteIconRectangle, ui().CameraIconRectangle, ui().CameraResolutionsLabel,
              ui().CameraResolutionsTrackBar, ui().SoundEffectsVolumeTrackBar, ui().BackgroundMusicVolumeTrackBar,
              ui().BackgroundMusicRectangle, ui().SoundEffectsRectangle, ui().CameraResolutionsRectangle,

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace velmora::testing {
 
@@ -84,6 +85,24 @@ public:
 
 private:
     std::optional<std::uint64_t> m_bytes;
+};
+
+// Chance that gives the listed picks in turn, over and over (each taken below the bound asked for).
+class FakeRandom final : public RandomSource {
+public:
+    explicit FakeRandom(std::vector<int> picks)
+        : m_picks(std::move(picks))
+    {
+    }
+    int below(int bound) override
+    {
+        const int pick = m_picks.empty() ? 0 : m_picks[m_next++ % m_picks.size()];
+        return pick % bound;
+    }
+
+private:
+    std::vector<int> m_picks;
+    std::size_t m_next = 0;
 };
 
 // A privacy window that remembers every document it was asked to show and returns at once, as if read and closed.

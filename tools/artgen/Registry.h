@@ -29,5 +29,6 @@ void registerHatPictures(Registry& registry);
 void registerCardPictures(Registry& registry);       // arrows, the worn-item doll, the pointing hand
 void registerIconPictures(Registry& registry);
 void registerScenePictures(Registry& registry);      // backgrounds, about and exit
+void registerGrownUpPictures(Registry& registry);    // ring, lock, clock and the sleeping doll
 
 } // namespace velmora::art

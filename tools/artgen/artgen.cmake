@@ -19,6 +19,7 @@ set(VELMORA_ARTGEN_SOURCES
   Hats.cpp
   Icons.cpp
   Scenes.cpp
+  GrownUp.cpp
 )
 list(TRANSFORM VELMORA_ARTGEN_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_executable(velmora-artgen ${VELMORA_ARTGEN_SOURCES})

@@ -65,6 +65,7 @@ art::Registry buildRegistry()
     art::registerCardPictures(registry);
     art::registerIconPictures(registry);
     art::registerScenePictures(registry);
+    art::registerGrownUpPictures(registry);
     return registry;
 }
 

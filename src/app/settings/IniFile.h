@@ -26,6 +26,8 @@ public:
     {
         return m_document.readInteger(section, key);
     }
+    // True when the file holds the key, whatever its value.
+    bool hasKey(const char* section, const char* key) const { return m_document.value(section, key).has_value(); }
     // Sets the key, creating the section and the key where needed. Nothing reaches the disk before save().
     void writeInteger(const char* section, const char* key, int value);
 
