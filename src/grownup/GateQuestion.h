@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-class Random;
+class RandomSource;
 
 // The smallest and largest number the question adds; both have words in every language of the game.
 inline constexpr int GateSmallestNumber = 2;
