@@ -157,7 +157,8 @@ void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target)
 void drawWithPlaced(
     QPainter& painter, RenderCache& scaled, const QImage& pixels, const PlacedPicture& placed, const QRectF& target)
 {
-    const QTransform toTarget = QTransform::fromScale(target.width() / pixels.width(), target.height() / pixels.height())
+    const QTransform toTarget
+        = QTransform::fromScale(target.width() / pixels.width(), target.height() / pixels.height())
         * QTransform::fromTranslate(target.left(), target.top());
     const QRectF placedTarget = toTarget.mapRect(placed.target);
     const QTransform world = painter.worldTransform();

@@ -130,8 +130,8 @@ TEST_P(PlacedPicturePaintTest, TheScreenShowsWhatTheDrawnInPicturesWouldShow)
     ASSERT_TRUE(waiting.placedPicture()) << "painting must not draw the picture into the bitmap";
     const double scale = double(view.height()) / Canvas.height();
     const double left = (view.width() - Canvas.width() * scale) / 2;
-    for (const QPointF canvasPoint : { QPointF(5, 20), QPointF(25, 10), QPointF(45, 10), QPointF(25, 30),
-             QPointF(45, 30), QPointF(58, 20) }) {
+    for (const QPointF canvasPoint :
+        { QPointF(5, 20), QPointF(25, 10), QPointF(45, 10), QPointF(25, 30), QPointF(45, 30), QPointF(58, 20) }) {
         const QPoint point = (QPointF(left, 0) + canvasPoint * scale).toPoint();
         EXPECT_EQ(At(actual, point.x(), point.y()), At(expected, point.x(), point.y()))
             << "at " << canvasPoint.x() << ", " << canvasPoint.y();
