@@ -3,6 +3,7 @@
 #include "camera/CameraFrameGeometry.h"
 #include "camera/CameraPicture.h"
 #include "camera/DollFlattening.h"
+#include "camera/KeptCameraPicture.h"
 #include "camera/PhotoAfterTurn.h"
 #include "camera/PhotoAlignment.h"
 #include "camera/ResolutionList.h"
@@ -190,19 +191,25 @@ void GameCamera::DrawCameraFrame()
     QImage picture;
     if (!cameraActive() || !device()->takeNewestPicture(picture))
         return;
-    state.CameraFrameBitmap.assign(Bitmap(std::move(picture)));
-    if (state.FrontCameraSelected)
-        state.CameraFrameBitmap.flipHorizontal();
     Bitmap& background = ui.BackgroundImage3D->editBitmap();
-    if (!background.beginScene())
+    // The last picture, still waiting to be drawn in, is covered by this one: its pixels take the new picture.
+    background.releasePlacedPicture(state.CameraDestRect);
+    KeepCameraPicture(picture, state.FrontCameraSelected, state.CameraFrameBitmap);
+    if (background.isEmpty())
         return;
     if (state.ClearBackgroundPending) {
         background.clear(Qt::black);
         state.ClearBackgroundPending = false;
     }
+    // While a page turns the doll is flattened over the picture, so the picture is drawn in at once; otherwise
+    // the painter draws it straight at the size shown.
+    if (!ui.LoadBitmapsIntoCardsAnimationTimer->enabled()) {
+        background.placePicture(state.CameraFrameBitmap, state.CameraSourceRect, state.CameraDestRect);
+        return;
+    }
+    background.beginScene();
     DrawCameraPictureInto(background, state);
-    if (ui.LoadBitmapsIntoCardsAnimationTimer->enabled())
-        FlattenDollIntoBackground(m_context);
+    FlattenDollIntoBackground(m_context);
     background.endScene();
 }
 

@@ -18,6 +18,8 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/camera/EyeAlignment.h
   src/camera/GameCamera.cpp
   src/camera/GameCamera.h
+  src/camera/KeptCameraPicture.cpp
+  src/camera/KeptCameraPicture.h
   src/camera/PhotoAfterTurn.cpp
   src/camera/PhotoAfterTurn.h
   src/camera/PhotoAlignment.cpp

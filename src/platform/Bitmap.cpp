@@ -1,6 +1,10 @@
 #include "platform/Bitmap.h"
 
+#include "platform/VisibleBounds.h"
+
 #include <QPainter>
+
+#include <cmath>
 
 namespace velmora {
 
@@ -12,13 +16,19 @@ QImage normalised(QImage image)
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
+
+bool onWholePixels(const QRectF& rect)
+{
+    return rect.left() == std::floor(rect.left()) && rect.top() == std::floor(rect.top())
+        && rect.right() == std::floor(rect.right()) && rect.bottom() == std::floor(rect.bottom());
+}
 } // namespace
 
 Bitmap::Bitmap(int width, int height) { setSize(width, height); }
 
 Bitmap::Bitmap(QImage image) : m_image(normalised(std::move(image))) {}
 
-Bitmap::Bitmap(const Bitmap& other) : m_image(other.m_image) {}
+Bitmap::Bitmap(const Bitmap& other) : m_image(other.m_image), m_placed(other.m_placed) {}
 
 Bitmap& Bitmap::operator=(const Bitmap& other)
 {
@@ -41,6 +51,7 @@ bool Bitmap::loadFromStream(const QByteArray& bytes)
     decoded.setOffset({});
     m_painter.reset();
     m_sceneDepth = 0;
+    m_placed.reset();
     m_image = normalised(std::move(decoded));
     return true;
 }
@@ -50,12 +61,14 @@ void Bitmap::assign(const Bitmap& other)
     m_painter.reset();
     m_sceneDepth = 0;
     m_image = other.m_image;
+    m_placed = other.m_placed;
 }
 
 void Bitmap::setSize(int width, int height)
 {
     m_painter.reset();
     m_sceneDepth = 0;
+    m_placed.reset();
     if (width <= 0 || height <= 0) {
         m_image = QImage();
         return;
@@ -68,6 +81,7 @@ void Bitmap::flipHorizontal()
 {
     if (isEmpty())
         return;
+    drawPlaced();
     m_painter.reset();
     m_image = m_image.mirrored(true, false);
 }
@@ -76,6 +90,8 @@ bool Bitmap::beginScene()
 {
     if (isEmpty())
         return false;
+    if (m_sceneDepth == 0)
+        drawPlaced();
     ++m_sceneDepth;
     return true;
 }
@@ -104,6 +120,7 @@ void Bitmap::clear(QColor colour)
     if (isEmpty())
         return;
     m_painter.reset();
+    m_placed.reset();
     m_image.fill(colour);
 }
 
@@ -119,6 +136,8 @@ void Bitmap::drawBitmap(const Bitmap& bitmap, const QRectF& source, const QRectF
     if (bitmap.isEmpty() || &bitmap == this)
         return;
     const bool ownScene = m_sceneDepth == 0;
+    if (ownScene)
+        drawPlaced();
     QPainter* p = painter();
     if (!p)
         return;
@@ -127,6 +146,47 @@ void Bitmap::drawBitmap(const Bitmap& bitmap, const QRectF& source, const QRectF
     p->drawImage(target, bitmap.image(), source);
     if (ownScene)
         m_painter.reset();
+}
+
+const QImage& Bitmap::image() const
+{
+    drawPlaced();
+    return m_image;
+}
+
+void Bitmap::placePicture(const Bitmap& picture, const QRectF& source, const QRectF& target)
+{
+    if (picture.isEmpty() || &picture == this || isEmpty())
+        return;
+    Q_ASSERT(IsOpaque(picture.image()));
+    if (m_sceneDepth > 0) {
+        drawBitmap(picture, source, target, 1.0, false);
+        return;
+    }
+    releasePlacedPicture(target);
+    m_placed = PlacedPicture { picture.image(), source, target };
+}
+
+void Bitmap::releasePlacedPicture(const QRectF& target)
+{
+    if (!m_placed)
+        return;
+    // An opaque picture over whole pixels leaves nothing of what lay under it.
+    if (onWholePixels(target) && target.contains(m_placed->target))
+        m_placed.reset();
+    else
+        drawPlaced();
+}
+
+void Bitmap::drawPlaced() const
+{
+    if (!m_placed)
+        return;
+    const PlacedPicture placed = std::move(*m_placed);
+    m_placed.reset();
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(placed.target, placed.picture, placed.source);
 }
 
 } // namespace velmora

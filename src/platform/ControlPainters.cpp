@@ -69,11 +69,16 @@ void paintText(QPainter& painter, const TextNode& text)
 
 void paintImage(QPainter& painter, const ImageNode& image, PaintCaches& caches)
 {
-    if (image.bitmap().isEmpty())
+    const Bitmap& bitmap = image.bitmap();
+    if (bitmap.isEmpty())
         return;
     painter.save();
     painter.setClipRect(image.localRect(), Qt::IntersectClip);
-    drawPicture(painter, caches.scaledPictures, image.bitmap().image(), image.pictureRect());
+    const QRectF shown = image.pictureRect();
+    if (const std::optional<PlacedPicture>& placed = bitmap.placedPicture())
+        drawWithPlaced(painter, caches.scaledPictures, bitmap.pixelsUnderPlaced(), *placed, shown);
+    else
+        drawPicture(painter, caches.scaledPictures, bitmap.image(), shown);
     painter.restore();
 }
 

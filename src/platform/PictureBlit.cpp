@@ -76,6 +76,12 @@ const QImage& sampledSource(RenderCache& scaled, const QImage& picture, QSizeF p
 
 } // namespace
 
+QRect wholePixelsIn(const QRectF& rect)
+{
+    return { QPoint(static_cast<int>(std::ceil(rect.left())), static_cast<int>(std::ceil(rect.top()))),
+        QPoint(static_cast<int>(std::floor(rect.right())) - 1, static_cast<int>(std::floor(rect.bottom())) - 1) };
+}
+
 qreal devicePixelRatio(const QPainter& painter)
 {
     return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
@@ -113,6 +119,19 @@ QRectF placedPart(const QRectF& whole, QSizeF wholePixels, const QImage& part)
         part.width() * unitsPerPixelX, part.height() * unitsPerPixelY };
 }
 
+bool blitAtNearestPixel(QPainter& painter, const QImage& picture, const QRectF& target)
+{
+    const QTransform world = painter.worldTransform();
+    if (world.type() > QTransform::TxScale || world.m11() <= 0 || world.m22() <= 0 || devicePixelRatio(painter) != 1)
+        return false;
+    const QPoint corner = world.map(target.topLeft()).toPoint();
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(corner, picture);
+    painter.restore();
+    return true;
+}
+
 void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target)
 {
     const QTransform world = painter.worldTransform();
@@ -131,6 +150,47 @@ void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target)
         painter.setTransform(world);
         painter.drawImage(target, picture);
         painter.restore();
+    }
+    painter.restore();
+}
+
+void drawWithPlaced(
+    QPainter& painter, RenderCache& scaled, const QImage& pixels, const PlacedPicture& placed, const QRectF& target)
+{
+    const QTransform toTarget
+        = QTransform::fromScale(target.width() / pixels.width(), target.height() / pixels.height())
+        * QTransform::fromTranslate(target.left(), target.top());
+    const QRectF placedTarget = toTarget.mapRect(placed.target);
+    const QTransform world = painter.worldTransform();
+    const bool axisAligned = world.type() <= QTransform::TxScale && world.m11() > 0 && world.m22() > 0;
+    const QRect covered = axisAligned ? wholePixelsIn(world.mapRect(placedTarget)) : QRect();
+    if (covered.isEmpty()) {
+        drawPicture(painter, scaled, pixels, target);
+    } else {
+        // Only what the placed picture leaves showing, each part clipped to a rectangle: a clip of any other shape
+        // would take the blit off its fast path.
+        for (const QRect& part : QRegion(world.mapRect(target).toAlignedRect()).subtracted(covered)) {
+            painter.save();
+            painter.resetTransform();
+            painter.setClipRect(part, Qt::IntersectClip);
+            painter.setTransform(world);
+            drawPicture(painter, scaled, pixels, target);
+            painter.restore();
+        }
+    }
+    painter.save();
+    // Over an opaque picture the usual blend changes nothing: a plain copy gives the same pixels.
+    if (painter.opacity() >= 1)
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRectF device = world.mapRect(placedTarget);
+    if (axisAligned && device.size() * devicePixelRatio(painter) == placed.source.size()
+        && device == QRectF(device.toRect())) {
+        painter.resetTransform();
+        painter.drawImage(device, placed.picture, placed.source);
+    } else {
+        // Unlike the small pictures drawSampled bands, a camera's picture is worth the raster engine's threads.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(placedTarget, placed.picture, placed.source);
     }
     painter.restore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Bitmap.h"
 #include "platform/RenderCache.h"
 
 #include <QImage>
@@ -7,6 +8,9 @@
 #include <QRectF>
 
 namespace velmora {
+
+// The whole pixels lying inside `rect`.
+QRect wholePixelsIn(const QRectF& rect);
 
 // Device pixels per unit of the painter's coordinates before its own transform: 2 on a double-density screen, 1
 // without a device.
@@ -18,8 +22,20 @@ qreal devicePixelRatio(const QPainter& painter);
 // perspective it is drawn with smooth sampling.
 void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, const QRectF& target);
 
+// Draws `picture`, made at the size `target` covers in device pixels, unscaled at the whole device pixel nearest to
+// `target`'s corner: where rounding the target's edges leaves it a pixel more or less, a smooth scale by that pixel
+// would cost as much as making the picture. False, drawing nothing, where the painter turns or mirrors, or the
+// device is of a higher density.
+bool blitAtNearestPixel(QPainter& painter, const QImage& picture, const QRectF& target);
+
 // Draws `picture` over `target` sampled smoothly by the painter, keeping nothing: for a picture drawn only once.
 void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target);
+
+// Draws `pixels` over `target` as drawPicture does, with the opaque `placed` picture over them (its target in the
+// pixels' own coordinates) drawn straight at the size shown, once, and unscaled where that size is its own; what
+// the placed picture covers of `pixels` is not drawn at all.
+void drawWithPlaced(
+    QPainter& painter, RenderCache& scaled, const QImage& pixels, const PlacedPicture& placed, const QRectF& target);
 
 // `picture` cut down to the smallest rectangle that holds every pixel that is not fully transparent, for keeping: over
 // the painter's default composition such pixels change nothing, and most pictures of the doll are mostly clear. The

@@ -154,10 +154,11 @@ QRect ScenePainter::opaquePictureOverView(const QPainter& painter, const Node& r
             continue;
         // Only the device pixels the picture covers whole.
         const QRectF covered = world.mapRect(image->localRect() & image->pictureRect());
-        const QRect whole(QPoint(int(std::ceil(covered.left())), int(std::ceil(covered.top()))),
-            QPoint(int(std::floor(covered.right())) - 1, int(std::floor(covered.bottom())) - 1));
+        const QRect whole = wholePixelsIn(covered);
+        // A placed picture is opaque: over opaque pixels it leaves them opaque, and asking about them does not
+        // draw it in.
         if (qint64(whole.width()) * whole.height() > qint64(largest.width()) * largest.height()
-            && isOpaque(image->bitmap().image()))
+            && isOpaque(image->bitmap().pixelsUnderPlaced()))
             largest = whole;
     }
     return largest;
@@ -274,7 +275,7 @@ QRectF ScenePainter::paintContents(QPainter& painter, const Node& node, qreal op
         // A result worked out smaller changes with the effect; drawn larger once, it is not worth keeping.
         if (pixels != painted)
             drawSampled(painter, filtered, target);
-        else
+        else if (!blitAtNearestPixel(painter, filtered, target))
             drawPicture(painter, m_scaledPictures, filtered, target);
         return box;
     }

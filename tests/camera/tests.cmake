@@ -3,6 +3,7 @@ list(APPEND VELMORA_TEST_SOURCES
   camera/CameraFrameGeometryTest.cpp
   camera/CameraModeTest.cpp
   camera/EyeAlignmentTest.cpp
+  camera/KeptCameraPictureTest.cpp
   camera/PhotoTest.cpp
   camera/ResolutionListTest.cpp
 )

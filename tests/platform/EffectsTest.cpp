@@ -121,6 +121,28 @@ TEST(ShadedFillTest, KeepsTheLightAndShadeOfAGreyDrawingInTheColour)
     EXPECT_EQ(qAlpha(effect.apply(source).pixel(3, 0)), 0x80);
 }
 
+TEST(ShadedFillTest, AColourDragOverDrawingsInTurnShadesEachByItsOwnLightAndShade)
+{
+    const auto greys = [](QRgb first, QRgb second) {
+        QImage drawing(2, 1, QImage::Format_ARGB32_Premultiplied);
+        drawing.setPixel(0, 0, first);
+        drawing.setPixel(1, 0, second);
+        return drawing;
+    };
+    const QImage light = greys(0xFFD0D0D0, 0xFFF0F0F0);
+    const QImage dark = greys(0xFF202020, 0xFF606060);
+    FillRGBEffect dragged;
+    dragged.setKeepShading(true);
+    for (const float hue : { 0.1f, 0.4f, 0.7f })
+        for (const QImage& drawing : { light, dark, light }) {
+            dragged.setColor(QColor::fromHslF(hue, 0.8f, 0.5f));
+            FillRGBEffect fresh;
+            fresh.setKeepShading(true);
+            fresh.setColor(dragged.color());
+            EXPECT_EQ(dragged.apply(drawing), fresh.apply(drawing)) << "hue " << hue;
+        }
+}
+
 TEST(EffectParametersTest, OnlyRealChangesRepaintAndNewKeysFollowChanges)
 {
     Node node(NodeKind::Rectangle, QStringLiteral("hair"));

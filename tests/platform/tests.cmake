@@ -9,6 +9,7 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/NewestPictureTest.cpp
   platform/PartialRepaintTest.cpp
   platform/PictureCameraTest.cpp
+  platform/PlacedPictureTest.cpp
   platform/PointerRouterTest.cpp
   platform/RegularFileTest.cpp
   platform/SampledPicturesTest.cpp

@@ -2,6 +2,7 @@
 
 #include "platform/effects/CachedEffect.h"
 
+#include <QByteArray>
 #include <QColor>
 
 namespace velmora {
@@ -21,8 +22,17 @@ protected:
     QImage render(const QImage& source) const override;
 
 private:
+    // What shading needs of a source, worked out once for it: a drag over the colours changes only the colour.
+    struct Shading {
+        qint64 sourceKey = 0;
+        QByteArray levels; // each pixel's lightness before premultiplication
+        double average = 0;
+    };
+    const Shading& shadingOf(const QImage& source) const;
+
     QColor m_color = Qt::white;
     bool m_keepShading = false;
+    mutable Shading m_shading;
 };
 
 } // namespace velmora

@@ -9,10 +9,15 @@ namespace velmora {
 template <class PixelFunction> QImage mapPixels(const QImage& source, PixelFunction pixel)
 {
     QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < source.height(); ++y) {
+    // The sizes and the rows are asked once: a call into the library for every pixel costs more than the pixel.
+    const int width = source.width();
+    const int height = source.height();
+    uchar* rows = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < source.width(); ++x)
+        auto* out = reinterpret_cast<QRgb*>(rows + y * stride);
+        for (int x = 0; x < width; ++x)
             out[x] = pixel(in[x]);
     }
     return result;
