@@ -363,6 +363,10 @@ Bitte laden Sie das Erweiterungspaket herunter.</translation>
         <source>no file was named after %1</source>
         <translation>nach %1 wurde keine Datei angegeben</translation>
     </message>
+    <message>
+        <source>it holds tables more than %1 deep</source>
+        <translation>sie enthält Tabellen, die mehr als %1 Ebenen tief verschachtelt sind</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -363,6 +363,10 @@ Tienes que descargar el paquete de expansión.</translation>
         <source>no file was named after %1</source>
         <translation>no se indicó ningún archivo después de %1</translation>
     </message>
+    <message>
+        <source>it holds tables more than %1 deep</source>
+        <translation>contiene tablas anidadas en más de %1 niveles</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -363,6 +363,10 @@ Vous devez télécharger le pack d’extension.</translation>
         <source>no file was named after %1</source>
         <translation>aucun fichier n’a été indiqué après %1</translation>
     </message>
+    <message>
+        <source>it holds tables more than %1 deep</source>
+        <translation>il contient des tableaux imbriqués sur plus de %1 niveaux</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -1,6 +1,6 @@
 #include "app/Autosave.h"
 #include "app/settings/IniFile.h"
-#include "dressup/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "support/HostileFiles.h"
 
 #include <QFileInfo>

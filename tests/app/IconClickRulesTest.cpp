@@ -1,4 +1,4 @@
-#include "app/FormFixture.h"
+#include "support/FormFixture.h"
 #include "game/IconTable.h"
 #include "platform/Nodes.h"
 #include "platform/animations/PathAnimation.h"

@@ -1,6 +1,6 @@
 #include "game/InputGuards.h"
 
-#include "app/FormFixture.h"
+#include "support/FormFixture.h"
 #include "game/GameState.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "app/FormDesign.h"
-#include "app/FormFixture.h"
+#include "support/FormFixture.h"
 #include "game/IconTable.h"
 #include "platform/Nodes.h"
 #include "platform/animations/BitmapListAnimation.h"

@@ -1,7 +1,7 @@
-#include "app/FormFixture.h"
+#include "support/FormFixture.h"
 #include "app/MemoryCheck.h"
 #include "app/SystemMemoryQuery.h"
-#include "dressup/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "platform/Nodes.h"
 #include "support/FakeDevices.h"
 

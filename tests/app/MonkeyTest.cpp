@@ -1,4 +1,4 @@
-#include "dressup/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 #include "game/ItemCatalogue.h"
 #include "keep/KeepControls.h"

@@ -1,5 +1,5 @@
 #include "app/SavedSettings.h"
-#include "dressup/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace velmora {
 namespace {

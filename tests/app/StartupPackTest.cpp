@@ -1,4 +1,4 @@
-#include "app/FormFixture.h"
+#include "support/FormFixture.h"
 #include "app/OpenResourcePack.h"
 #include "assets/LoadAsset.h"
 #include "assets/PackFileName.h"

@@ -2,7 +2,6 @@ list(APPEND VELMORA_TEST_SOURCES
   app/AutosaveTest.cpp
   app/CloseGateTest.cpp
   app/FileLocationsTest.cpp
-  app/FormFixture.h
   app/IconClickRulesTest.cpp
   app/InputGuardsTest.cpp
   app/LanguageChoiceTest.cpp

@@ -1,4 +1,4 @@
-#include "app/FormFixture.h"
+#include "support/FormFixture.h"
 #include "app/MemoryCheck.h"
 #include "assets/PackFileName.h"
 #include "assets/ResourcePackWriter.h"

@@ -1,4 +1,4 @@
-#include "camera/CameraFixture.h"
+#include "support/CameraFixture.h"
 
 #include "game/ItemCatalogue.h"
 #include "game/LayoutConstants.h"

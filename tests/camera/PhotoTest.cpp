@@ -1,4 +1,4 @@
-#include "camera/CameraFixture.h"
+#include "support/CameraFixture.h"
 
 #include "game/AssetNames.h"
 #include "platform/ScenePainter.h"

@@ -1,5 +1,4 @@
 list(APPEND VELMORA_TEST_SOURCES
-  camera/CameraFixture.h
   camera/CameraFrameGeometryTest.cpp
   camera/CameraModeTest.cpp
   camera/EyeAlignmentTest.cpp

@@ -119,7 +119,8 @@ session_find_window()
 {
     wait_for 30 find_window || fail "no window titled Velmora appeared"
     wait_for 10 xdotool search --onlyvisible --name '^Velmora$' >/dev/null || fail "the window never became visible"
-    wait_for 10 window_painted || fail "the window was never painted"
+    # The sanitized game decodes its start pictures before the first paint; on a busy machine that takes a while.
+    wait_for 30 window_painted || fail "the window was never painted"
 }
 
 # Sets X, Y, WIDTH and HEIGHT to the window's place and size on the screen, and RATIO to its screen pixels per view

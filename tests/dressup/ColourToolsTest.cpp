@@ -1,4 +1,4 @@
-#include "dressup/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 #include "audio/GameAudio.h"
 #include "platform/effects/FillRGBEffect.h"

@@ -1,5 +1,5 @@
 #include "camera/DollFlattening.h"
-#include "dressup/DressedDoll.h"
+#include "support/DressedDoll.h"
 
 namespace velmora {
 namespace {

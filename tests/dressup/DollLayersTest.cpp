@@ -1,4 +1,4 @@
-#include "dressup/DollFixture.h"
+#include "support/DollFixture.h"
 #include "layout/DollFrameLayout.h"
 #include "platform/effects/FillRGBEffect.h"
 

@@ -1,4 +1,4 @@
-#include "dressup/DressedDoll.h"
+#include "support/DressedDoll.h"
 #include "platform/ScenePainter.h"
 
 #include <QDir>

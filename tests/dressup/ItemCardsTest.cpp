@@ -1,4 +1,4 @@
-#include "dressup/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 #include "game/LayoutConstants.h"
 #include "game/state/ItemCardState.h"

@@ -1,5 +1,5 @@
 #include "audio/AudioPlayers.h"
-#include "grownup/GrownUpFixture.h"
+#include "support/GrownUpFixture.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "game/SoundNames.h"
 #include "grownup/GateQuestion.h"
-#include "grownup/GrownUpFixture.h"
+#include "support/GrownUpFixture.h"
 
 #include <algorithm>
 #include <cstdlib>

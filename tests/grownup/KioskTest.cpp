@@ -1,6 +1,6 @@
 #include "app/SavedSettings.h"
 #include "dressup/CatalogueSetUp.h"
-#include "grownup/GrownUpFixture.h"
+#include "support/GrownUpFixture.h"
 
 #include <functional>
 

@@ -1,6 +1,5 @@
 list(APPEND VELMORA_TEST_SOURCES
   grownup/GrownUpCornerTest.cpp
-  grownup/GrownUpFixture.h
   grownup/GrownUpGateTest.cpp
   grownup/GrownUpSettingsTest.cpp
   grownup/KioskTest.cpp

@@ -1,6 +1,6 @@
 #include "app/settings/IniFile.h"
 #include "dressup/OutfitDresser.h"
-#include "dressup/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "keep/KeepControls.h"
 #include "keep/SeededRandom.h"
 #include "platform/Effect.h"

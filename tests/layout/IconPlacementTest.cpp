@@ -1,4 +1,4 @@
-#include "layout/LayoutFixture.h"
+#include "support/LayoutFixture.h"
 
 #include <cmath>
 

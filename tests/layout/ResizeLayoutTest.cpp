@@ -1,5 +1,5 @@
 #include "assets/PackFileName.h"
-#include "layout/LayoutFixture.h"
+#include "support/LayoutFixture.h"
 #include "layout/Placement.h"
 
 #include <vector>

@@ -1,6 +1,5 @@
 list(APPEND VELMORA_TEST_SOURCES
   layout/IconPlacementTest.cpp
-  layout/LayoutFixture.h
   layout/ResizeLayoutTest.cpp
   layout/ToolPanelTest.cpp
   layout/ViewMetricsTest.cpp

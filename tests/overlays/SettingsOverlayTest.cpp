@@ -1,4 +1,4 @@
-#include "overlays/OverlayFixture.h"
+#include "support/OverlayFixture.h"
 
 #include "audio/GameAudio.h"
 #include "game/ItemCatalogue.h"

@@ -2,7 +2,7 @@
 #include "app/MemoryCheck.h"
 #include "assets/LoadAsset.h"
 #include "game/GameContext.h"
-#include "overlays/OverlayFixture.h"
+#include "support/OverlayFixture.h"
 #include "overlays/WarningCallout.h"
 #include "platform/TextNode.h"
 

@@ -1,5 +1,5 @@
 #include "overlays/WarningCallout.h"
-#include "app/FormFixture.h"
+#include "support/FormFixture.h"
 #include "platform/Nodes.h"
 
 namespace velmora {

@@ -2,7 +2,6 @@ list(APPEND VELMORA_TEST_SOURCES
   overlays/AboutOverlayTest.cpp
   overlays/CameraSettingsTest.cpp
   overlays/ExitOverOverlaysTest.cpp
-  overlays/OverlayFixture.h
   overlays/PrivacyPolicyFileTest.cpp
   overlays/SettingsOverlayTest.cpp
   overlays/TranslatedTextsTest.cpp

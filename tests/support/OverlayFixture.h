@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dressup/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace velmora::testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dressup/DollLayers.h"
-#include "layout/LayoutFixture.h"
+#include "support/LayoutFixture.h"
 
 namespace velmora::testing {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/FormFixture.h"
+#include "support/FormFixture.h"
 #include "assets/PackFileName.h"
 #include "assets/ResourcePack.h"
-#include "layout/LayoutFixture.h"
+#include "support/LayoutFixture.h"
 #include "platform/Nodes.h"
 #include "support/FakeDevices.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormFixture.h"
+#include "support/FormFixture.h"
 #include "assets/ResourcePack.h"
 #include "assets/ResourcePackWriter.h"
 #include "game/IconTable.h"

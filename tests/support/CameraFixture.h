@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dressup/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "support/FakeCamera.h"
 
 namespace velmora::testing {

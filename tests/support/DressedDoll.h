@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/PackFileName.h"
-#include "dressup/DollFixture.h"
+#include "support/DollFixture.h"
 #include "game/AssetNames.h"
 #include "platform/effects/FillRGBEffect.h"
 #include "platform/effects/HueAdjustEffect.h"

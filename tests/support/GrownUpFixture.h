@@ -1,6 +1,6 @@
 #pragma once
 
-#include "overlays/OverlayFixture.h"
+#include "support/OverlayFixture.h"
 
 namespace velmora::testing {
 
