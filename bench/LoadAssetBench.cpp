@@ -39,7 +39,8 @@ void BM_LoadAsset(benchmark::State& state, const char* picture)
     ManualClock clock;
     GameState game(clock);
     Controls controls;
-    const GameContext context(game, controls, clock);
+    IconClicks clicks;
+    const GameContext context(game, controls, clock, clicks);
     game.Pack = std::make_shared<ResourcePack>();
     game.Pack->open(DefaultPackPath());
     Bitmap target;
