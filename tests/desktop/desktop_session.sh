@@ -327,3 +327,33 @@ session_end()
     # A test may start another session after this one.
     SESSION_PID="" XVFB_PID="" SESSION_DIR=""
 }
+
+# The tools icon, in view units of the 640 × 480 window, and its settings icon's purple ring once the panel is open,
+# as a patch (left, top, width, height) around it.
+readonly SESSION_TOOLS=(407 208)
+readonly SESSION_SETTINGS_PATCH=(394 57 24 24)
+
+# A tap at X Y in view units, then a second for the game to answer it.
+session_tap()
+{
+    session_geometry
+    session_click $(($1 * RATIO)) $(($2 * RATIO))
+    sleep 1
+}
+
+# True while the tool panel is open: its settings icon is out.
+session_panel_open()
+{
+    [ "$(session_patch_share "$(session_screenshot panel)" 'b > 0.6 && g < 0.5' "${SESSION_SETTINGS_PATCH[@]}")" -gt 20 ]
+}
+
+# Opens the tool panel; the tools icon takes no taps while the hand-pointer help plays after the start.
+session_open_panel()
+{
+    local attempt
+    for attempt in $(seq 30); do
+        session_tap "${SESSION_TOOLS[@]}"
+        session_panel_open && return 0
+    done
+    return 1
+}

@@ -4,34 +4,11 @@
 # picture run again. The screenshots live, photo and resumed stay among the artifacts for a person to look at.
 source "$(dirname "$0")/desktop_session.sh"
 
-# Places in view units of the 640 × 480 window: the tools icon, the settings icon on the open panel, the camera icon
-# and Yes on the settings overlay, and the photo icon on the panel in camera mode.
-readonly TOOLS=(407 208) SETTINGS=(406 69) CAMERA=(343 69) YES=(264 395) PHOTO=(216 394)
-# The settings icon's purple ring, in a patch (left, top, width, height) around it.
-readonly SETTINGS_PATCH=(394 57 24 24)
+# Places in view units of the 640 × 480 window: the settings icon on the open panel, the camera icon and Yes on the
+# settings overlay, and the photo icon on the panel in camera mode.
+readonly SETTINGS=(406 69) CAMERA=(343 69) YES=(264 395) PHOTO=(216 394)
 # Pixels that differ by more than this share of the colour range count as changed between two screenshots.
 readonly CHANGE_FUZZ=15%
-
-tap() {
-    session_geometry
-    session_click $(($1 * RATIO)) $(($2 * RATIO))
-    sleep 1
-}
-
-# The tool panel is open: its settings icon is out.
-panel_open() {
-    [ "$(session_patch_share "$(session_screenshot panel)" 'b > 0.6 && g < 0.5' "${SETTINGS_PATCH[@]}")" -gt 20 ]
-}
-
-# Opens the panel; the tools icon takes no taps while the hand-pointer help plays after the start.
-open_panel() {
-    local attempt
-    for attempt in $(seq 30); do
-        tap "${TOOLS[@]}"
-        panel_open && return 0
-    done
-    return 1
-}
 
 # Number of pixels that differ between two screenshots.
 changed_pixels() { compare -metric AE -fuzz "$CHANGE_FUZZ" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
@@ -43,10 +20,10 @@ convert "$(dirname "$0")/../data/photos/astronaut.png" -background '#808890' -ro
 session_start --camera-picture "$picture"
 session_find_window
 session_tap_start
-open_panel || fail "the tool panel did not open"
-tap "${SETTINGS[@]}"
-tap "${CAMERA[@]}"
-tap "${YES[@]}"
+session_open_panel || fail "the tool panel did not open"
+session_tap "${SETTINGS[@]}"
+session_tap "${CAMERA[@]}"
+session_tap "${YES[@]}"
 # The face models load on a worker thread once camera mode begins; in the sanitized build on a busy machine that takes
 # several seconds, and a photo taken before then is not lined up.
 sleep 8
@@ -59,7 +36,7 @@ all=$((WIDTH * HEIGHT))
 tap_photo_until() {
     local name=$1 wanted=$2 attempt changed
     for attempt in 1 2 3 4 5; do
-        tap "${PHOTO[@]}"
+        session_tap "${PHOTO[@]}"
         sleep 1
         changed=$(changed_pixels "$live" "$(session_screenshot "$name")")
         case "$wanted" in

@@ -6,34 +6,12 @@
 source "$(dirname "$0")/desktop_session.sh"
 
 readonly LANGUAGES=(de fr es)
-# Places in view units of the 640 × 480 window: the tools icon, the settings icon on the open panel, the about icon
-# on the settings overlay and the privacy icon on the about overlay.
-readonly TOOLS=(407 208) SETTINGS=(406 69) ABOUT=(217 69) PRIVACY=(291 347)
-# The settings icon's purple ring, in a patch (left, top, width, height) around it.
-readonly SETTINGS_PATCH=(394 57 24 24)
+# Places in view units of the 640 × 480 window: the settings icon on the open panel, the about icon on the settings
+# overlay and the privacy icon on the about overlay.
+readonly SETTINGS=(406 69) ABOUT=(217 69) PRIVACY=(291 347)
 # The privacy window's title in each language.
 declare -A PRIVACY_TITLE=([de]="„Velmora“ – Datenschutzerklärung" [fr]="Politique de confidentialité de « Velmora »"
     [es]="Política de privacidad de «Velmora»")
-
-tap() {
-    session_geometry
-    session_click $(($1 * RATIO)) $(($2 * RATIO))
-    sleep 1
-}
-
-panel_open() {
-    [ "$(session_patch_share "$(session_screenshot panel)" 'b > 0.6 && g < 0.5' "${SETTINGS_PATCH[@]}")" -gt 20 ]
-}
-
-# Opens the panel; the tools icon takes no taps while the hand-pointer help plays after the start.
-open_panel() {
-    local attempt
-    for attempt in $(seq 30); do
-        tap "${TOOLS[@]}"
-        panel_open && return 0
-    done
-    return 1
-}
 
 # The whole screen, for a window of the game's own beside the main one.
 screen_shot() {
@@ -50,12 +28,12 @@ for language in "${LANGUAGES[@]}"; do
     session_start
     session_find_window
     session_tap_start
-    open_panel || fail "$language: the tool panel did not open"
-    tap "${SETTINGS[@]}"
+    session_open_panel || fail "$language: the tool panel did not open"
+    session_tap "${SETTINGS[@]}"
     session_screenshot "settings-$language" >/dev/null
-    tap "${ABOUT[@]}"
+    session_tap "${ABOUT[@]}"
     session_screenshot "about-$language" >/dev/null
-    tap "${PRIVACY[@]}"
+    session_tap "${PRIVACY[@]}"
     wait_for 10 privacy_window "$language" || fail "$language: no privacy window titled ${PRIVACY_TITLE[$language]}"
     sleep 1
     screen_shot "privacy-$language" >/dev/null
