@@ -2,6 +2,7 @@
 #include "dressup/CatalogueSetUp.h"
 #include "game/GameState.h"
 #include "support/HostileFiles.h"
+#include "support/SettingsFileFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,30 +17,9 @@
 namespace velmora {
 namespace {
 
-// A GameState with the catalogue built as form creation builds it, and its settings file in a temporary folder.
-class SavedSettingsTest : public ::testing::Test {
+// The settings file in a temporary folder, and a player who loads, plays and closes.
+class SavedSettingsTest : public testing::SettingsFileFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        state.IniPath = folder.filePath(QStringLiteral("Velmora.ini"));
-        SetItemCounts(state);
-        BuildCardTables(state);
-    }
-
-    void writeFile(const QByteArray& text)
-    {
-        QFile file(state.IniPath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(text), text.size());
-    }
-
-    QByteArray readFile() const
-    {
-        QFile file(state.IniPath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     // Loads, plays as `play` says, then closes the window as a player would after a complete start.
     template <class Play> void runAndClose(Play play)
     {
@@ -48,10 +28,6 @@ protected:
         play(state);
         SaveSettings(state);
     }
-
-    QTemporaryDir folder;
-    ManualClock clock;
-    GameState state { clock };
 };
 
 // What a run starts with, in item numbers.

@@ -1,6 +1,7 @@
 #include "app/SavedSettings.h"
 #include "dressup/CatalogueSetUp.h"
 #include "game/GameState.h"
+#include "support/SettingsFileFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,33 +31,7 @@ struct ReadCase {
     const char* told; // what standard error names, or nullptr when it says nothing
 };
 
-class GrownUpSettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        state.IniPath = folder.filePath(QStringLiteral("Velmora.ini"));
-        SetItemCounts(state);
-        BuildCardTables(state);
-    }
-
-    void writeFile(const QByteArray& text)
-    {
-        QFile file(state.IniPath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(text), text.size());
-    }
-
-    QByteArray readFile() const
-    {
-        QFile file(state.IniPath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir folder;
-    ManualClock clock;
-    GameState state { clock };
-};
+using GrownUpSettingsTest = testing::SettingsFileFixture;
 
 class GrownUpSettingsReadTest : public GrownUpSettingsTest, public ::testing::WithParamInterface<ReadCase> { };
 
