@@ -8,8 +8,8 @@
 #                                            in each other language
 #     translations/                          the game's texts in other languages (Translations.cmake)
 #
-# The start picture and the lips strip are not in the pack: the program carries them as Qt resources
-# (:/form/start_picture.png, :/form/lips_strip.png) by linking velmora_form_art.
+# The start picture and the lips' kiss and yawn strips are not in the pack: the program carries them as Qt resources
+# (:/form/start_picture.png, :/form/lips_strip.png, :/form/yawn_strip.png) by linking velmora_form_art.
 
 set(VELMORA_PACK_FILE_NAME "main.0000001.${PackageIdentifier}.obb")
 set(VELMORA_RESOURCES_DIR ${CMAKE_BINARY_DIR}/Velmora_resources)
@@ -54,7 +54,8 @@ target_link_libraries(velmora_form_art PUBLIC Qt6::Core)
 
 if(TARGET velmora-artgen)
   set(velmora_art_stamp ${VELMORA_ART_DIR}/drawn.stamp)
-  set(velmora_form_pictures ${VELMORA_ART_DIR}/form/start_picture.png ${VELMORA_ART_DIR}/form/lips_strip.png)
+  set(velmora_form_pictures ${VELMORA_ART_DIR}/form/start_picture.png ${VELMORA_ART_DIR}/form/lips_strip.png
+    ${VELMORA_ART_DIR}/form/yawn_strip.png)
   # Drawing into an emptied folder keeps pictures that the generator no longer makes out of the pack.
   add_custom_command(OUTPUT ${velmora_art_stamp} ${velmora_form_pictures}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${VELMORA_ART_DIR}

@@ -1,5 +1,6 @@
 #include "app/FormDesign.h"
 
+#include "game/AssetNames.h"
 #include "game/Controls.h"
 #include "game/IconTable.h"
 #include "grownup/GrownUpDesign.h"
@@ -39,12 +40,13 @@ constexpr double SepiaDesignAmount = 0.5;
 constexpr double TransitionDesignProgress = 30;
 constexpr double FaceZoomDesignSeconds = 0.2;
 constexpr double LipsDesignSeconds = 0.2;
-constexpr int LipsFrameCount = 43;
-constexpr int LipsFrameRows = 9;
+// A yawn is slow: the mouth opens, holds and closes over two and a half seconds.
+constexpr double YawnSeconds = 2.5;
 constexpr double IconFlightDesignSeconds = 0.2;
-// The two pictures the form carries itself rather than the pack.
+// The pictures the form carries itself rather than the pack.
 const QString StartPictureResource = QStringLiteral(":/form/start_picture.png");
 const QString LipsStripResource = QStringLiteral(":/form/lips_strip.png");
+const QString YawnStripResource = QStringLiteral(":/form/yawn_strip.png");
 const QString WarningDesignText = QStringLiteral("Warning");
 // The by-line on the about picture: a softer purple than the studio's name drawn under it.
 const QColor AboutByLineColour { 0x7a, 0x4a, 0x8a };
@@ -93,6 +95,18 @@ Bitmap FormPicture(const QString& resource)
     return Bitmap(QImage(resource));
 }
 
+// A strip of lips frames played on `lips` over `seconds`: the kiss and the yawn share the strip's layout.
+BitmapListAnimation* AddLipsStrip(Clock& clock, RectangleNode& lips, const QString& resource, double seconds)
+{
+    auto* strip = lips.addAnimation(std::make_unique<BitmapListAnimation>(clock, lips));
+    strip->setAnimationBitmap(FormPicture(resource));
+    strip->setAnimationCount(assets::LipsFrameCount);
+    strip->setAnimationRowCount(assets::LipsStripRows);
+    strip->setDuration(seconds);
+    strip->setPropertyName(QStringLiteral("Fill.Bitmap.Bitmap"));
+    return strip;
+}
+
 void BuildDollEffects(Clock& clock, Controls& ui)
 {
     ui.FaceFillRGBEffect = ui.FaceRectangle->addEffect(std::make_unique<FillRGBEffect>());
@@ -113,13 +127,8 @@ void BuildDollEffects(Clock& clock, Controls& ui)
     ui.ColoredEyesFillRGBEffect = ui.ColoredEyesRectangle->addEffect(std::make_unique<FillRGBEffect>());
     ui.ColoredEyesHueAdjustEffect = AddHueAdjust(*ui.ColoredEyesRectangle, 0);
 
-    auto* lips = ui.LipsRectangle->addAnimation(std::make_unique<BitmapListAnimation>(clock, *ui.LipsRectangle));
-    lips->setAnimationBitmap(FormPicture(LipsStripResource));
-    lips->setAnimationCount(LipsFrameCount);
-    lips->setAnimationRowCount(LipsFrameRows);
-    lips->setDuration(LipsDesignSeconds);
-    lips->setPropertyName(QStringLiteral("Fill.Bitmap.Bitmap"));
-    ui.LipsBitmapListAnimation = lips;
+    ui.LipsBitmapListAnimation = AddLipsStrip(clock, *ui.LipsRectangle, LipsStripResource, LipsDesignSeconds);
+    ui.YawnBitmapListAnimation = AddLipsStrip(clock, *ui.LipsRectangle, YawnStripResource, YawnSeconds);
 
     ui.BlackSkinFillRGBEffect = ui.BlackSkinRectangle->addEffect(std::make_unique<FillRGBEffect>());
     ui.BlackSkinHueAdjustEffect = AddHueAdjust(*ui.BlackSkinRectangle, 0);

@@ -140,7 +140,7 @@ private:
     CameraChoices m_cameraChoices { m_context, m_camera };
     CameraPhoto m_cameraPhoto { m_context, m_camera };
     CameraTools m_cameraTools { m_context, m_camera, m_colourTools, m_cameraPhoto };
-    RestTime m_restTime { m_context, m_players };
+    RestTime m_restTime { m_context, m_players, m_camera };
     GrownUpCorner m_grownUpCorner { m_context, m_cards, m_players, m_camera, m_restTime };
     GrownUpGate m_grownUpGate { m_context, m_grownUpCorner, m_restTime };
     Autosave m_autosave { m_context };

@@ -266,16 +266,22 @@ void GameCamera::LeaveCameraMode()
     m_context.LayOutAgain();
 }
 
-void GameCamera::LeaveCameraModeWithWarning(const char* text)
+void GameCamera::EndCameraMode()
 {
-    GameState& state = m_context.state;
+    const GameState& state = m_context.state;
     if (state.CameraMode != CameraModeSwitch::On)
         return;
-    m_context.ShowWarning(QCoreApplication::translate("Callout", text), WarningTicksStandard);
     LeaveCameraMode();
-    // In play with the panel open, the photo icon gives way to the colour icons again.
     if (state.OverlayState == osPlay && state.ToolsPanelOpen)
         m_panel.ShowPanelIcons();
+}
+
+void GameCamera::LeaveCameraModeWithWarning(const char* text)
+{
+    if (m_context.state.CameraMode != CameraModeSwitch::On)
+        return;
+    m_context.ShowWarning(QCoreApplication::translate("Callout", text), WarningTicksStandard);
+    EndCameraMode();
 }
 
 void GameCamera::CameraComponentFault(CameraFault fault)

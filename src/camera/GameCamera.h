@@ -50,6 +50,9 @@ public:
     // Camera mode off: the camera stops, the painted room and the doll's face, dress, eyes and lips come back, and
     // the whole screen is laid out again.
     void LeaveCameraMode();
+    // Camera mode ends without the child asking (a fault, the rest at the end of play time): as LeaveCameraMode, and
+    // in play with the panel open the photo icon gives way to the colour icons again. Nothing when it is off.
+    void EndCameraMode();
     // The camera stopped or would not start on its own: in camera mode a warning, and the painted room comes back.
     void CameraComponentFault(CameraFault fault);
     // A camera came or went: the resolution list is read again; camera mode ends when no camera is left.

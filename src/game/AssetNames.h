@@ -66,6 +66,8 @@ inline constexpr QLatin1StringView ArrowNextPressed{"arrow_004_small"};
 inline constexpr QLatin1StringView FormFolder{"form"};
 inline constexpr QLatin1StringView StartPictureFile{"start_picture.png"};
 inline constexpr QLatin1StringView LipsStripFile{"lips_strip.png"};
+// The doll's yawn when play time is over: as many frames as the lips strip, laid out alike, so it plays on the lips.
+inline constexpr QLatin1StringView YawnStripFile{"yawn_strip.png"};
 
 // Pixel sizes. All doll pictures share one canvas so they line up when stacked.
 inline constexpr QSize DollCanvasSize{876, 1280};

@@ -56,6 +56,7 @@ struct Controls {
     HueAdjustEffect* ColoredEyesHueAdjustEffect = nullptr;
     RectangleNode* LipsRectangle = nullptr;
     BitmapListAnimation* LipsBitmapListAnimation = nullptr;
+    BitmapListAnimation* YawnBitmapListAnimation = nullptr; // plays on the lips when play time is over
     RectangleNode* BlackSkinRectangle = nullptr;
     FillRGBEffect* BlackSkinFillRGBEffect = nullptr;
     HueAdjustEffect* BlackSkinHueAdjustEffect = nullptr;

@@ -218,6 +218,11 @@ inline constexpr std::array<IconEntry, IconCount> IconTable { {
 std::array<RectangleNode*, IconCount> IconRectangles(const Controls& ui);
 // Their path animations, in the same order.
 std::array<PathAnimation*, IconCount> IconFlights(const Controls& ui);
+// The number of `entry`, which must be one of the table's rows.
+constexpr std::size_t RowOf(const IconEntry& entry)
+{
+    return static_cast<std::size_t>(&entry - IconTable.data());
+}
 // The table's rows in the order of the start-up load.
 std::array<const IconEntry*, IconCount> IconsInLoadOrder();
 

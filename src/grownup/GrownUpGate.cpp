@@ -2,6 +2,7 @@
 
 #include "game/AssetNames.h"
 #include "game/GameContext.h"
+#include "game/IconClicks.h"
 #include "game/IconTable.h"
 #include "grownup/GateQuestion.h"
 #include "grownup/GrownUpCorner.h"
@@ -27,17 +28,8 @@ void GrownUpGate::Bind() const
     const Controls& ui = m_context.controls;
     const GrownUpControls& gate = ui.GrownUp;
     // The about icon keeps its own press and tap; the corner listens after them.
-    Node& about = *ui.AboutIconRectangle;
-    about.onMouseDown = [this, press = about.onMouseDown](Node& sender, const PointerEvent& event) {
-        if (press)
-            press(sender, event);
-        DoorMouseDown(GateDoor::AboutIcon);
-    };
-    about.onClick = [this, click = about.onClick](Node& sender) {
-        if (click)
-            click(sender);
-        ShowAboutDoor();
-    };
+    m_context.clicks.RegisterPress(&Controls::AboutIconRectangle, [this] { DoorMouseDown(GateDoor::AboutIcon); });
+    m_context.clicks.RegisterAfterTap(&Controls::AboutIconRectangle, [this] { ShowAboutDoor(); });
     for (const GateDoor door : { GateDoor::Lock, GateDoor::Clock }) {
         Node& node = *DoorNode(door);
         node.onMouseDown = [this, door](Node&, const PointerEvent&) { DoorMouseDown(door); };

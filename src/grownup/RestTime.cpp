@@ -1,10 +1,12 @@
 #include "grownup/RestTime.h"
 
 #include "audio/AudioPlayers.h"
+#include "camera/GameCamera.h"
 #include "game/AssetNames.h"
 #include "game/GameContext.h"
 #include "grownup/GrownUpLayout.h"
 #include "platform/Nodes.h"
+#include "platform/animations/BitmapListAnimation.h"
 
 #include <algorithm>
 
@@ -49,9 +51,15 @@ void RestTime::BeginRest() const
     GameState& state = m_context.state;
     const GrownUpControls& ui = m_context.controls.GrownUp;
     state.Resting = true;
+    // The camera never runs unwatched; the child turns it on again when play comes back.
+    m_camera.EndCameraMode();
+    const Controls& doll = m_context.controls;
+    doll.LipsBitmapListAnimation->stop();
+    doll.YawnBitmapListAnimation->start();
     m_context.LoadAsset(ui.RestDollRectangle->editFillBitmap(), assets::RestDoll);
     m_context.LoadAsset(ui.RestClockRectangle->editFillBitmap(), assets::RestClock);
     Relayout();
+    ui.RestRectangle->setOpacity(1 - state.MusicFadeLevel);
     ui.RestRectangle->setVisible(true);
     // Under the gate, whose question may come over it.
     ui.RestRectangle->sendToBack();
@@ -65,6 +73,7 @@ void RestTime::MusicFadeTimerTimer() const
     const GrownUpControls& ui = m_context.controls.GrownUp;
     state.MusicFadeLevel = std::max(0.0, state.MusicFadeLevel - ui.MusicFadeTimer->interval() / MusicFadeMs);
     m_players.BackgroundMusicMediaPlayer.setFade(static_cast<float>(state.MusicFadeLevel));
+    ui.RestRectangle->setOpacity(1 - state.MusicFadeLevel);
     if (state.MusicFadeLevel <= 0)
         ui.MusicFadeTimer->setEnabled(false);
 }
@@ -75,6 +84,7 @@ void RestTime::GivePlayBack() const
     const GrownUpControls& ui = m_context.controls.GrownUp;
     state.Resting = false;
     ui.MusicFadeTimer->setEnabled(false);
+    m_context.controls.YawnBitmapListAnimation->stop();
     state.MusicFadeLevel = 1.0;
     m_players.BackgroundMusicMediaPlayer.setFade(1.0f);
     ui.RestRectangle->setVisible(false);

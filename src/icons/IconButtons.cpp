@@ -61,7 +61,10 @@ void IconButtons::Bind() const
             break;
         }
         if (entry.Tap != IconTapRule::NoClick)
-            icon.onClick = [this, &entry](Node& sender) { IconRectangleClick(entry, sender); };
+            icon.onClick = [this, &entry](Node& sender) {
+                IconRectangleClick(entry, sender);
+                m_context.clicks.AfterTap(RowOf(entry));
+            };
     }
 }
 
@@ -83,7 +86,7 @@ void IconButtons::IconRectangleClick(const IconEntry& entry, const Node& icon) c
     case IconTapRule::Always:
         break;
     }
-    m_context.clicks.Click(static_cast<std::size_t>(&entry - IconTable.data()));
+    m_context.clicks.Click(RowOf(entry));
 }
 
 void IconButtons::IconRectangleMouseDown(const IconEntry& entry, Node& icon, const PointerEvent& event) const
@@ -100,6 +103,7 @@ void IconButtons::IconRectangleMouseDown(const IconEntry& entry, Node& icon, con
     icon.bringToFront();
     SetToolLayerHitTest(ui, &icon, false);
     Grow(entry.Id, icon, event);
+    m_context.clicks.Pressed(RowOf(entry));
 }
 
 void IconButtons::Grow(int id, Node& icon, const PointerEvent& event) const

@@ -268,8 +268,9 @@ TEST_F(CardChoiceTest, PressesWhileBusyOrWhileTheExitQuestionIsUpChooseNothing)
     EXPECT_EQ(state().SelectedHairstyle, item(icHairstyle, 20));
     advance(2500);
 
-    state().OverlayState = osExitConfirm;
     const int mask = childOf(icMask, 1);
+    pressEscape();
+    ASSERT_EQ(state().OverlayState, osExitConfirm);
     press(mask);
     EXPECT_EQ(card(mask).scale(), QPointF(1, 1));
     release(mask);

@@ -1,4 +1,6 @@
 #include "audio/AudioPlayers.h"
+#include "platform/animations/BitmapListAnimation.h"
+#include "support/CameraFixture.h"
 #include "support/GrownUpFixture.h"
 
 #include <QFile>
@@ -45,6 +47,37 @@ TEST_F(PlayTimeTest, EndsPlayAtItsMinuteAndFadesTheMusic)
     EXPECT_EQ(music.fade(), 0.0f);
     // The volume the player chose is untouched: it is what comes back.
     EXPECT_EQ(state().MusicVolume, 1.0);
+}
+
+TEST_F(PlayTimeTest, TheDollYawnsWhileTheRestScreenDarkensIn)
+{
+    runUntil(10 * MinuteMs + 100);
+    ASSERT_TRUE(resting());
+    EXPECT_TRUE(ui().YawnBitmapListAnimation->running());
+    EXPECT_LT(corner().RestRectangle->opacity(), 0.2) << "the doll is still seen yawning";
+    advance(3500);
+    EXPECT_FALSE(ui().YawnBitmapListAnimation->running());
+    EXPECT_EQ(corner().RestRectangle->opacity(), 1.0);
+}
+
+// Play time with a camera the child has turned on.
+class PlayTimeWithCameraTest : public PlayTimeTest {
+protected:
+    CameraDevice* camera() override { return &m_camera; }
+    testing::FakeCamera m_camera { { testing::At(640, 480, 30) } };
+};
+
+TEST_F(PlayTimeWithCameraTest, TheCameraStopsWhileTheChildRests)
+{
+    advance(SettleMs);
+    tapAndSettle(*ui().ToolsIconRectangle);
+    openSettings();
+    tapAndSettle(*ui().CameraIconRectangle);
+    ASSERT_EQ(state().CameraMode, CameraModeSwitch::On);
+    runUntil(10 * MinuteMs + 100);
+    ASSERT_TRUE(resting());
+    EXPECT_EQ(state().CameraMode, CameraModeSwitch::Off);
+    EXPECT_FALSE(m_camera.active());
 }
 
 TEST_F(PlayTimeTest, TheRestHoldsThroughResizesAndOverlays)
@@ -98,8 +131,10 @@ TEST_F(PlayTimeTest, APassedGateGivesPlayBackForAnotherTenMinutes)
 
 TEST_F(PlayTimeTest, TheRestNeverCutsASave)
 {
+    const int child = childOf(icHairstyle, 9);
     runUntil(10 * MinuteMs - 400);
-    chooseCard(icHairstyle, 9);
+    tap(cardPicture(child));
+    advance(ChoiceSettleMs);
     ASSERT_TRUE(resting()) << "the limit came while the choice settled";
     advance(2000);
     QFile file(state().IniPath);

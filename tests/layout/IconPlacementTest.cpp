@@ -16,19 +16,21 @@ struct IconSlotCase {
 
 class IconPlacement : public testing::LayoutFixture {
 protected:
-    // The 640 x 480 desktop view after its second wide layout: doll X 312.31, W 317.75, H 464.29.
-    void layOut640By480()
+    void SetUp() override
     {
-        resize(640, 480);
-        resize(640, 480);
+        LayoutFixture::SetUp();
+        playIn({ 640, 480 });
     }
+
+    // The 640 x 480 desktop view after its second wide layout: doll X 312.31, W 317.75, H 464.29.
+    void layOutAgain() { resize(640, 480); }
 };
 
 TEST_F(IconPlacement, IconsSitInTheirSlotsAroundTheDoll)
 {
     // A wider picture gives a wider icon of the same height.
     ui().SettingsIconRectangle->setFillBitmap(Bitmap(160, 128));
-    layOut640By480();
+    layOutAgain();
     const IconSlotCase iconSlots[] = {
         { &Controls::BlackSkinIconRectangle, 216.99, 69.64, BlackSkinIconId },
         { &Controls::ColoredHairIconRectangle, 280.54, 69.64, ColoredHairIconId },
@@ -65,7 +67,7 @@ TEST_F(IconPlacement, ControlsWithoutAPictureCollapseInsteadOfDividingByZero)
     for (Node* layer : { ui().FaceRectangle, ui().BlackSkinRectangle, ui().EyesRectangle })
         layer->setFillBitmap(Bitmap());
     state().BodyBitmap = Bitmap();
-    layOut640By480();
+    layOutAgain();
     EXPECT_EQ(ui().ToolsIconRectangle->width(), 0);
     EXPECT_NEAR(ui().ToolsIconRectangle->height(), 38.4, Tolerance);
     EXPECT_NEAR(ui().ToolsIconRectangle->x(), 407.64, Tolerance);
@@ -77,7 +79,7 @@ TEST_F(IconPlacement, ControlsWithoutAPictureCollapseInsteadOfDividingByZero)
 
 TEST_F(IconPlacement, LipsAndEyesFollowTheBodyPictureScale)
 {
-    layOut640By480();
+    layOutAgain();
     // 464.29 / 1280 layer pixels per picture pixel: lips 64 x that x 1.1 = 25.54 high, rounded to 26, and 72/64 wide.
     EXPECT_EQ(state().LipsHeight, 26);
     EXPECT_EQ(state().LipsWidth, 29);
@@ -105,13 +107,35 @@ struct DialogCase {
     double privacyCentreX;
 };
 
-class DialogIconPlacement : public testing::LayoutFixture, public ::testing::WithParamInterface<DialogCase> { };
+class DialogIconPlacement : public testing::LayoutFixture, public ::testing::WithParamInterface<DialogCase> {
+protected:
+    void tapAndSettle(Node& node)
+    {
+        tap(node);
+        advance(SettleMs);
+    }
+
+    // A finger (or the Escape key, for the exit question) opens `overlay` from play with the tool panel open.
+    void open(OverlayKind overlay)
+    {
+        tapAndSettle(*ui().ToolsIconRectangle);
+        if (overlay == osExitConfirm) {
+            pressEscape();
+            advance(SettleMs);
+        }
+        if (overlay == osSettings || overlay == osAbout)
+            tapAndSettle(*ui().SettingsIconRectangle);
+        if (overlay == osAbout)
+            tapAndSettle(*ui().AboutIconRectangle);
+        ASSERT_EQ(state().OverlayState, overlay);
+    }
+};
 
 TEST_P(DialogIconPlacement, AnswersSitInTheAboutFrame)
 {
     const DialogCase& c = GetParam();
-    resize(640, 480);
-    state().OverlayState = c.overlayState;
+    playIn({ 640, 480 });
+    open(c.overlayState);
     for (Node* icon : { ui().YesIconRectangle, ui().NoIconRectangle, ui().PrivacyIconRectangle })
         icon->setPosition({ -999, -999 });
     resize(640, 480);

@@ -1,6 +1,9 @@
 #include "assets/PackFileName.h"
+#include "assets/ResourcePackWriter.h"
 #include "support/LayoutFixture.h"
+#include "support/LoadedFormFixture.h"
 #include "layout/Placement.h"
+#include "support/TestPictures.h"
 
 #include <vector>
 
@@ -9,11 +12,12 @@ namespace {
 
 constexpr double Tolerance = 0.006; // the expected numbers are given to two decimals
 
-// A run of window sizes laid out in turn; the expectations hold after the last one.
+// The window the form is shown in, then a run of sizes it is resized to; the expectations hold after the last.
+// With no resize, the expectations are those of the start-up load's own first layout.
 struct ResizeCase {
     const char* name;
     std::vector<QSize> views;
-    bool startPicturePulses; // during the last layout
+    bool startPicturePulses; // play has not begun: the start picture still waits for its tap
     double backgroundHeight;
     double dollHeight;
     double dollWidth;
@@ -32,28 +36,29 @@ struct ResizeCase {
 class Form3DResizeTable : public testing::LayoutFixture, public ::testing::WithParamInterface<ResizeCase> {
 protected:
     static constexpr int CardCount = 10;
-
-    void SetUp() override
-    {
-        LayoutFixture::SetUp();
-        usePack({ { QStringLiteral("background_001"), testing::FilledImage({ 16, 9 }, Qt::green) } });
-        for (int i = 0; i < CardCount; ++i)
-            ui().HairStylesLayout3D->create<Layer3DNode>(QStringLiteral("Card%1").arg(i));
-    }
 };
 
 TEST_P(Form3DResizeTable, LaysTheScreenOut)
 {
     const ResizeCase& c = GetParam();
-    for (std::size_t i = 0; i + 1 < c.views.size(); ++i)
+    if (c.startPicturePulses)
+        showIn(c.views.front());
+    else
+        playIn(c.views.front());
+    for (std::size_t i = 1; i + 1 < c.views.size(); ++i)
         resize(c.views[i].width(), c.views[i].height());
-    ui().StartImageTimer->setEnabled(c.startPicturePulses);
     // Marks that show what the last layout touched.
-    ui().BackgroundImage3D->setBitmap(Bitmap(2, 2));
-    ui().ToolsIconRectangle->setPosition({ -999, -999 });
-    Node& firstCard = *ui().HairStylesLayout3D->children().front();
-    firstCard.setPosition({ -999, -999 });
-    resize(c.views.back().width(), c.views.back().height());
+    // Before play the card row holds no cards yet.
+    const auto& row = ui().HairStylesLayout3D->children();
+    Node* firstCard = row.empty() ? nullptr : row.front().get();
+    const bool resized = c.views.size() > 1;
+    if (resized) {
+        ui().BackgroundImage3D->setBitmap(Bitmap(2, 2));
+        ui().ToolsIconRectangle->setPosition({ -999, -999 });
+        if (firstCard)
+            firstCard->setPosition({ -999, -999 });
+        resize(c.views.back().width(), c.views.back().height());
+    }
 
     const GameState& s = state();
     const Node& doll = *ui().OutputImageLayer3D;
@@ -66,9 +71,13 @@ TEST_P(Form3DResizeTable, LaysTheScreenOut)
     EXPECT_NEAR(doll.x(), c.centreX, Tolerance);
     EXPECT_NEAR(doll.y(), c.centreY, Tolerance);
     EXPECT_EQ(s.NarrowLayout, c.narrow);
-    EXPECT_EQ(ui().BackgroundImage3D->bitmap().width() == 16, c.reloadsBackground);
-    EXPECT_EQ(ui().ToolsIconRectangle->x() != -999, c.placesControls);
-    EXPECT_EQ(firstCard.x() != -999, c.placesControls);
+    if (resized) {
+        EXPECT_EQ(ui().BackgroundImage3D->bitmap().width() != 2, c.reloadsBackground);
+        EXPECT_EQ(ui().ToolsIconRectangle->x() != -999, c.placesControls);
+        if (firstCard) {
+            EXPECT_EQ(firstCard->x() != -999, c.placesControls);
+        }
+    }
     if (!c.placesControls)
         return;
     EXPECT_NEAR(s.CardWidth, c.cardWidth, Tolerance);
@@ -90,7 +99,7 @@ TEST_P(Form3DResizeTable, LaysTheScreenOut)
 using ResizeHook = testing::FormFixture;
 
 const ResizeCase Cases[] = {
-    { "FirstWideLayoutEnlargesTheDollLayer", { { 640, 480 } }, false, 829.09, 464.29, 317.75, 557.15, 635.5, 312.31,
+    { "StartTapLeavesTheDollFrameFitted", { { 640, 480 } }, false, 829.09, 464.29, 317.75, 464.29, 317.75, 312.31,
         220.27, false, false, true, 49.5, 72, 77.45 },
     { "LaterWideLayoutsFitTheDollFrame", { { 640, 480 }, { 640, 480 } }, false, 829.09, 464.29, 317.75, 464.29, 317.75,
         312.31, 220.27, false, false, true, 49.5, 72, 77.45 },
@@ -102,8 +111,8 @@ const ResizeCase Cases[] = {
         312.31, 220.27, false, true, true, 49.5, 72, 77.45 },
     { "SecondWideAfterNarrowDoesNotReload", { { 480, 800 }, { 640, 480 }, { 640, 480 } }, false, 829.09, 464.29, 317.75,
         464.29, 317.75, 312.31, 220.27, false, false, true, 49.5, 72, 77.45 },
-    { "FirstWideBeyond16By9KeepsItsHeight", { { 2000, 800 } }, false, 1381.82, 773.82, 529.58, 773.82, 1059.16, 992.19,
-        379.6, false, false, true, 82.5, 120, 595.75 },
+    { "WideBeyond16By9", { { 2000, 800 } }, false, 1381.82, 773.82, 529.58, 773.82, 529.58, 992.19, 379.6, false, false,
+        true, 82.5, 120, 595.75 },
     { "ViewHeight1200ClampsCardsTo110By160", { { 1600, 1200 }, { 1600, 1200 } }, false, 2072.73, 1160.73, 794.37,
         1160.73, 794.37, 792.2, 579.24, false, false, true, 110, 160, 261 },
     { "PulsingStartPictureMovesOnlyBackgroundAndDoll", { { 640, 480 }, { 800, 600 } }, true, 1036.36, 580.36, 397.19,
@@ -113,11 +122,35 @@ const ResizeCase Cases[] = {
 INSTANTIATE_TEST_SUITE_P(Views, Form3DResizeTable, ::testing::ValuesIn(Cases),
     [](const ::testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
 
+// The run's first wide layout, which the start tap's second layout fits again at once, gives the doll layer a larger
+// frame: twice as wide, and 1.2 times as high up to 16:9.
+struct FirstWideCase {
+    const char* name;
+    QSize view;
+    double layerHeight;
+    double layerWidth;
+};
+
+class FirstWideLayout : public testing::LoadedFormFixture, public ::testing::WithParamInterface<FirstWideCase> { };
+
+TEST_P(FirstWideLayout, EnlargesTheDollLayer)
+{
+    const FirstWideCase& c = GetParam();
+    resize(c.view.width(), c.view.height());
+    EXPECT_NEAR(ui().OutputImageLayer3D->height(), c.layerHeight, Tolerance);
+    EXPECT_NEAR(ui().OutputImageLayer3D->width(), c.layerWidth, Tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, FirstWideLayout,
+    ::testing::Values(FirstWideCase { "UpTo16By9", { 640, 480 }, 557.15, 635.5 },
+        FirstWideCase { "Beyond16By9KeepsItsHeight", { 2000, 800 }, 773.82, 1059.16 }),
+    [](const ::testing::TestParamInfo<FirstWideCase>& info) { return std::string(info.param.name); });
+
 using StartPulse = testing::LayoutFixture;
 
 TEST_F(StartPulse, BoundsFollowTheDollOnEveryLayoutWhileThePicturePulses)
 {
-    ui().StartImageTimer->setEnabled(true);
+    showIn({ 640, 480 });
     for (const QSize view : { QSize(640, 480), QSize(1920, 1080), QSize(800, 600) }) {
         resize(view.width(), view.height());
         const double dollHeight = ui().OutputImageLayer3D->height();
@@ -132,7 +165,7 @@ TEST_F(ResizeHook, LayoutRunsOnResizeOnceTheStartupLoadHasAttachedIt)
     const QString resources = programFolder() + QStringLiteral("Velmora_resources");
     QDir().mkpath(resources);
     ResourcePackWriter writer;
-    writer.add(QStringLiteral("background_start_001"), PngBytes(testing::FilledImage({ 16, 9 }, Qt::blue)));
+    writer.add(QStringLiteral("background_start_001"), SolidPng({ 16, 9 }, Qt::blue));
     QFile file(resources + u'/' + PackFileName());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(*writer.build(nullptr));

@@ -65,7 +65,6 @@ protected:
     }
 
     static constexpr int SettleMs = 600;
-    static constexpr int RightArrowChild = 9;
     FakeCamera m_camera { { At(640, 480, 30) } };
 };
 

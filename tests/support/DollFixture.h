@@ -1,16 +1,16 @@
 #pragma once
 
 #include "dressup/DollLayers.h"
-#include "support/LayoutFixture.h"
+#include "support/LoadedFormFixture.h"
 
 namespace velmora::testing {
 
 // A laid-out form whose catalogue is built, so selections can be given as category numbers.
-class DollFixture : public LayoutFixture {
+class DollFixture : public LoadedFormFixture {
 protected:
     void SetUp() override
     {
-        LayoutFixture::SetUp();
+        LoadedFormFixture::SetUp();
         GameState& s = state();
         s.ItemCatalogue = MakeItemCatalogue();
         s.ItemCount = CatalogueItemCount(s.ItemCatalogue);

@@ -3,7 +3,8 @@
 #include "support/FormFixture.h"
 #include "assets/PackFileName.h"
 #include "assets/ResourcePack.h"
-#include "support/LayoutFixture.h"
+#include "dressup/ItemCards.h"
+#include "game/ItemCatalogue.h"
 #include "platform/Nodes.h"
 #include "support/FakeDevices.h"
 
@@ -64,6 +65,14 @@ protected:
         advance(settleMs);
     }
 
+    // The Escape key goes down and up; the window asks the form before it would close, as the desktop's does.
+    void pressEscape()
+    {
+        m_window.onRequestClose = [this] { form().closeRequested(); };
+        form().onKeyDown(GameKey::Escape);
+        form().onKeyUp(GameKey::Escape);
+    }
+
     // Moves the game clock on by `ms`, running every timer that falls due.
     void advance(int ms) { clock().advance(ms); }
 
@@ -77,13 +86,30 @@ protected:
         return bitmap.image();
     }
 
-    // Goes to `page` without the turn's animation (the start page is 2), forgetting the hairstyle shown as a turn does.
+    // Turns the book to `page` (the start page is 2) as a child would: a tap on the nearer arrow for each page, each
+    // turn left to end before the next.
     void showPage(int page)
     {
-        state().CurrentPage = page;
-        state().ShownHairstyle = -1;
-        form().cards().RefreshCardPictures();
+        const int pages = state().PageCount;
+        const int forward = ((page - state().CurrentPage) % pages + pages) % pages;
+        const bool right = forward <= pages - forward;
+        RectangleNode& arrow = cardPicture(right ? RightArrowChild : LeftArrowChild);
+        // A child's first tap comes after whatever her finger did before it.
+        advance(state().TapWindowMs);
+        for (int turn = right ? forward : pages - forward; turn > 0; --turn) {
+            tap(arrow);
+            advance(TurnStepMs);
+            for (int step = 0; step < TurnStepsAtMost && ui().LoadBitmapsIntoCardsAnimationTimer->enabled(); ++step)
+                advance(TurnStepMs);
+        }
+        ASSERT_EQ(state().CurrentPage, page);
+        // The next tap falls outside the last one's tap window.
+        advance(state().TapWindowMs);
     }
+    static constexpr int LeftArrowChild = 0;
+    static constexpr int RightArrowChild = 9;
+    static constexpr int TurnStepMs = 100;
+    static constexpr int TurnStepsAtMost = 50;
 
     // The item number of `number` of `category`.
     int item(ItemCategory category, int number) { return state().ItemCatalogue[category].First + number; }

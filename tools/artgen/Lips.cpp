@@ -50,6 +50,40 @@ void drawKissHeart(QPainter& p, int frame)
     p.restore();
 }
 
+// The yawn: rest, open slowly, hold wide with a little sway, close, rest.
+double yawnAt(int frame)
+{
+    if (frame < 5)
+        return 0;
+    if (frame < 17)
+        return smooth((frame - 5) / 12.0);
+    if (frame < 31)
+        return 1 - 0.08 * std::sin((frame - 17) * 0.45);
+    return 1 - smooth((frame - 31) / 10.0);
+}
+
+// A mouth opened `open` (0 closed, 1 wide): the lips as a ring around a dark inside, with the tongue at the bottom.
+void drawOpenMouth(QPainter& p, double open, const LipColours& colours)
+{
+    const double halfWidth = lerp(26, 17, open);
+    const double halfHeight = lerp(8, 24, open);
+    const double lip = 6.5;
+    QPainterPath ring;
+    ring.addEllipse(QPointF(0, 0), halfWidth, halfHeight);
+    const Tone tone = toneOf(colours.upper);
+    paintShape(p, ring, tone, 1.6);
+    QPainterPath inside;
+    inside.addEllipse(QPointF(0, 0), halfWidth - lip, halfHeight - lip);
+    const Tone dark = toneOf(mix(palette::Ink, palette::Red, 0.25));
+    paintShape(p, inside, dark, 1.2);
+    p.save();
+    p.setClipPath(inside);
+    p.setPen(Qt::NoPen);
+    p.setBrush(toneOf(palette::Pink).base);
+    p.drawEllipse(QPointF(0, halfHeight - lip), halfWidth * 0.55, halfHeight * 0.45);
+    p.restore();
+}
+
 } // namespace
 
 LipColours naturalLips()
@@ -145,6 +179,31 @@ QImage renderLipsStrip()
         drawLips(p, {0, 0}, puckerAt(i), naturalLips());
         p.restore();
         drawKissHeart(p, i);
+        p.restore();
+    }
+    return strip;
+}
+
+QImage renderYawnStrip()
+{
+    const QSize frame = assets::LipsFrameSize;
+    QImage strip = transparentImage(assets::LipsStripSize.width(), assets::LipsStripSize.height());
+    QPainter p;
+    beginPainter(p, strip);
+    for (int i = 0; i < assets::LipsFrameCount; ++i) {
+        const QPointF origin((i % assets::LipsStripColumns) * frame.width(), (i / assets::LipsStripColumns) * frame.height());
+        const double open = yawnAt(i);
+        p.save();
+        p.setClipRect(QRectF(origin, QSizeF(frame)));
+        p.translate(origin + QPointF(frame.width() / 2.0, frame.height() / 2.0));
+        p.scale(1 / LipsScale, 1 / LipsScale);
+        // The resting smile melts into the open mouth over the first third of the opening.
+        const double mouth = std::clamp(open / 0.3, 0.0, 1.0);
+        p.setOpacity(1 - mouth);
+        drawLips(p, {0, 0}, 0, naturalLips());
+        p.setOpacity(mouth);
+        if (mouth > 0)
+            drawOpenMouth(p, open, naturalLips());
         p.restore();
     }
     return strip;

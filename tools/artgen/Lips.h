@@ -27,4 +27,8 @@ QImage renderStartPicture();
 // The 43 frames of the kiss animation in 9 rows of 5.
 QImage renderLipsStrip();
 
+// The yawn, in frames laid out as the kiss's: the mouth opens wide into a sleepy O, holds, and closes back into the
+// resting smile.
+QImage renderYawnStrip();
+
 } // namespace velmora::art

@@ -99,6 +99,8 @@ std::vector<Job> planJobs(const art::Registry& registry, const QStringList& pref
         jobs.push_back({form + QString(assets::StartPictureFile), assets::StartPictureSize, {art::renderStartPicture}});
     if (wanted(QString(assets::LipsStripFile), prefixes))
         jobs.push_back({form + QString(assets::LipsStripFile), assets::LipsStripSize, {art::renderLipsStrip}});
+    if (wanted(QString(assets::YawnStripFile), prefixes))
+        jobs.push_back({form + QString(assets::YawnStripFile), assets::LipsStripSize, {art::renderYawnStrip}});
     if (wanted(AppIconName, prefixes)) {
         for (const int side : art::AppIconSides)
             jobs.push_back({appIconPath(side), QSize(side, side), {[side] { return art::renderAppIcon(side); }}});
