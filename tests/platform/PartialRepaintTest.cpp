@@ -309,10 +309,11 @@ TEST(OpaqueBackgroundTest, AStillViewIsOnePictureThatStillKnowsWhereEachThingIs)
     EXPECT_EQ(frame.pixelColor(100, 95), QColor(Qt::yellow)) << "the view's colour below the room";
     EXPECT_LE(painter.cachedPictureCount(), direct + 1) << "one picture of it all";
 
-    loose->setPosition({ 20, 60 });
+    scene.takeChangedNodes(); // the building of the view
+    loose->setPosition({ 160, 60 });
     const QRegion moved = DirtyRegion(scene, painter, scene.takeChangedNodes());
     EXPECT_TRUE(moved.contains(QRect(150, 10, 20, 20))) << "where it was";
-    EXPECT_TRUE(moved.contains(QRect(20, 60, 20, 20))) << "where it is";
+    EXPECT_TRUE(moved.contains(QRect(160, 60, 20, 20))) << "where it is";
     EXPECT_FALSE(moved.contains(QPoint(100, 5)));
     RepaintScene(painter, scene, frame, moved);
     EXPECT_EQ(frame, fresh()) << "repainted where it moved";
