@@ -1,5 +1,6 @@
 #include "platform/PictureBlit.h"
 
+#include "platform/HalvedPicture.h"
 #include "platform/VisibleBounds.h"
 
 #include <QPaintDevice>
@@ -44,18 +45,6 @@ void blitOver(QPainter& painter, const QRectF& target, const QImage& picture)
     painter.restore();
 }
 
-// How a scaled copy is kept: an opaque one as an opaque picture, which blits as a plain copy instead of a blend (the
-// pixels of a premultiplied picture that is opaque all over are the same bytes); others without their clear edges
-// where that changes nothing.
-QImage keptCopy(QImage copy, bool trim)
-{
-    if (IsOpaque(copy)) {
-        copy.reinterpretAsFormat(QImage::Format_RGB32);
-        return copy;
-    }
-    return trim ? trimmedToVisible(std::move(copy)) : copy;
-}
-
 // The picture to sample when `picture` is drawn over `pixels` device pixels: a copy halved, smoothly, as often as it
 // stays at least as large as `pixels`, kept in `scaled`. Sampling a picture far larger than it is drawn reads memory
 // that is cold by the next frame (a pulse tick drew the full picture in about four times the time of its half) and
@@ -69,12 +58,21 @@ const QImage& sampledSource(RenderCache& scaled, const QImage& picture, QSizeF p
             break;
         const RenderKey key { static_cast<quint64>(picture.cacheKey()), HalvedVariant, half.width(), half.height() };
         const QImage* kept = scaled.find(key);
-        source = kept ? kept : &scaled.store(key, source->scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        source = kept ? kept : &scaled.store(key, Halved(*source));
     }
     return *source;
 }
 
 } // namespace
+
+QImage keptForBlitting(QImage picture, bool trim)
+{
+    if (IsOpaque(picture)) {
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
+        return picture;
+    }
+    return trim ? trimmedToVisible(std::move(picture)) : picture;
+}
 
 QRect wholePixelsIn(const QRectF& rect)
 {
@@ -228,7 +226,7 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
         return;
     }
     if (!kept)
-        kept = &scaled.store(key, keptCopy(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), trim));
+        kept = &scaled.store(key, keptForBlitting(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), trim));
     blitOver(painter, trim ? placedPart(QRectF(pixels), QSizeF(size), *kept) : QRectF(pixels), *kept);
 }
 

@@ -43,6 +43,11 @@ void drawWithPlaced(
 // comes back whole; one that is clear all over comes back null.
 QImage trimmedToVisible(QImage picture);
 
+// How a picture made for blitting is kept: one opaque all over as an opaque picture, which blits as a plain copy
+// instead of a blend (the pixels of a premultiplied picture that is opaque all over are the same bytes); others cut
+// by trimmedToVisible when `trim`, whole otherwise.
+QImage keptForBlitting(QImage picture, bool trim);
+
 // True when a picture made at `pictureRatio` pixels per unit and blitted unscaled by `painter` may be kept trimmed by
 // trimmedToVisible without changing a pixel: the painter composes by default and the picture's pixels fall on whole
 // device pixels.

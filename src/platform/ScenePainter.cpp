@@ -51,6 +51,16 @@ quint64 effectsKey(const Node& node)
     return seed;
 }
 
+// What a node's own fill and stroke look like, for telling pictures that hold them apart.
+size_t surfaceKey(const Node& node)
+{
+    const Fill& fill = node.fill();
+    const Stroke& stroke = node.stroke();
+    return qHashMulti(0, static_cast<int>(fill.kind), fill.colour.rgba(),
+        fill.kind == FillKind::Bitmap ? fill.bitmap.cacheKey() : 0, stroke.enabled, stroke.colour.rgba(),
+        stroke.thickness, node.width(), node.height(), node.cornerRadius());
+}
+
 bool isDrawable(const QTransform& t)
 {
     const qreal entries[] = { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33() };
@@ -110,26 +120,25 @@ void ScenePainter::paint(QPainter& painter, const Scene& scene)
 {
     const Node& root = scene.root();
     ++m_paintCount;
+    ++m_frame;
     m_recordingBounds = true;
     m_repaintArea = repaintedArea(painter);
     // The root is the view itself: its box is the device, so its own transform is not applied (as in
     // LocalToAbsolute).
     painter.save();
     const qreal opacity = std::clamp(root.opacity(), 0.0, 1.0);
-    const QRect hidden = opacity == 1 && !hasEnabledEffects(root) ? opaquePictureOverView(painter, root) : QRect();
-    if (hidden.isEmpty()) {
+    if (hasEnabledEffects(root)) {
         paintContents(painter, root, opacity);
     } else {
-        // The view's own background is painted only where the picture over it leaves it showing: not at all when
-        // only a part under the picture is repainted.
-        if (!m_repaintArea || !hidden.contains(*m_repaintArea)) {
-            painter.save();
-            painter.setClipRegion(QRegion(0, 0, painter.device()->width(), painter.device()->height()) - hidden,
-                Qt::IntersectClip);
-            paintSurface(painter, root);
-            painter.restore();
-        }
-        paintChildren(painter, root, opacity);
+        const OpaqueCover cover = opacity == 1 ? opaquePictureOverView(painter, root) : OpaqueCover();
+        const Under surface { surfaceKey(root), [&](QPainter& onto) { paintViewSurface(onto, root, cover.pixels); } };
+        // A still stretch of the view's layers that holds the opaque picture under them all is one opaque picture,
+        // blitted as a plain copy; layers over the view without it are left sparse: a picture of them all would be
+        // blended over the whole of the view.
+        paintChildrenInRuns(painter, root, opacity, root.localRect(), &surface,
+            [&cover](const std::vector<const Node*>& run) {
+                return std::find(run.begin(), run.end(), cover.node) != run.end();
+            });
     }
     painter.restore();
     remember(root, root.localRect());
@@ -140,11 +149,28 @@ void ScenePainter::paint(QPainter& painter, const Scene& scene)
     endFrame();
 }
 
-QRect ScenePainter::opaquePictureOverView(const QPainter& painter, const Node& root)
+void ScenePainter::paintViewSurface(QPainter& painter, const Node& root, const QRect& hidden)
+{
+    if (hidden.isEmpty()) {
+        paintSurface(painter, root);
+        return;
+    }
+    // Where an opaque picture covers the view, its own background is painted only where that leaves it showing: on
+    // the view, not at all when only a part under the picture is repainted.
+    if (!m_runMembers && m_repaintArea && hidden.contains(*m_repaintArea))
+        return;
+    painter.save();
+    painter.setClipRegion(
+        QRegion(0, 0, painter.device()->width(), painter.device()->height()) - hidden, Qt::IntersectClip);
+    paintSurface(painter, root);
+    painter.restore();
+}
+
+ScenePainter::OpaqueCover ScenePainter::opaquePictureOverView(const QPainter& painter, const Node& root)
 {
     if (!painter.device())
         return {};
-    QRect largest;
+    OpaqueCover largest;
     for (const Node* child : root.childrenInPaintOrder()) {
         const auto* image = dynamic_cast<const ImageNode*>(child);
         if (!image || !child->visible() || child->opacity() < 1 || hasEnabledEffects(*child) || image->bitmap().isEmpty())
@@ -157,9 +183,9 @@ QRect ScenePainter::opaquePictureOverView(const QPainter& painter, const Node& r
         const QRect whole = wholePixelsIn(covered);
         // A placed picture is opaque: over opaque pixels it leaves them opaque, and asking about them does not
         // draw it in.
-        if (qint64(whole.width()) * whole.height() > qint64(largest.width()) * largest.height()
+        if (qint64(whole.width()) * whole.height() > qint64(largest.pixels.width()) * largest.pixels.height()
             && isOpaque(image->bitmap().pixelsUnderPlaced()))
-            largest = whole;
+            largest = { child, whole };
     }
     return largest;
 }
@@ -181,6 +207,7 @@ Bitmap ScenePainter::makeScreenshot(const Node& node)
     const QSize pixels(pixelSide(node.width()), pixelSide(node.height()));
     if (pixels.isEmpty())
         return {};
+    ++m_frame;
     QImage shot(pixels, QImage::Format_ARGB32_Premultiplied);
     shot.fill(Qt::transparent);
     {
@@ -211,13 +238,18 @@ std::optional<QRectF> ScenePainter::paintedBounds(const Node& node) const
 
 void ScenePainter::remember(const Node& node, const QRectF& bounds, const QTransform& world, qreal opacity)
 {
-    if (m_recordingBounds)
+    if (!m_recordingBounds)
+        return;
+    if (m_runMembers)
+        m_runMembers->push_back({ &node, bounds, world, opacity });
+    else
         m_painted[&node] = { bounds, node.contentStamp(), world, opacity, m_paintCount };
 }
 
 std::optional<QRectF> ScenePainter::unchangedOutsideRepaint(const Node& node, const QTransform& world, qreal opacity)
 {
-    if (!m_recordingBounds || !m_repaintArea)
+    // A run's picture holds all of its nodes, wherever the repaint is.
+    if (!m_recordingBounds || !m_repaintArea || m_runMembers)
         return std::nullopt;
     const auto found = m_painted.find(&node);
     if (found == m_painted.end())
@@ -295,16 +327,38 @@ QRectF ScenePainter::paintInRuns(QPainter& painter, const Node& node, qreal opac
     // the changing ones are blitted as one cached picture per run.
     painter.setOpacity(opacity);
     paintSurface(painter, node);
-    QRectF painted = box;
+    return box
+        | paintChildrenInRuns(
+            painter, node, opacity, box, nullptr, [](const std::vector<const Node*>&) { return true; });
+}
+
+QRectF ScenePainter::paintChildrenInRuns(QPainter& painter, const Node& node, qreal opacity, const QRectF& box,
+    const Under* under, const std::function<bool(const std::vector<const Node*>&)>& composes)
+{
+    QRectF painted;
+    const auto drawUnder = [&] {
+        if (!under)
+            return;
+        painter.save();
+        painter.setOpacity(opacity);
+        under->draw(painter);
+        painter.restore();
+        under = nullptr;
+    };
     std::vector<const Node*> run;
     int runStart = 0;
     int index = 0;
     const auto flush = [&] {
-        if (run.size() == 1)
-            painted |= paintNode(painter, *run.front(), opacity);
-        else if (!run.empty() && !paintRun(painter, node, run, runStart, opacity, box))
+        if (run.empty())
+            return;
+        // What lies under the children goes into the first run's picture when nothing was painted before it.
+        if (run.size() > 1 && composes(run) && paintRun(painter, node, run, runStart, opacity, box, under)) {
+            under = nullptr;
+        } else {
+            drawUnder();
             for (const Node* child : run)
                 painted |= paintNode(painter, *child, opacity);
+        }
         run.clear();
     };
     for (const Node* child : node.childrenInPaintOrder()) {
@@ -314,36 +368,44 @@ QRectF ScenePainter::paintInRuns(QPainter& painter, const Node& node, qreal opac
             run.push_back(child);
         } else {
             flush();
+            drawUnder();
             painted |= paintNode(painter, *child, opacity);
         }
         ++index;
     }
     flush();
+    drawUnder();
     return painted;
 }
 
 bool ScenePainter::paintRun(QPainter& painter, const Node& node, const std::vector<const Node*>& run, int runStart,
-    qreal opacity, const QRectF& box)
+    qreal opacity, const QRectF& box, const Under* under)
 {
-    size_t contents = 0;
+    size_t contents = under ? under->key : 0;
     for (const Node* child : run)
         contents = qHashMulti(contents, child, child->contentStamp());
-    return blitAligned(painter, box, qHashMulti(NodeIdentity(node), runStart), contents, opacity,
+    const quint64 source = qHashMulti(NodeIdentity(node), runStart);
+    return blitAligned(
+        painter, box, source, contents, opacity,
         [&](QPainter& inner) {
+            if (under)
+                under->draw(inner);
             for (const Node* child : run)
                 paintNode(inner, *child, 1.0);
-        });
+        },
+        &m_runs[source]);
 }
 
 bool ScenePainter::stillSinceLastFrame(const Node& node)
 {
     // While something in the node changes from frame to frame, a picture of it would be made and thrown away every
     // frame; it is painted directly until it holds still.
+    // Asked again within one frame (about a composed child of the view), it answers as it did the first time.
     const quint64 stamp = node.contentStamp();
-    const auto [seen, first] = m_composeStamps.try_emplace(&node, stamp);
-    const bool still = !first && seen->second == stamp;
-    seen->second = stamp;
-    return still;
+    const auto [seen, first] = m_stillness.try_emplace(&node, Stillness { stamp, m_frame, false });
+    if (!first && seen->second.frame != m_frame)
+        seen->second = { stamp, m_frame, seen->second.stamp == stamp };
+    return seen->second.still;
 }
 
 bool ScenePainter::paintComposed(QPainter& painter, const Node& node, qreal opacity, const QRectF& box)
@@ -355,7 +417,7 @@ bool ScenePainter::paintComposed(QPainter& painter, const Node& node, qreal opac
 }
 
 bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 source, size_t contents, qreal opacity,
-    const std::function<void(QPainter&)>& draw)
+    const std::function<void(QPainter&)>& draw, RunRecord* record)
 {
     // The picture covers whole device pixels (of a high-density screen too, not of the view) and keeps the box's
     // fraction of a pixel inside it, so blitting it unscaled gives exactly what drawing straight onto the view would
@@ -372,30 +434,44 @@ bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 sou
     const RenderKey key { source, qHashMulti(contents, placed.m11(), placed.m22(), placed.dx(), placed.dy(), trim),
         pixels.width(), pixels.height() };
     const QImage* picture = m_effectResults.find(key);
-    if (!picture) {
-        QImage drawn = renderOffscreen(pixels.size(), placed, draw);
-        picture = &m_effectResults.store(key, trim ? trimmedToVisible(std::move(drawn)) : std::move(drawn));
+    if (!picture || (record && record->key != key)) {
+        std::vector<RunMember>* members = record ? &record->members : nullptr;
+        if (record) {
+            record->key = key;
+            record->members.clear();
+        }
+        picture = &m_effectResults.store(
+            key, keptForBlitting(renderOffscreen(pixels.size(), placed, draw, members), trim));
     }
     painter.save();
     painter.setWorldTransform(toDevice.inverted());
     painter.setOpacity(opacity);
     painter.drawImage(placedPart(QRectF(pixels), QSizeF(pixels.size()), *picture).topLeft(), *picture);
     painter.restore();
+    if (record) {
+        // From the picture's pixels back to where the painter's own world transform takes things.
+        const QTransform toPainter = (toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top())).inverted();
+        for (const RunMember& member : record->members)
+            remember(*member.node, toPainter.mapRect(member.bounds), member.world * toPainter, member.opacity);
+    }
     return true;
 }
 
-QImage ScenePainter::renderOffscreen(
-    QSize size, const QTransform& transform, const std::function<void(QPainter&)>& draw)
+QImage ScenePainter::renderOffscreen(QSize size, const QTransform& transform,
+    const std::function<void(QPainter&)>& draw, std::vector<RunMember>* members)
 {
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    // What is drawn into the picture is not drawn on the view: the paint remembers only the picture's place.
-    const bool recording = std::exchange(m_recordingBounds, false);
+    // What is drawn into the picture is not drawn on the view: the paint remembers the picture's place, and where
+    // the nodes inside land only when the picture is a run's.
+    const bool recording = std::exchange(m_recordingBounds, members != nullptr);
+    std::vector<RunMember>* outerMembers = std::exchange(m_runMembers, members);
     {
         QPainter painter(&picture);
         painter.setTransform(transform);
         draw(painter);
     }
+    m_runMembers = outerMembers;
     m_recordingBounds = recording;
     return picture;
 }

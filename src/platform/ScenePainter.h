@@ -50,16 +50,41 @@ private:
     // A composed node while something in it changes: the changing children one by one, the still ones between them
     // as cached pictures, one per run.
     QRectF paintInRuns(QPainter& painter, const Node& node, qreal opacity, const QRectF& box);
-    // One run of still children as a cached picture aligned to device pixels; false when it would be too large.
+    // What a node paints under its children, and a key that changes whenever that does.
+    struct Under {
+        size_t key = 0;
+        std::function<void(QPainter&)> draw;
+    };
+    // The children of `node` over `box`, the changing ones one by one; a run of still ones as one cached picture when
+    // `composes` says the run is worth it, child by child otherwise. What is `under` them is painted first, inside
+    // the first run's picture when that run starts the children.
+    QRectF paintChildrenInRuns(QPainter& painter, const Node& node, qreal opacity, const QRectF& box,
+        const Under* under, const std::function<bool(const std::vector<const Node*>&)>& composes);
+    // One run of still children, over what is `under` them when given, as a cached picture aligned to device
+    // pixels; false when it would be too large.
     bool paintRun(QPainter& painter, const Node& node, const std::vector<const Node*>& run, int runStart,
-        qreal opacity, const QRectF& box);
+        qreal opacity, const QRectF& box, const Under* under = nullptr);
+    // Where a node inside a run's picture landed in it, in the picture's pixels.
+    struct RunMember {
+        const Node* node = nullptr;
+        QRectF bounds;
+        QTransform world;
+        qreal opacity = 1;
+    };
+    // The nodes the latest picture of a run holds, and the key that picture is kept under.
+    struct RunRecord {
+        RenderKey key;
+        std::vector<RunMember> members;
+    };
     // Draws what `draw` draws, in the painter's coordinates, as a picture of `box` aligned to device pixels, made
-    // once per `source` and `contents` and then blitted; false when it would be too large.
+    // once per `source` and `contents` and then blitted; false when it would be too large. With a `record`, where
+    // the nodes inside the picture land is remembered as painted, whenever the picture is blitted.
     bool blitAligned(QPainter& painter, const QRectF& box, quint64 source, size_t contents, qreal opacity,
-        const std::function<void(QPainter&)>& draw);
-    // A transparent picture of `size` holding what `draw` draws through `transform`; where things land in it is not
-    // remembered as painted on the view.
-    QImage renderOffscreen(QSize size, const QTransform& transform, const std::function<void(QPainter&)>& draw);
+        const std::function<void(QPainter&)>& draw, RunRecord* record = nullptr);
+    // A transparent picture of `size` holding what `draw` draws through `transform`. Where things land in it is
+    // remembered in `members` when they are given, not at all otherwise.
+    QImage renderOffscreen(QSize size, const QTransform& transform, const std::function<void(QPainter&)>& draw,
+        std::vector<RunMember>* members = nullptr);
     // True when nothing in `node` changed since the last frame that painted it.
     bool stillSinceLastFrame(const Node& node);
     // A composed node as one cached picture aligned to device pixels, blitted unscaled over `box`; false when the
@@ -70,9 +95,17 @@ private:
     const QImage& composedImage(const Node& node, QSize pixels);
     // The node's content, children included, as one picture of `pixels` before its effects.
     const QImage& drawnImage(const Node& node, QSize pixels);
-    // The largest block of device pixels that one of the root's own children covers whole with an opaque picture:
-    // the root's own background would only be painted over there. Empty when there is none.
-    QRect opaquePictureOverView(const QPainter& painter, const Node& root);
+    // One of the root's own children covering a block of the view whole with an opaque picture.
+    struct OpaqueCover {
+        const Node* node = nullptr;
+        // In device pixels.
+        QRect pixels;
+    };
+    // The root's child covering the largest block of device pixels whole with an opaque picture: the root's own
+    // background would only be painted over there. Its block is empty when there is none.
+    OpaqueCover opaquePictureOverView(const QPainter& painter, const Node& root);
+    // The root's own fill and stroke, where they show past the opaque picture covering the `hidden` device pixels.
+    void paintViewSurface(QPainter& painter, const Node& root, const QRect& hidden);
     // Whether `picture` is opaque all over, worked out once per picture.
     bool isOpaque(const QImage& picture);
     // What the paint drew of `node` where it drew it, when painting the view.
@@ -100,10 +133,21 @@ private:
     std::unordered_map<const Node*, PaintedNode> m_painted;
     quint64 m_paintCount = 0;
     bool m_recordingBounds = false;
+    // While a run's picture is drawn: where the nodes inside it land in it.
+    std::vector<RunMember>* m_runMembers = nullptr;
+    // The run pictures' contents, by the run.
+    std::unordered_map<quint64, RunRecord> m_runs;
     // While paint() repaints part of the view: that part, in view units.
     std::optional<QRect> m_repaintArea;
-    // The content stamp each composed node had when last painted.
-    std::unordered_map<const Node*, quint64> m_composeStamps;
+    // The content stamp a node had when a frame last asked whether it held still, and the answer.
+    struct Stillness {
+        quint64 stamp = 0;
+        quint64 frame = 0;
+        bool still = false;
+    };
+    std::unordered_map<const Node*, Stillness> m_stillness;
+    // Paints and screenshots so far.
+    quint64 m_frame = 0;
     // What isOpaque found, by picture: a handful of the view's own pictures, asked about every frame.
     std::unordered_map<qint64, bool> m_opaquePictures;
 };

@@ -21,6 +21,8 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/platform/FileReplacement.cpp
   src/platform/FileReplacement.h
   src/platform/GameHost.h
+  src/platform/HalvedPicture.cpp
+  src/platform/HalvedPicture.h
   src/platform/ImageNode.cpp
   src/platform/ImageNode.h
   src/platform/MediaTime.h

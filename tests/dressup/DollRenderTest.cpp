@@ -244,19 +244,20 @@ TEST_F(DollRenderCache, AResizeScalesEachPictureOnceAndAStillFrameOnlyBlits)
     paint();
     const std::size_t pictures = painter.cachedPictureCount();
     EXPECT_GE(pictures, 9u); // background, body, eyes, lips, dress, hair and the four accessories, at least
-    // Still for a frame, the doll becomes one picture; from then on a frame only blits.
+    // Still for a frame, the doll becomes one picture and so does the whole view over the room; from then on a
+    // frame only blits.
     paint();
-    EXPECT_EQ(painter.cachedPictureCount(), pictures + 1);
+    EXPECT_EQ(painter.cachedPictureCount(), pictures + 2);
     paint();
-    EXPECT_EQ(painter.cachedPictureCount(), pictures + 1);
+    EXPECT_EQ(painter.cachedPictureCount(), pictures + 2);
 
     image = QImage(800, 600, QImage::Format_ARGB32_Premultiplied);
     resize(800, 600);
     paint();
-    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 1);
+    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 2);
     paint();
     paint();
-    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 1) << "the doll's new picture replaces the old one";
+    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 2) << "the new pictures of the doll and the view replace the old";
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DollRender, ::testing::Values(QSize(640, 480), QSize(1280, 720), QSize(480, 800)),

@@ -275,5 +275,51 @@ TEST(OpaqueBackgroundTest, TheViewsColourShowsOnlyWhereNoOpaquePictureCoversIt)
     }
 }
 
+// Over a room picture, a view that holds still is blitted as one picture; it looks as if painted layer by layer, and
+// moving one thing in it afterwards repaints only where that was and is.
+TEST(OpaqueBackgroundTest, AStillViewIsOnePictureThatStillKnowsWhereEachThingIs)
+{
+    Scene scene;
+    scene.setViewSize(ViewWidth, ViewHeight);
+    scene.root().setFillColour(Qt::yellow);
+    auto* room = scene.root().create<ImageNode>(QStringLiteral("room"));
+    room->setPosition({ 0, 10.5 });
+    room->setSize(ViewWidth, 80);
+    room->setWrapMode(ImageWrapMode::Stretch);
+    QImage picture(16, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    room->setBitmap(Bitmap(picture));
+    auto* layer = scene.root().create<Layer3DNode>(QStringLiteral("layer"));
+    layer->setSize(61, 41);
+    layer->setPosition({ 70.4, 40.7 });
+    AddPicture(*layer, { 0, 0, 61, 41 }, Qt::red);
+    RectangleNode* loose = AddPicture(scene.root(), { 150, 10, 20, 20 }, QColor(0, 255, 0, 128));
+    const auto fresh = [&] {
+        ScenePainter direct;
+        return RenderScene(direct, scene, { ViewWidth, ViewHeight });
+    };
+
+    ScenePainter painter;
+    QImage frame = RenderScene(painter, scene, { ViewWidth, ViewHeight });
+    const std::size_t direct = painter.cachedPictureCount();
+    for (int still = 1; still <= 3; ++still) {
+        frame = RenderScene(painter, scene, { ViewWidth, ViewHeight });
+        EXPECT_EQ(frame, fresh()) << "still frame " << still;
+    }
+    EXPECT_EQ(frame.pixelColor(100, 95), QColor(Qt::yellow)) << "the view's colour below the room";
+    EXPECT_LE(painter.cachedPictureCount(), direct + 1) << "one picture of it all";
+
+    scene.takeChangedNodes(); // the building of the view
+    loose->setPosition({ 160, 60 });
+    const QRegion moved = DirtyRegion(scene, painter, scene.takeChangedNodes());
+    EXPECT_TRUE(moved.contains(QRect(150, 10, 20, 20))) << "where it was";
+    EXPECT_TRUE(moved.contains(QRect(160, 60, 20, 20))) << "where it is";
+    EXPECT_FALSE(moved.contains(QPoint(100, 5)));
+    RepaintScene(painter, scene, frame, moved);
+    EXPECT_EQ(frame, fresh()) << "repainted where it moved";
+    RepaintScene(painter, scene, frame, QRegion(0, 0, ViewWidth, ViewHeight));
+    EXPECT_EQ(frame, fresh()) << "whole again, once still";
+}
+
 } // namespace
 } // namespace velmora

@@ -5,6 +5,7 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/DecodePicturesTest.cpp
   platform/EffectsTest.cpp
   platform/FileReplacementTest.cpp
+  platform/HalvedPictureTest.cpp
   platform/HighDensityTest.cpp
   platform/NewestPictureTest.cpp
   platform/PartialRepaintTest.cpp

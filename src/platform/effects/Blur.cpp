@@ -1,5 +1,7 @@
 #include "platform/effects/Blur.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -72,18 +74,44 @@ void boxBlur(QImage& image)
 
 } // namespace
 
-QImage blurredReduced(const QImage& source, double radius)
+QSize BlurWorkSize(QSize full, double radius)
 {
-    if (!(radius >= 0.5) || source.isNull())
-        return source;
     const double reduction = std::max(1.0, radius / ReducedRadius);
-    const QSize full = source.size();
-    const QSize reducedSize(std::max(1, int(std::lround(full.width() / reduction))),
-        std::max(1, int(std::lround(full.height() / reduction))));
-    QImage work = reducedSize == full ? source.copy()
-                                      : source.scaled(reducedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return { std::max(1, int(std::lround(full.width() / reduction))),
+        std::max(1, int(std::lround(full.height() / reduction))) };
+}
+
+QImage blurredReducedFrom(const QImage& nearer, QSize full, double radius)
+{
+    if (!(radius >= 0.5) || nearer.isNull())
+        return nearer;
+    const QSize reducedSize = BlurWorkSize(full, radius);
+    if (reducedSize == nearer.size()) {
+        QImage work = nearer.copy();
+        boxBlur(work);
+        return work;
+    }
+    if (nearer.width() >= 2 * reducedSize.width() || nearer.height() >= 2 * reducedSize.height()) {
+        QImage work = nearer.scaled(reducedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        boxBlur(work);
+        return work;
+    }
+    // Less than halved, every pixel of `nearer` still counts in a bilinear sample: the smooth scale's averaging
+    // would cost several times as much for a picture that is blurred next anyway.
+    QImage work(reducedSize, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&work);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(work.rect()), nearer);
+    }
     boxBlur(work);
     return work;
+}
+
+QImage blurredReduced(const QImage& source, double radius)
+{
+    return blurredReducedFrom(source, source.size(), radius);
 }
 
 int blurReach(double radius)

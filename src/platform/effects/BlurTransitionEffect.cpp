@@ -84,11 +84,20 @@ QImage BlurTransitionEffect::render(const QImage& source) const
     // The result covers the work area only, placed where it belongs in the source.
     QImage result(work.size(), QImage::Format_ARGB32_Premultiplied);
     result.setOffset(work.topLeft());
-    const QImage blur = blurredReduced(work == source.rect() ? source : source.copy(work), radius);
     QPainter painter(&result);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(result.rect(), blur);
+    const QImage& nearer = m_halvings.atLeast(source, BlurWorkSize(source.size(), radius));
+    if (nearer.size() == source.size()) {
+        painter.drawImage(result.rect(), blurredReduced(work == source.rect() ? source : source.copy(work), radius));
+    } else {
+        // Blurred far, the whole picture is reduced from one of its halvings, kept for the whole transition, rather
+        // than from the picture itself on every step; the work area's share of it is drawn.
+        const QImage blur = blurredReducedFrom(nearer, source.size(), radius);
+        const QTransform toBlur = QTransform::fromScale(
+            double(blur.width()) / source.width(), double(blur.height()) / source.height());
+        painter.drawImage(QRectF(result.rect()), blur, toBlur.mapRect(QRectF(work)));
+    }
     // Source composition with an opacity is a straight blend: result = old × (1 − mix) + target × mix, so the old
     // picture also fades where the target is transparent.
     painter.setOpacity(mix);

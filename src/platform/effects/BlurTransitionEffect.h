@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/HalvedPicture.h"
 #include "platform/effects/CachedEffect.h"
 
 #include <QRect>
@@ -41,6 +42,8 @@ private:
     Bitmap m_target;
     mutable QImage m_scaledTarget;
     mutable qint64 m_scaledTargetKey = 0;
+    // The picture under the transition halved, to blur from while it blurs far.
+    mutable HalvingChain m_halvings;
     mutable QRect m_visiblePart;
     mutable std::pair<qint64, qint64> m_visiblePartKeys { 0, 0 };
 };
