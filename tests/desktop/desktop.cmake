@@ -28,6 +28,7 @@ if(X11_FOUND AND XVFB_EXECUTABLE AND XDOTOOL_EXECUTABLE AND IMPORT_EXECUTABLE)
   velmora_desktop_test(high_density.sh)
   velmora_desktop_test(signals_keep_the_doll.sh)
   velmora_desktop_test(photo_lines_up_the_face.sh)
+  velmora_desktop_test(moving_face_stays_under_the_hair.sh)
   velmora_desktop_test(translated_screens.sh)
   # Two sessions for each of three languages.
   set_tests_properties(desktop_translated_screens PROPERTIES TIMEOUT 360)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A photograph of a face, turned by 15°, is the camera picture. In camera mode the photo icon freezes it and lines the
-# face up with the doll: the eyes level and as far apart as hers, under the hairstyle. The next tap lets the live
-# picture run again. The screenshots live, photo and resumed stay among the artifacts for a person to look at.
+# A photograph of a face, turned by 15°, is the camera picture. In camera mode the live picture first shows it as
+# filmed, then, once the face is followed, lines the face up with the doll: the eyes level and as far apart as hers,
+# under the hairstyle. The photo icon freezes it lined up; the next tap lets the live picture run again, lined up once
+# more. The screenshots plain, live, photo and resumed stay among the artifacts for a person to look at.
 source "$(dirname "$0")/desktop_session.sh"
 
 # Places in view units of the 640 × 480 window: the settings icon on the open panel, the camera icon and Yes on the
@@ -24,31 +25,33 @@ session_open_panel || fail "the tool panel did not open"
 session_tap "${SETTINGS[@]}"
 session_tap "${CAMERA[@]}"
 session_tap "${YES[@]}"
-# The face models load on a worker thread once camera mode begins; in the sanitized build on a busy machine that takes
-# several seconds, and a photo taken before then is not lined up.
-sleep 8
-live=$(session_screenshot live)
+# The face models load on the tracker's thread once the camera films; in the sanitized build on a busy machine that
+# takes several seconds, and until then the picture shows as filmed.
+plain=$(session_screenshot plain)
 session_geometry
 all=$((WIDTH * HEIGHT))
 
-# Taps the photo icon until the screen is, against the live picture, mostly changed (a photo lined up) or nearly
-# unchanged (the live picture back); a loaded machine may still be flying the icon in when the first tap comes.
-tap_photo_until() {
-    local name=$1 wanted=$2 attempt changed
+# True when the screenshot `name` is, against the plain picture, mostly changed: the face lined up.
+lined_up() { [ "$(changed_pixels "$plain" "$(session_screenshot "$1")")" -gt $((all / 3)) ]; }
+
+wait_for 30 lined_up live || fail "the live picture never lined the face up"
+# Taps the photo icon until the photo icon's picture changes, the sign that the tap was taken; a loaded machine may
+# still be flying the icon in when the first tap comes.
+icon_before=$(session_pixel "$(session_screenshot icon)" $((PHOTO[0] * RATIO)) $((PHOTO[1] * RATIO)))
+tap_photo() {
+    local name=$1 attempt
     for attempt in 1 2 3 4 5; do
         session_tap "${PHOTO[@]}"
         sleep 1
-        changed=$(changed_pixels "$live" "$(session_screenshot "$name")")
-        case "$wanted" in
-            most) [ "$changed" -gt $((all / 3)) ] && return 0 ;;
-            none) [ "$changed" -lt $((all / 50)) ] && return 0 ;;
-        esac
+        [ "$(session_pixel "$(session_screenshot "$name")" $((PHOTO[0] * RATIO)) $((PHOTO[1] * RATIO)))" != \
+            "$icon_before" ] && return 0
     done
     return 1
 }
-
-tap_photo_until photo most || fail "no photo with the face lined up: the screen stayed like the live picture"
-tap_photo_until resumed none || fail "the live picture did not come back"
+tap_photo photo || fail "the photo icon took no tap"
+lined_up photo || fail "the photo did not keep the face lined up"
+session_tap "${PHOTO[@]}"
+wait_for 30 lined_up resumed || fail "the live picture did not come back lined up"
 session_expect_running
 session_close_and_answer yes
 session_expect_exit 20

@@ -4,6 +4,7 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/ControlsTest.cpp
   platform/DecodePicturesTest.cpp
   platform/EffectsTest.cpp
+  platform/FaceTrackerTest.cpp
   platform/FileReplacementTest.cpp
   platform/HighDensityTest.cpp
   platform/NewestPictureTest.cpp
@@ -15,6 +16,7 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/SampledPicturesTest.cpp
   platform/ScenePainterTest.cpp
   platform/SceneTreeTest.cpp
+  platform/SmoothedEyesTest.cpp
   platform/TrimmedPicturesTest.cpp
   platform/VisibleBoundsTest.cpp
 )
