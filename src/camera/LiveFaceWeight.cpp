@@ -27,11 +27,16 @@ void ForgetLiveFace(LiveFaceState& face, std::int64_t nowMs)
 
 void StepLiveFace(LiveFaceState& face, const std::optional<TrackerResult>& news, std::int64_t nowMs)
 {
+    // The face counts as seen until the tracker says it is gone: a slow tracker's silence is no loss. Seen at the last
+    // step, LastSeenMs is that step's time.
+    const bool seenLastStep = face.LastSeenMs == face.LastStepMs;
     if (news && news->face) {
         if (!face.EyesKnown)
             face.Eyes.reset();
         face.Eyes.add(news->face->LeftEyePosition, news->face->RightEyePosition, news->arrivalMs);
         face.EyesKnown = true;
+        face.LastSeenMs = nowMs;
+    } else if (!news && seenLastStep) {
         face.LastSeenMs = nowMs;
     }
     const bool holding = face.EyesKnown && nowMs - face.LastSeenMs <= LostFaceHoldMs;

@@ -22,7 +22,8 @@ inline constexpr std::int64_t AlignmentEaseMs = 500;
 void ForgetLiveFace(LiveFaceState& face, std::int64_t nowMs);
 
 // Takes the tracker's `news` of a frame (none when nothing new came) at `nowMs`: a face's eyes go through the
-// smoothing, and the weight rises while a face was seen within LostFaceHoldMs and falls after.
+// smoothing, and the weight rises while a face was seen within LostFaceHoldMs (a face stays seen until the tracker
+// reports a frame without it) and falls after.
 void StepLiveFace(LiveFaceState& face, const std::optional<TrackerResult>& news, std::int64_t nowMs);
 
 // The eyes the shown picture is aligned by: the smoothed eyes, drawn toward the doll's own eyes `dollLeft` and

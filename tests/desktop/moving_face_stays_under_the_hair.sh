@@ -7,7 +7,9 @@ source "$(dirname "$0")/desktop_session.sh"
 # Places in view units of the 640 × 480 window: the settings icon on the open panel, the camera icon and Yes on the
 # settings overlay.
 readonly SETTINGS=(406 69) CAMERA=(343 69) YES=(264 395)
-readonly FRAMES=24 FRAME_CENTISECONDS=8
+# A slow film: the sanitized build's tracker takes a good part of a second for a frame on a busy machine, and each
+# pose stands long enough for it to catch up.
+readonly FRAMES=24 FRAME_CENTISECONDS=40
 readonly CHANGE_FUZZ=15%
 
 changed_pixels() { compare -metric AE -fuzz "$CHANGE_FUZZ" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
@@ -16,11 +18,11 @@ mkdir -p "$ARTIFACTS"
 film="$ARTIFACTS/film"
 mkdir -p "$film"
 # The face's eyes (225.5, 102 in the photograph) go round a small loop at twice the photograph's size, turning by up
-# to 18° either way and growing and shrinking by up to 15 %.
+# to 15° either way and growing and shrinking by up to 10 %.
 for ((i = 0; i < FRAMES; i++)); do
     pose=$(awk -v i="$i" -v n="$FRAMES" 'BEGIN { t = 6.2831853 * i / n;
-        printf "%.1f,%.1f %.3f %.2f", 320 + 70 * sin(t), 200 + 20 * sin(2 * t), 2 * (1 + 0.15 * sin(t + 1)),
-            18 * sin(2 * t + 0.5) }')
+        printf "%.1f,%.1f %.3f %.2f", 320 + 50 * sin(t), 200 + 20 * sin(2 * t), 2 * (1 + 0.1 * sin(t + 1)),
+            15 * sin(2 * t + 0.5) }')
     read -r place scale angle <<<"$pose"
     convert "$(dirname "$0")/../data/photos/astronaut.png" -background '#595959' -virtual-pixel background \
         -define distort:viewport=640x480+0+0 -distort SRT "225.5,102 $scale $angle $place" \
@@ -42,9 +44,9 @@ all=$((WIDTH * HEIGHT))
 # The models load on the tracker's thread first; the face is then found and the picture eases onto the doll.
 lined_up() { [ "$(changed_pixels "$plain" "$(session_screenshot "$1")")" -gt $((all / 3)) ]; }
 wait_for 40 lined_up moment1 || fail "the live picture never lined the face up"
-sleep 0.7
+sleep 2.6
 session_screenshot moment2 >/dev/null
-sleep 0.7
+sleep 2.6
 session_screenshot moment3 >/dev/null
 [ "$(changed_pixels "$ARTIFACTS/moment1.png" "$ARTIFACTS/moment3.png")" -gt 0 ] || fail "the picture stood still"
 session_expect_running

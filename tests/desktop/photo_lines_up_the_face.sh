@@ -16,8 +16,10 @@ changed_pixels() { compare -metric AE -fuzz "$CHANGE_FUZZ" "$1" "$2" null: 2>&1 
 
 mkdir -p "$ARTIFACTS"
 picture="$ARTIFACTS/turned_face.png"
-convert "$(dirname "$0")/../data/photos/astronaut.png" -background '#808890' -rotate 15 -gravity center \
-    -extent 720x720 -resize 640x640 "$picture"
+# Her eyes (225.5, 102 in the photograph) come to the middle, at 1.8 times the size: as large as a child's face a
+# little way from a webcam, which the tracker's small copy still finds.
+convert "$(dirname "$0")/../data/photos/astronaut.png" -background '#808890' -virtual-pixel background \
+    -define distort:viewport=640x480+0+0 -distort SRT "225.5,102 1.8 15 320,200" "$picture"
 session_start --camera-picture "$picture"
 session_find_window
 session_tap_start
@@ -35,16 +37,16 @@ all=$((WIDTH * HEIGHT))
 lined_up() { [ "$(changed_pixels "$plain" "$(session_screenshot "$1")")" -gt $((all / 3)) ]; }
 
 wait_for 30 lined_up live || fail "the live picture never lined the face up"
-# Taps the photo icon until the photo icon's picture changes, the sign that the tap was taken; a loaded machine may
-# still be flying the icon in when the first tap comes.
-icon_before=$(session_pixel "$(session_screenshot icon)" $((PHOTO[0] * RATIO)) $((PHOTO[1] * RATIO)))
+# The photo icon is a red ring while the live picture runs and a blue camera while a photo is shown.
+photo_icon_red() { [ "$(session_patch_share "$(session_screenshot "$1")" 'r > 0.6 && g < 0.4 && b < 0.4' \
+    $((PHOTO[0] - 16)) $((PHOTO[1] - 16)) 32 32)" -gt 10 ]; }
+# Taps the photo icon until a photo is shown; a loaded machine may still be flying the icon in when the first tap
+# comes.
 tap_photo() {
     local name=$1 attempt
     for attempt in 1 2 3 4 5; do
         session_tap "${PHOTO[@]}"
-        sleep 1
-        [ "$(session_pixel "$(session_screenshot "$name")" $((PHOTO[0] * RATIO)) $((PHOTO[1] * RATIO)))" != \
-            "$icon_before" ] && return 0
+        wait_for 5 eval '! photo_icon_red "$name"' && return 0
     done
     return 1
 }
