@@ -8,8 +8,8 @@ source "$(dirname "$0")/desktop_session.sh"
 # settings overlay.
 readonly SETTINGS=(406 69) CAMERA=(343 69) YES=(264 395)
 # A slow film: the sanitized build's tracker takes a good part of a second for a frame on a busy machine, and each
-# pose stands long enough for it to catch up.
-readonly FRAMES=24 FRAME_CENTISECONDS=40
+# pose stands a second, long enough for it to catch up.
+readonly FRAMES=24 FRAME_CENTISECONDS=100
 readonly CHANGE_FUZZ=15%
 
 changed_pixels() { compare -metric AE -fuzz "$CHANGE_FUZZ" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
@@ -44,10 +44,10 @@ all=$((WIDTH * HEIGHT))
 # The models load on the tracker's thread first; the face is then found and the picture eases onto the doll.
 lined_up() { [ "$(changed_pixels "$plain" "$(session_screenshot "$1")")" -gt $((all / 3)) ]; }
 wait_for 40 lined_up moment1 || fail "the live picture never lined the face up"
-sleep 2.6
-session_screenshot moment2 >/dev/null
-sleep 2.6
-session_screenshot moment3 >/dev/null
+for moment in moment1 moment2 moment3; do
+    sleep 3.3
+    session_screenshot "$moment" >/dev/null
+done
 [ "$(changed_pixels "$ARTIFACTS/moment1.png" "$ARTIFACTS/moment3.png")" -gt 0 ] || fail "the picture stood still"
 session_expect_running
 session_close_and_answer yes
