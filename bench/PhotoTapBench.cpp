@@ -1,11 +1,12 @@
 // From the photo icon's tap until the photo, its face lined up with the doll, is painted on a 1280 × 720 view: what
-// the player waits for. The camera films a 1280 × 720 picture of a face, which fills the 1920 × 1080 background. The
-// game's search of an 800-pixel copy beside the search of the whole background. One photo per repetition.
+// the player waits for. The camera films a 1280 × 720 picture of a face, which fills the 1920 × 1080 background, and
+// the tracker has followed the face before the tap; the tap itself searches nothing. One photo per repetition.
 #include "FacePhotos.h"
 #include "PlayFrames.h"
 #include "SecondsSince.h"
 
 #include "platform/Clock.h"
+#include "platform/FaceTracker.h"
 #include "platform/Nodes.h"
 #include "platform/PictureCamera.h"
 
@@ -21,14 +22,17 @@ constexpr QSize CameraPicture { 1280, 720 };
 constexpr int BetweenTapsMs = 600;
 constexpr int StepMs = 10;
 constexpr int FrameMs = 34;
+// Frames filmed before each tap: the face is found and the picture has eased onto the doll's eyes.
+constexpr int FramesBeforeTap = 30;
+constexpr int TrackerWaitMs = 10000;
 
 void BM_PhotoTapToScreen(benchmark::State& state)
 {
-    DlibFaceDetector& detector = DetectorSearching(static_cast<int>(state.range(0)));
+    FaceTracker tracker(DetectorSearching(GameSearchedLength));
     // The camera runs on a clock of its own: a picture arrives whenever the benchmark moves it on by a frame.
     ManualClock cameraClock;
     PictureCamera camera(cameraClock, FacePhoto(CameraPicture));
-    PlayFrames filming(View, &camera, &detector);
+    PlayFrames filming(View, &camera, &tracker);
     if (!filming.beginStillPlay()) {
         state.SkipWithError("the default content did not load");
         return;
@@ -44,7 +48,15 @@ void BM_PhotoTapToScreen(benchmark::State& state)
     filming.pass(BetweenTapsMs, StepMs);
     play.tapTools();
     filming.pass(BetweenTapsMs, StepMs);
-    cameraClock.advance(FrameMs);
+    // Frames arrive and the tracker follows the face in each before the next comes.
+    const auto film = [&] {
+        for (int i = 0; i < FramesBeforeTap; ++i) {
+            cameraClock.advance(FrameMs);
+            tracker.waitUntilIdle(TrackerWaitMs);
+            filming.pass(FrameMs, StepMs);
+        }
+    };
+    film();
     if (play.state().CameraMode != CameraModeSwitch::On || !ui.TakePhotoIconRectangle->visible()) {
         state.SkipWithError("camera mode with the photo icon did not begin");
         return;
@@ -61,16 +73,13 @@ void BM_PhotoTapToScreen(benchmark::State& state)
         // The live picture again, for the next photo.
         filming.pass(BetweenTapsMs, StepMs);
         play.tap(*ui.TakePhotoIconRectangle);
-        filming.pass(BetweenTapsMs, StepMs);
-        cameraClock.advance(FrameMs);
+        film();
     }
 }
 
 } // namespace
 
 BENCHMARK(BM_PhotoTapToScreen)
-    ->Arg(GameSearchedLength)
-    ->Arg(WholePhotoLength)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -45,7 +45,7 @@ public:
     double scale() const override { return 1; }
 };
 
-PlayForm::PlayForm(Clock& clock, QSize view, CameraDevice* camera, FaceDetector* faces)
+PlayForm::PlayForm(Clock& clock, QSize view, CameraDevice* camera, FaceTracker* faces)
     : m_window(std::make_unique<ViewWindow>(view))
     , m_screen(std::make_unique<ViewScreen>())
     , m_form(std::make_unique<TVelmoraMainForm>(clock,

@@ -13,7 +13,7 @@
 namespace velmora {
 class CameraDevice;
 class Clock;
-class FaceDetector;
+class FaceTracker;
 class Scene;
 } // namespace velmora
 
@@ -24,8 +24,8 @@ namespace velmora::bench {
 class PlayForm {
 public:
     // A form whose window is a stand-in of `view` size that nothing shows; show() shows and lays it out. It films
-    // with `camera` and finds the faces of its photos with `faces` when they are given.
-    PlayForm(Clock& clock, QSize view, CameraDevice* camera = nullptr, FaceDetector* faces = nullptr);
+    // with `camera` and follows the faces of its live picture with `faces` when they are given.
+    PlayForm(Clock& clock, QSize view, CameraDevice* camera = nullptr, FaceTracker* faces = nullptr);
     // A form shown by the shell's own devices: the real window shows it and tells it its size.
     PlayForm(Clock& clock, const Devices& devices);
     ~PlayForm();

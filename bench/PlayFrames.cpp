@@ -18,7 +18,7 @@ constexpr int SettleStepMs = 10;
 
 } // namespace
 
-PlayFrames::PlayFrames(QSize view, CameraDevice* camera, FaceDetector* faces)
+PlayFrames::PlayFrames(QSize view, CameraDevice* camera, FaceTracker* faces)
     : m_play(m_clock, view, camera, faces)
     , m_frame(view, QImage::Format_ARGB32_Premultiplied)
 {

@@ -15,8 +15,8 @@ namespace velmora::bench {
 // window's backing store.
 class PlayFrames {
 public:
-    // The form at `view` size, filming with `camera` and finding faces with `faces` when they are given.
-    explicit PlayFrames(QSize view, CameraDevice* camera = nullptr, FaceDetector* faces = nullptr);
+    // The form at `view` size, filming with `camera` and following faces with `faces` when they are given.
+    explicit PlayFrames(QSize view, CameraDevice* camera = nullptr, FaceTracker* faces = nullptr);
 
     PlayForm& play() { return m_play; }
     ManualClock& clock() { return m_clock; }

@@ -109,8 +109,16 @@ FIGURES = [
     *PAINT_FIGURES,
     # One search per repetition: the noise column's highest value is the worst search.
     ("face search, 1920×1080 photo", faces("BM_FaceSearch/800"), faces("BM_FaceSearch/1920"), "whole picture", "ms"),
-    ("photo tap to lined-up face on screen, 1280×720", faces("BM_PhotoTapToScreen/800"),
-     faces("BM_PhotoTapToScreen/1920"), "whole-picture search", "ms"),
+    ("photo tap to lined-up face on screen, 1280×720", faces("BM_PhotoTapToScreen"),
+     faces("BM_FaceSearch/800"), "one face search", "ms"),
+    # Frames a second: above the target is better.
+    ("face tracking rate, 640×480, one core", bench("faces", "BM_TrackingRate/640/480", "fps"), target(20), "target",
+     "fps"),
+    ("face tracking rate, 1280×720, one core", bench("faces", "BM_TrackingRate/1280/720", "fps"), NO_LIMIT, "", "fps"),
+    ("eye jitter after smoothing, still face, sd", bench("faces", "BM_StillJitter", "jitter_px"), target(1), "target",
+     "px"),
+    ("frame arrival to aligned paint, median", bench("faces", "BM_TrackingLatency", "latency_ms"), target(66), "target",
+     "ms"),
     ("peak memory, a minute of play, 1280×720", program("play_peak_mib"),
      total(program("play_pictures_mib"), program("toolkit_baseline_mib")), "pictures on screen + toolkit", "MiB"),
     ("pictures on screen, the most at once", program("play_pictures_mib"), NO_LIMIT, "", "MiB"),

@@ -367,6 +367,10 @@ Bitte laden Sie das Erweiterungspaket herunter.</translation>
         <source>it holds tables more than %1 deep</source>
         <translation>sie enthält Tabellen, die mehr als %1 Ebenen tief verschachtelt sind</translation>
     </message>
+    <message>
+        <source>the folder holds no picture</source>
+        <translation>der Ordner enthält kein Bild</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

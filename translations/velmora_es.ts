@@ -367,6 +367,10 @@ Tienes que descargar el paquete de expansión.</translation>
         <source>it holds tables more than %1 deep</source>
         <translation>contiene tablas anidadas en más de %1 niveles</translation>
     </message>
+    <message>
+        <source>the folder holds no picture</source>
+        <translation>la carpeta no contiene ninguna imagen</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

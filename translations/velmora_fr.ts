@@ -367,6 +367,10 @@ Vous devez télécharger le pack d’extension.</translation>
         <source>it holds tables more than %1 deep</source>
         <translation>il contient des tableaux imbriqués sur plus de %1 niveaux</translation>
     </message>
+    <message>
+        <source>the folder holds no picture</source>
+        <translation>le dossier ne contient aucune image</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

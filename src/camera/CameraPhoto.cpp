@@ -3,10 +3,12 @@
 #include "camera/CameraPicture.h"
 #include "camera/DollPhotoFrame.h"
 #include "camera/GameCamera.h"
+#include "camera/LiveFaceTracking.h"
 #include "game/AssetNames.h"
 #include "game/GameContext.h"
-#include "platform/FaceDetector.h"
 #include "platform/Nodes.h"
+
+#include <QLineF>
 
 #include <exception>
 
@@ -30,6 +32,25 @@ void CameraPhoto::ResumeLivePicture() const
     m_camera.ApplyCaptureSetting();
 }
 
+namespace {
+
+// The face the live picture was last shown lined up by, in background pixels, turning about the middle between its
+// eyes as the live picture did; none when it was shown plain.
+std::optional<DetectedFace> ShownFace(const GameState& state)
+{
+    if (!state.LiveAligned)
+        return std::nullopt;
+    DetectedFace face;
+    face.LeftEyePosition = state.LiveShownLeftEye;
+    face.RightEyePosition = state.LiveShownRightEye;
+    const QPointF middle = (face.LeftEyePosition + face.RightEyePosition) / 2;
+    face.Bounds = QRectF(middle, middle);
+    face.EyesDistance = QLineF(face.LeftEyePosition, face.RightEyePosition).length();
+    return face;
+}
+
+} // namespace
+
 void CameraPhoto::FreezePhoto() const
 {
     GameState& state = m_context.state;
@@ -38,15 +59,18 @@ void CameraPhoto::FreezePhoto() const
     state.FaceFound = false;
     state.PhotoSourceRect = state.CameraSourceRect;
     state.PhotoDestRect = state.CameraDestRect;
+    const std::optional<DetectedFace> shownFace = ShownFace(state);
+    // The photo is composed from the camera's own picture, lined up again as it was shown.
+    ForgetLiveFace(m_context);
     try {
-        ComposePhoto();
+        ComposePhoto(shownFace);
     } catch (const std::exception&) {
         // A photo that could not be finished (no memory for a copy, a detector that failed) stays as far as it got;
         // the child plays on with it, and a warning would only puzzle her.
     }
 }
 
-void CameraPhoto::ComposePhoto() const
+void CameraPhoto::ComposePhoto(const std::optional<DetectedFace>& shownFace) const
 {
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
@@ -62,7 +86,9 @@ void CameraPhoto::ComposePhoto() const
         return;
     state.AlignedPhotoBitmap.setSize(width, height);
     state.PhotoFullRect = QRectF(0, 0, width, height);
-    FindFacesInPhoto();
+    state.FoundFaces.clear();
+    if (shownFace)
+        state.FoundFaces.push_back(*shownFace);
     if (state.FoundFaces.empty()) {
         // Without a face the photo is the camera's picture exactly as it was taken.
         ShowCameraPictureAlone(background, state);
@@ -72,26 +98,6 @@ void CameraPhoto::ComposePhoto() const
     state.FaceFound = true;
     state.KeptFace = state.FoundFaces.front();
     m_camera.AlignPhotoToDoll();
-}
-
-void CameraPhoto::FindFacesInPhoto() const
-{
-    GameState& state = m_context.state;
-    state.FoundFaces.clear();
-    FaceDetector* detector = m_context.devices.FaceDetection;
-    const QImage& photo = m_context.controls.BackgroundImage3D->bitmap().image();
-    // Only the camera's picture can hold a face. Searched with the black bars beside it, a face would take a smaller
-    // part of what the detector searches, and small faces are the ones it misses.
-    const QRect searched = state.PhotoDestRect.toAlignedRect() & photo.rect();
-    if (!detector || searched.isEmpty())
-        return;
-    const QPointF offset = searched.topLeft();
-    for (DetectedFace face : detector->FindFaces(photo.copy(searched))) {
-        face.Bounds.translate(offset);
-        face.LeftEyePosition += offset;
-        face.RightEyePosition += offset;
-        state.FoundFaces.push_back(face);
-    }
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "camera/CameraPicture.h"
 
+#include "camera/LiveFaceTracking.h"
 #include "game/GameState.h"
 
 namespace velmora {
@@ -15,7 +16,7 @@ constexpr bool NearestPixel = false;
 void DrawCameraPictureInto(Bitmap& background, const GameState& state)
 {
     background.drawBitmap(
-        state.CameraFrameBitmap, state.CameraSourceRect, state.CameraDestRect, FullyOpaque, NearestPixel);
+        ShownCameraFrame(state), state.CameraSourceRect, state.CameraDestRect, FullyOpaque, NearestPixel);
 }
 
 void ShowCameraPictureAlone(Bitmap& background, const GameState& state)

@@ -3,12 +3,12 @@
 #include "audio/GameAudio.h"
 #include "camera/CameraPhoto.h"
 #include "camera/GameCamera.h"
+#include "camera/LiveFaceTracking.h"
 #include "dressup/ColourTools.h"
 #include "game/AssetNames.h"
 #include "game/GameContext.h"
 #include "game/InputGuards.h"
 #include "platform/effects/FillRGBEffect.h"
-#include "platform/FaceDetector.h"
 #include "platform/Nodes.h"
 
 namespace velmora {
@@ -70,11 +70,9 @@ void CameraTools::EnterCameraMode() const
     for (Node* layer :
         std::initializer_list<Node*> { ui.FaceRectangle, ui.DressRectangle, ui.EyesRectangle, ui.LipsRectangle })
         layer->setVisible(false);
+    ForgetLiveFace(m_context);
     m_camera.setCameraActive(true);
     m_camera.UpdateCameraFrameGeometry();
-    // The detector gets ready while the child poses, so that her first photo does not wait for it.
-    if (FaceDetector* detector = m_context.devices.FaceDetection)
-        detector->Prepare();
 }
 
 void CameraTools::SwitchFrontAndBackCameraIconRectangleClick() const

@@ -37,4 +37,15 @@ EyeAlignment AlignEyes(QPointF leftEye, QPointF rightEye, const QRectF& faceBoun
     return alignment;
 }
 
+std::pair<QPointF, QPointF> DollEyePoints(const QRectF& dollEyes)
+{
+    const QPointF halfApart(EyeSpanOfDollEyes * dollEyes.width() / 2, 0);
+    return { dollEyes.center() - halfApart, dollEyes.center() + halfApart };
+}
+
+QTransform AlignmentTransform(const EyeAlignment& alignment)
+{
+    return QTransform::fromTranslate(alignment.Offset.x(), alignment.Offset.y()) * alignment.Matrix;
+}
+
 } // namespace velmora

@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <utility>
+
 namespace velmora {
 
 // How a photo is turned and scaled so that a face's eyes meet the doll's eyes.
@@ -21,5 +23,12 @@ struct EyeAlignment {
 // doll's eyes at `dollEyes`: the eyes come level and 0.7 of `dollEyes`' width apart. Eyes one above the other cannot
 // be levelled by a division: they give a quarter turn at scale 1.
 EyeAlignment AlignEyes(QPointF leftEye, QPointF rightEye, const QRectF& faceBounds, const QRectF& dollEyes);
+
+// Where a face's eyes land on the doll's eyes at `dollEyes`: level with its middle, 0.7 of its width apart; the one
+// on the left first.
+std::pair<QPointF, QPointF> DollEyePoints(const QRectF& dollEyes);
+
+// The whole move of a picture that AlignEyes describes, the turn about the face's centre included.
+QTransform AlignmentTransform(const EyeAlignment& alignment);
 
 } // namespace velmora

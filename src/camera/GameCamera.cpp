@@ -4,6 +4,7 @@
 #include "camera/CameraPicture.h"
 #include "camera/DollFlattening.h"
 #include "camera/KeptCameraPicture.h"
+#include "camera/LiveFaceTracking.h"
 #include "camera/PhotoAfterTurn.h"
 #include "camera/PhotoAlignment.h"
 #include "camera/ResolutionList.h"
@@ -138,6 +139,8 @@ void GameCamera::ApplyCaptureSetting()
         setCaptureSetting(state.ChosenCaptureSetting);
     else if (state.DefaultCaptureSetting.FrameRate != 0)
         setCaptureSetting(state.DefaultCaptureSetting);
+    // Frames of the new setting may have another size: the face is looked for afresh on them.
+    ForgetLiveFace(m_context);
     SyncResolutionTrackBar();
     if (cameraActive())
         UpdateCameraFrameGeometry();
@@ -197,6 +200,7 @@ void GameCamera::DrawCameraFrame()
     KeepCameraPicture(picture, state.FrontCameraSelected, state.CameraFrameBitmap);
     if (background.isEmpty())
         return;
+    FollowFaceInLivePicture(m_context, picture);
     if (state.ClearBackgroundPending) {
         background.clear(Qt::black);
         state.ClearBackgroundPending = false;
@@ -204,7 +208,7 @@ void GameCamera::DrawCameraFrame()
     // While a page turns the doll is flattened over the picture, so the picture is drawn in at once; otherwise
     // the painter draws it straight at the size shown.
     if (!ui.LoadBitmapsIntoCardsAnimationTimer->enabled()) {
-        background.placePicture(state.CameraFrameBitmap, state.CameraSourceRect, state.CameraDestRect);
+        background.placePicture(ShownCameraFrame(state), state.CameraSourceRect, state.CameraDestRect);
         return;
     }
     background.beginScene();
@@ -254,6 +258,7 @@ void GameCamera::LeaveCameraMode()
     const Controls& ui = m_context.controls;
     state.CameraMode = CameraModeSwitch::Off;
     setCameraActive(false);
+    ForgetLiveFace(m_context);
     ui.SwitchFrontAndBackCameraIconRectangle->setVisible(false);
     m_context.LoadAsset(ui.CameraIconRectangle->editFillBitmap(), assets::CameraIconOff);
     ui.Form->setFillColour(QColor::fromRgba(layout::FormColourArgb));

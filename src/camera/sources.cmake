@@ -20,6 +20,10 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/camera/GameCamera.h
   src/camera/KeptCameraPicture.cpp
   src/camera/KeptCameraPicture.h
+  src/camera/LiveFaceTracking.cpp
+  src/camera/LiveFaceTracking.h
+  src/camera/LiveFaceWeight.cpp
+  src/camera/LiveFaceWeight.h
   src/camera/PhotoAfterTurn.cpp
   src/camera/PhotoAfterTurn.h
   src/camera/PhotoAlignment.cpp

@@ -10,7 +10,7 @@
 namespace velmora {
 
 class CameraDevice;
-class FaceDetector;
+class FaceTracker;
 class FileWriteCalls;
 
 // Asks the machine how much memory is installed.
@@ -85,8 +85,9 @@ struct Devices {
     // The camera; null on a machine without one.
     CameraDevice* CameraComponent = nullptr;
     PrivacyPolicyWindow* Privacy = nullptr;
-    // Finds the faces in a photo; null where there is none, and every photo then stays as taken.
-    FaceDetector* FaceDetection = nullptr;
+    // Follows the face in the live camera picture off the user-interface thread; null where there is none, and the
+    // live picture and every photo then stay as filmed.
+    FaceTracker* FaceTracking = nullptr;
     // How the settings file's new text reaches the disk; null writes through the system directly.
     const FileWriteCalls* FileWrites = nullptr;
     // The dice's chance; null rolls with a source seeded afresh each run.

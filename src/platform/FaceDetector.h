@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -19,7 +20,8 @@ struct DetectedFace {
     friend bool operator==(const DetectedFace&, const DetectedFace&) = default;
 };
 
-// Finds faces in pictures. Every call happens on the user-interface thread.
+// Finds faces in pictures. Calls come from one thread at a time: the face tracker's worker in the game, the main
+// thread in the tools; never the user-interface thread of a running game.
 class FaceDetector {
 public:
     virtual ~FaceDetector() = default;
@@ -29,6 +31,9 @@ public:
     virtual void Prepare() = 0;
     // The faces in `picture`, the most certain first; none when there is no face or the detector cannot work.
     virtual std::vector<DetectedFace> FindFaces(const QImage& picture) = 0;
+    // The face within `box` (pixels of `picture`), as it stands there, with Bounds = `box`: what a tracker uses
+    // between searches. Unless a detector knows a cheaper way, the face of a full search nearest the box's middle.
+    virtual std::optional<DetectedFace> FollowFace(const QImage& picture, const QRectF& box);
 };
 
 } // namespace velmora

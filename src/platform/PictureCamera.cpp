@@ -33,21 +33,45 @@ PictureRead ReadCameraPicture(const QString& path)
 }
 
 PictureCamera::PictureCamera(Clock& clock, QImage picture)
-    // In the game's own pixel format, so a delivered picture is shared, never converted.
-    : m_picture(std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied))
-    , m_setting(SettingOfSize(m_picture.size()))
+    : PictureCamera(clock, std::vector<CameraPictureFrame> { { std::move(picture), 0 } })
+{
+}
+
+PictureCamera::PictureCamera(Clock& clock, std::vector<CameraPictureFrame> frames)
+    : m_frames(std::move(frames))
     , m_ticks(clock, static_cast<int>(MillisecondsPerSecond / FramesPerSecond))
 {
-    m_delivered = m_picture;
+    for (CameraPictureFrame& frame : m_frames) {
+        // In the game's own pixel format, so a delivered picture is shared, never converted.
+        frame.picture = std::move(frame.picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        m_loopMs += std::max(0, frame.durationMs);
+    }
+    m_size = m_frames.empty() ? QSize() : m_frames.front().picture.size();
+    m_setting = SettingOfSize(m_size);
+    if (!m_frames.empty())
+        m_delivered = m_frames.front().picture;
     m_ticks.onTimer = [this] { deliver(); };
 }
 
 std::vector<CaptureSetting> PictureCamera::availableCaptureSettings() const
 {
-    std::vector<CaptureSetting> settings { SettingOfSize(m_picture.size()) };
-    if (m_picture.size() != SmallSize)
+    std::vector<CaptureSetting> settings { SettingOfSize(m_size) };
+    if (m_size != SmallSize)
         settings.push_back(SettingOfSize(SmallSize));
     return settings;
+}
+
+std::size_t PictureCamera::frameAt(std::int64_t elapsedMs) const
+{
+    if (m_loopMs <= 0)
+        return 0;
+    std::int64_t within = elapsedMs % m_loopMs;
+    for (std::size_t i = 0; i < m_frames.size(); ++i) {
+        within -= std::max(0, m_frames[i].durationMs);
+        if (within < 0)
+            return i;
+    }
+    return m_frames.size() - 1;
 }
 
 void PictureCamera::setCaptureSetting(const CaptureSetting& setting)
@@ -56,7 +80,7 @@ void PictureCamera::setCaptureSetting(const CaptureSetting& setting)
     if (std::find(offered.begin(), offered.end(), setting) == offered.end() || setting == m_setting)
         return;
     m_setting = setting;
-    m_delivered = CroppedTo(m_picture, QSize(setting.Width, setting.Height));
+    m_delivered = CroppedTo(m_frames[m_frame].picture, QSize(setting.Width, setting.Height));
 }
 
 void PictureCamera::setActive(bool on)
@@ -65,6 +89,7 @@ void PictureCamera::setActive(bool on)
         return;
     m_waiting = false;
     m_ticks.setEnabled(on);
+    m_startMs = m_ticks.clock().nowMs();
 }
 
 bool PictureCamera::takeNewestPicture(QImage& picture)
@@ -78,6 +103,11 @@ bool PictureCamera::takeNewestPicture(QImage& picture)
 
 void PictureCamera::deliver()
 {
+    const std::size_t frame = frameAt(m_ticks.clock().nowMs() - m_startMs);
+    if (frame != m_frame) {
+        m_frame = frame;
+        m_delivered = CroppedTo(m_frames[frame].picture, QSize(m_setting.Width, m_setting.Height));
+    }
     const bool tell = !m_waiting;
     m_waiting = true;
     if (tell && onPictureReady)

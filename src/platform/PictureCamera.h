@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CameraDevice.h"
+#include "platform/CameraPictureFrames.h"
 #include "platform/Clock.h"
 #include "platform/PictureFile.h"
 
@@ -8,12 +9,15 @@
 
 namespace velmora {
 
-// A camera that films one still picture: it offers the picture at its own size and at 640 × 480 (cropped to fill),
+// A camera that films one still picture, or a moving one (its frames in turn, each as long as it stands, looped from
+// the moment the camera starts): it offers the picture at its first frame's size and at 640 × 480 (cropped to fill),
 // and while active delivers it 30 times a second as if it were live. It serves machines without a webcam,
 // demonstrations and tests. Front and back are the same picture; only the game's mirroring tells them apart.
 class PictureCamera final : public CameraDevice {
 public:
     PictureCamera(Clock& clock, QImage picture);
+    // Films `frames` in turn; at least one.
+    PictureCamera(Clock& clock, std::vector<CameraPictureFrame> frames);
 
     std::vector<CaptureSetting> availableCaptureSettings() const override;
     CaptureSetting captureSetting() const override { return m_setting; }
@@ -26,8 +30,14 @@ public:
 
 private:
     void deliver();
+    // The frame shown `elapsedMs` after the camera started.
+    std::size_t frameAt(std::int64_t elapsedMs) const;
 
-    QImage m_picture;
+    std::vector<CameraPictureFrame> m_frames;
+    std::int64_t m_loopMs = 0;
+    std::int64_t m_startMs = 0;
+    std::size_t m_frame = 0;
+    QSize m_size;
     QImage m_delivered;
     CaptureSetting m_setting;
     CameraKind m_kind = CameraKind::Front;

@@ -4,6 +4,8 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/platform/Bitmap.cpp
   src/platform/Bitmap.h
   src/platform/CameraDevice.h
+  src/platform/CameraPictureFrames.cpp
+  src/platform/CameraPictureFrames.h
   src/platform/Clock.cpp
   src/platform/Clock.h
   src/platform/ColorPanelNode.cpp
@@ -17,7 +19,12 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/platform/DirtyRegion.cpp
   src/platform/DirtyRegion.h
   src/platform/Effect.h
+  src/platform/FaceDetector.cpp
   src/platform/FaceDetector.h
+  src/platform/FaceFollower.cpp
+  src/platform/FaceFollower.h
+  src/platform/FaceTracker.cpp
+  src/platform/FaceTracker.h
   src/platform/FileReplacement.cpp
   src/platform/FileReplacement.h
   src/platform/GameHost.h
@@ -28,6 +35,9 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/platform/MediaTime.h
   src/platform/NewestPicture.cpp
   src/platform/NewestPicture.h
+  src/platform/NewestValue.h
+  src/platform/OneEuroFilter.cpp
+  src/platform/OneEuroFilter.h
   src/platform/Node.cpp
   src/platform/Node.h
   src/platform/Nodes.h
@@ -50,6 +60,8 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/platform/ScenePainter.h
   src/platform/Shapes.cpp
   src/platform/Shapes.h
+  src/platform/SmoothedEyes.cpp
+  src/platform/SmoothedEyes.h
   src/platform/TextNode.cpp
   src/platform/TextNode.h
   src/platform/TrackBarNode.cpp

@@ -37,10 +37,10 @@ CameraChoice ChooseCamera(const QStringList& arguments, Clock& clock)
     if (option + 1 >= arguments.size())
         return Unusable(QString(), QCoreApplication::translate("Reasons", "no file was named after %1").arg(CameraPictureOption));
     const QString path = arguments[option + 1];
-    PictureRead read = ReadCameraPicture(path);
+    CameraPictureFramesRead read = ReadCameraPictureFrames(path);
     if (!read.problem.isEmpty())
         return Unusable(path, read.problem);
-    return { std::make_unique<PictureCamera>(clock, std::move(read.picture)), {} };
+    return { std::make_unique<PictureCamera>(clock, std::move(read.frames)), {} };
 }
 
 void ShowCameraPictureProblem(const GameContext& context, const QString& problem)

@@ -7,6 +7,8 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 #include <cstdio>
 
 namespace velmora {
@@ -52,6 +54,17 @@ QPointF PixelInPicture(QPointF inCopy, double scale)
     return (inCopy + toCentre) / scale - toCentre;
 }
 
+// The eye centres of the landmarks `shape` placed on a copy scaled by `scale`, in the picture's pixels, the one on
+// the picture's left first.
+std::pair<QPointF, QPointF> EyesOf(const dlib::full_object_detection& shape, double scale)
+{
+    QPointF first = PixelInPicture(EyeCentre(shape, FirstEyePoint), scale);
+    QPointF second = PixelInPicture(EyeCentre(shape, SecondEyePoint), scale);
+    if (second.x() < first.x())
+        std::swap(first, second);
+    return { first, second };
+}
+
 } // namespace
 
 struct DlibFaceDetector::Models {
@@ -93,7 +106,7 @@ DlibFaceDetector::Models* DlibFaceDetector::models()
         m_models = std::move(loaded.models);
         m_waitedForModels = true;
         if (!m_models)
-            std::fprintf(stderr, "velmora: faces are not looked for in photos: %s\n", qUtf8Printable(loaded.failure));
+            std::fprintf(stderr, "velmora: faces are not looked for: %s\n", qUtf8Printable(loaded.failure));
     }
     return m_models.get();
 }
@@ -115,11 +128,7 @@ std::vector<DetectedFace> DlibFaceDetector::FindFaces(const QImage& picture)
             if (detection.detection_confidence < WeakestFace)
                 continue;
             const dlib::rectangle& box = detection.rect;
-            const dlib::full_object_detection shape = found->landmarks(copy, box);
-            QPointF first = PixelInPicture(EyeCentre(shape, FirstEyePoint), scale);
-            QPointF second = PixelInPicture(EyeCentre(shape, SecondEyePoint), scale);
-            if (second.x() < first.x())
-                std::swap(first, second);
+            const auto [first, second] = EyesOf(found->landmarks(copy, box), scale);
             DetectedFace face;
             // dlib's rectangles include their right and bottom pixels.
             face.Bounds
@@ -134,6 +143,23 @@ std::vector<DetectedFace> DlibFaceDetector::FindFaces(const QImage& picture)
         return {};
     }
     return faces;
+}
+
+std::optional<DetectedFace> DlibFaceDetector::FollowFace(const QImage& picture, const QRectF& box)
+{
+    Models* found = models();
+    if (!found || picture.isNull() || box.isEmpty())
+        return std::nullopt;
+    double scale = 1;
+    const dlib::array2d<unsigned char> copy = SearchedCopy(picture, m_searchedLength, scale);
+    const QRectF inCopy(box.topLeft() * scale, box.size() * scale);
+    const dlib::rectangle placed(std::lround(inCopy.left()), std::lround(inCopy.top()),
+        std::lround(inCopy.right()) - 1, std::lround(inCopy.bottom()) - 1);
+    DetectedFace face;
+    std::tie(face.LeftEyePosition, face.RightEyePosition) = EyesOf(found->landmarks(copy, placed), scale);
+    face.Bounds = box;
+    face.EyesDistance = QLineF(face.LeftEyePosition, face.RightEyePosition).length();
+    return face;
 }
 
 QString DefaultLandmarkModelPath()

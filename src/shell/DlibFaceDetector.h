@@ -9,8 +9,8 @@
 
 namespace velmora {
 
-// The faces of a photo as dlib sees them: its frontal face detector finds them on a copy of the picture no longer
-// than a searched length, and its 68-point landmark model places the eyes. The models load once per detector, on
+// The faces of a picture as dlib sees them: its frontal face detector finds them on a copy of the picture no longer
+// than a searched length, and its 68-point landmark model places the eyes (and follows a face from box to box). The models load once per detector, on
 // a worker thread started by Prepare or by the first search. Without the landmark model it finds no faces and says
 // why, once, on standard error.
 class DlibFaceDetector final : public FaceDetector {
@@ -28,6 +28,8 @@ public:
     void Prepare() override;
     // Waits for the models, then reports the faces whose detection is not weak, the most certain first.
     std::vector<DetectedFace> FindFaces(const QImage& picture) override;
+    // Waits for the models, then places the landmark model on `box`: a few milliseconds, against a search's tens.
+    std::optional<DetectedFace> FollowFace(const QImage& picture, const QRectF& box) override;
 
 private:
     struct Models;

@@ -5,6 +5,7 @@
 #include "app/SystemMemoryQuery.h"
 #include "platform/CameraDevice.h"
 #include "shell/CameraChoice.h"
+#include "platform/FaceTracker.h"
 #include "shell/DlibFaceDetector.h"
 #include "shell/GameWindow.h"
 #include "shell/LargeAllocations.h"
@@ -70,11 +71,13 @@ int main(int argc, char** argv)
     const velmora::CameraChoice camera = velmora::ChooseCamera(app.arguments(), clock);
     // Made once, hidden, and shown over the game window whenever the privacy icon asks.
     velmora::PrivacyWindow privacy;
-    // Its models load when camera mode first begins, not at start: most games never take a photo.
+    // Its models load on the tracker's thread when camera mode first films a picture, not at start: most games never
+    // use the camera. It searches the tracker's small copies whole.
     velmora::DlibFaceDetector faceDetector(velmora::DefaultLandmarkModelPath());
+    velmora::FaceTracker faceTracker(faceDetector);
     velmora::SystemRandom chance;
     velmora::Devices devices { &memory, &screen, velmora::DeviceClass::Desktop, &formWindow, camera.camera.get(),
-        &privacy, &faceDetector };
+        &privacy, &faceTracker };
     devices.Random = &chance;
 
     // The form owns the scene; the window that shows it goes first at the end.

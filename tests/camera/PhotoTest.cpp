@@ -2,9 +2,14 @@
 
 #include "game/AssetNames.h"
 #include "platform/ScenePainter.h"
+#include "platform/FaceTracker.h"
 #include "support/FakeFaceDetector.h"
 
 #include <QPainter>
+
+#include <algorithm>
+#include <string>
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -13,17 +18,21 @@ const QColor Room(128, 128, 128);
 const QColor EyeDot(0, 255, 0);
 constexpr QSize CameraSize { 640, 480 };
 constexpr double EyeDotRadius = 12;
+constexpr int FrameMs = 33;
+constexpr int IdleWaitMs = 5000;
+// The tracker searches a copy of the camera's picture 400 pixels wide.
+constexpr double TrackedCopyScale = 400.0 / 640;
 
 bool IsEyeDot(QColor colour)
 {
     return colour.green() > 200 && colour.red() < 60 && colour.blue() < 60;
 }
 
-// Play in camera mode with the live picture running and the tool panel open, so the photo icon is out; the detector
-// reports what each test tells it.
+// Play in camera mode with the live picture running and the tool panel open, so the photo icon is out; the tracker's
+// detector reports what each test tells it.
 class PhotoTest : public testing::CameraFixture {
 protected:
-    FaceDetector* faceDetector() override { return &m_detector; }
+    FaceTracker* faceTracker() override { return &m_tracker; }
 
     void SetUp() override
     {
@@ -48,33 +57,45 @@ protected:
         return picture;
     }
 
+    // A pixel of the front camera's picture, mirrored as the picture is shown.
+    static QPointF Mirrored(QPointF cameraPoint) { return { CameraSize.width() - 1 - cameraPoint.x(), cameraPoint.y() }; }
+
     // Where a point of the front camera's picture stands in the background: mirrored, then scaled into
     // CameraDestRect.
     QPointF InBackground(QPointF cameraPoint)
     {
         const QRectF dest = state().CameraDestRect;
-        return { dest.left() + (CameraSize.width() - cameraPoint.x()) * dest.width() / CameraSize.width(),
-            cameraPoint.y() * dest.height() / CameraSize.height() };
+        const QPointF shown = Mirrored(cameraPoint);
+        return { dest.left() + shown.x() * dest.width() / CameraSize.width(),
+            shown.y() * dest.height() / CameraSize.height() };
     }
 
-    // The camera films eyes at `left` and `right` (camera pixels, the right one lower: a tilted head), and the
-    // detector reports that face, centred between the eyes, ahead of `others`. It answers in pixels of what it
-    // searches: the camera's part of the background, which starts at CameraDestRect's corner.
+    // One camera picture, which the tracker finishes before the next comes.
+    void film(const QImage& picture)
+    {
+        m_camera.deliver(picture);
+        ASSERT_TRUE(m_tracker.waitUntilIdle(IdleWaitMs));
+        advance(FrameMs);
+    }
+
+    // For a second the camera films eyes at `left` and `right` (camera pixels, the right one lower: a tilted head),
+    // and the detector reports that face, centred between the eyes, with `others`. It answers in pixels of what it
+    // searches: the tracker's small copy of the mirrored picture.
     void filmTiltedFace(std::vector<DetectedFace> others = {})
     {
         const QPointF left(270, 200);
         const QPointF right(370, 230);
-        m_camera.deliver(FaceOfDots({ left, right }));
-        const QPointF corner = state().CameraDestRect.topLeft();
-        // Mirrored, the camera's left eye is the one on the right of the background.
+        // Mirrored, the camera's left eye is the one on the right.
         DetectedFace face;
-        face.LeftEyePosition = InBackground(right) - corner;
-        face.RightEyePosition = InBackground(left) - corner;
+        face.LeftEyePosition = Mirrored(right) * TrackedCopyScale;
+        face.RightEyePosition = Mirrored(left) * TrackedCopyScale;
         const QPointF middle = (face.LeftEyePosition + face.RightEyePosition) / 2;
-        face.Bounds = QRectF(middle - QPointF(150, 150), QSizeF(300, 300));
+        face.Bounds = QRectF(middle - QPointF(60, 60), QSizeF(120, 120));
         face.EyesDistance = QLineF(face.LeftEyePosition, face.RightEyePosition).length();
-        m_detector.faces = { face };
-        m_detector.faces.insert(m_detector.faces.end(), others.begin(), others.end());
+        m_detector.faces = others;
+        m_detector.faces.insert(m_detector.faces.begin(), face);
+        for (int ms = 0; ms < 1000; ms += FrameMs)
+            film(FaceOfDots({ left, right }));
     }
 
     // The photo's eyes sit level on the doll's eyes, 0.7 of her eye picture apart, with the photo between them.
@@ -116,12 +137,12 @@ protected:
     QImage iconPicture(const Node* icon) { return icon->fill().bitmap.image(); }
 
     testing::FakeFaceDetector m_detector;
+    FaceTracker m_tracker { m_detector };
 };
 
 TEST_F(PhotoTest, ThePhotoIconFreezesTheLivePictureAndASecondTapLetsItRunAgain)
 {
-    EXPECT_EQ(m_detector.prepared, 1) << "the detector got ready when camera mode began";
-    m_camera.deliver(testing::RedLeftBlueRight(CameraSize));
+    film(testing::RedLeftBlueRight(CameraSize));
     const QImage live = background();
 
     tapPhotoIcon();
@@ -129,7 +150,7 @@ TEST_F(PhotoTest, ThePhotoIconFreezesTheLivePictureAndASecondTapLetsItRunAgain)
     EXPECT_TRUE(state().PhotoTaken);
     EXPECT_FALSE(state().FaceFound);
     EXPECT_EQ(background(), live) << "without a face the photo is the last picture as it came";
-    EXPECT_EQ(m_detector.searched, live.copy(state().CameraDestRect.toRect())) << "the camera's part was searched";
+    EXPECT_EQ(m_detector.searched.size(), QSize(400, 300)) << "the tracker searched its small copy";
     EXPECT_EQ(iconPicture(ui().TakePhotoIconRectangle), packPicture(assets::CameraIconOn));
     EXPECT_EQ(iconPicture(ui().CameraIconRectangle), packPicture(assets::CameraIconOff));
 
@@ -141,26 +162,35 @@ TEST_F(PhotoTest, ThePhotoIconFreezesTheLivePictureAndASecondTapLetsItRunAgain)
     EXPECT_EQ(backgroundAt({ 100, 540 }), QColor(Qt::black));
 }
 
-TEST_F(PhotoTest, TheFirstFacesEyesAreBroughtLevelOntoTheDollsEyes)
+// The photo takes the live picture as it was shown, lined up by the tracker; no face is searched for on the game's
+// own thread.
+TEST_F(PhotoTest, TheFollowedFacesEyesAreBroughtLevelOntoTheDollsEyesWithoutASearchOnTheGamesThread)
 {
+    // A face low in the corner of the picture, far from the doll's eyes.
     DetectedFace elsewhere;
-    elsewhere.Bounds = QRectF(300, 600, 200, 200);
-    elsewhere.LeftEyePosition = QPointF(350, 680);
-    elsewhere.RightEyePosition = QPointF(450, 700);
-    elsewhere.EyesDistance = 100;
+    elsewhere.Bounds = QRectF(10, 200, 80, 80);
+    elsewhere.LeftEyePosition = QPointF(30, 230);
+    elsewhere.RightEyePosition = QPointF(70, 232);
+    elsewhere.EyesDistance = 40;
     struct {
         const char* what;
         std::vector<DetectedFace> others;
     } const cases[] = {
         { "one face", {} },
-        { "the first of two faces", { elsewhere } },
+        { "the nearer of two faces", { elsewhere } },
     };
     for (const auto& c : cases) {
         filmTiltedFace(c.others);
+        ASSERT_TRUE(state().LiveAligned) << c.what;
+        const std::size_t searches = m_detector.callers.size();
         tapPhotoIcon();
+        EXPECT_EQ(m_detector.callers.size(), searches) << c.what << ": the photo searched nothing";
+        EXPECT_EQ(std::count(m_detector.callers.begin(), m_detector.callers.end(), std::this_thread::get_id()), 0)
+            << c.what << ": the detector never ran on the game's thread";
         ASSERT_TRUE(state().FaceFound) << c.what;
-        EXPECT_EQ(state().KeptFace.LeftEyePosition, InBackground({ 370, 230 })) << c.what << ", in background pixels";
-        EXPECT_EQ(state().KeptFace.RightEyePosition, InBackground({ 270, 200 })) << c.what;
+        EXPECT_LT(QLineF(state().KeptFace.LeftEyePosition, InBackground({ 370, 230 })).length(), 0.5)
+            << c.what << ", in background pixels";
+        EXPECT_LT(QLineF(state().KeptFace.RightEyePosition, InBackground({ 270, 200 })).length(), 0.5) << c.what;
         expectEyesOnTheDollsEyes(c.what);
         tapPhotoIcon();
     }
@@ -168,8 +198,12 @@ TEST_F(PhotoTest, TheFirstFacesEyesAreBroughtLevelOntoTheDollsEyes)
 
 TEST_F(PhotoTest, ADetectorThatFailsLeavesThePhotoAndTheGameRunning)
 {
-    filmTiltedFace();
     m_detector.fails = true;
+    ::testing::internal::CaptureStderr();
+    filmTiltedFace();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_FALSE(state().LiveAligned) << "the live picture stays as filmed";
     tapPhotoIcon();
     EXPECT_FALSE(m_camera.active());
     EXPECT_FALSE(state().FaceFound);

@@ -28,6 +28,9 @@ if(X11_FOUND AND XVFB_EXECUTABLE AND XDOTOOL_EXECUTABLE AND IMPORT_EXECUTABLE)
   velmora_desktop_test(high_density.sh)
   velmora_desktop_test(signals_keep_the_doll.sh)
   velmora_desktop_test(photo_lines_up_the_face.sh)
+  velmora_desktop_test(moving_face_stays_under_the_hair.sh)
+  # It films its own moving picture first, and the sanitized tracker takes its time over the first face.
+  set_tests_properties(desktop_moving_face_stays_under_the_hair PROPERTIES TIMEOUT 300)
   velmora_desktop_test(translated_screens.sh)
   # Two sessions for each of three languages.
   set_tests_properties(desktop_translated_screens PROPERTIES TIMEOUT 360)

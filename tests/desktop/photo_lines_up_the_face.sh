@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A photograph of a face, turned by 15°, is the camera picture. In camera mode the photo icon freezes it and lines the
-# face up with the doll: the eyes level and as far apart as hers, under the hairstyle. The next tap lets the live
-# picture run again. The screenshots live, photo and resumed stay among the artifacts for a person to look at.
+# A photograph of a face, turned by 15°, is the camera picture. In camera mode the live picture first shows it as
+# filmed, then, once the face is followed, lines the face up with the doll: the eyes level and as far apart as hers,
+# under the hairstyle. The photo icon freezes it lined up; the next tap lets the live picture run again, lined up once
+# more. The screenshots plain, live, photo and resumed stay among the artifacts for a person to look at.
 source "$(dirname "$0")/desktop_session.sh"
 
 # Places in view units of the 640 × 480 window: the settings icon on the open panel, the camera icon and Yes on the
@@ -15,8 +16,10 @@ changed_pixels() { compare -metric AE -fuzz "$CHANGE_FUZZ" "$1" "$2" null: 2>&1 
 
 mkdir -p "$ARTIFACTS"
 picture="$ARTIFACTS/turned_face.png"
-convert "$(dirname "$0")/../data/photos/astronaut.png" -background '#808890' -rotate 15 -gravity center \
-    -extent 720x720 -resize 640x640 "$picture"
+# Her eyes (225.5, 102 in the photograph) come to the middle, at 1.8 times the size: as large as a child's face a
+# little way from a webcam, which the tracker's small copy still finds.
+convert "$(dirname "$0")/../data/photos/astronaut.png" -background '#808890' -virtual-pixel background \
+    -define distort:viewport=640x480+0+0 -distort SRT "225.5,102 1.8 15 320,200" "$picture"
 session_start --camera-picture "$picture"
 session_find_window
 session_tap_start
@@ -24,31 +27,33 @@ session_open_panel || fail "the tool panel did not open"
 session_tap "${SETTINGS[@]}"
 session_tap "${CAMERA[@]}"
 session_tap "${YES[@]}"
-# The face models load on a worker thread once camera mode begins; in the sanitized build on a busy machine that takes
-# several seconds, and a photo taken before then is not lined up.
-sleep 8
-live=$(session_screenshot live)
+# The face models load on the tracker's thread once the camera films; in the sanitized build on a busy machine that
+# takes several seconds, and until then the picture shows as filmed.
+plain=$(session_screenshot plain)
 session_geometry
 all=$((WIDTH * HEIGHT))
 
-# Taps the photo icon until the screen is, against the live picture, mostly changed (a photo lined up) or nearly
-# unchanged (the live picture back); a loaded machine may still be flying the icon in when the first tap comes.
-tap_photo_until() {
-    local name=$1 wanted=$2 attempt changed
+# True when the screenshot `name` is, against the plain picture, mostly changed: the face lined up.
+lined_up() { [ "$(changed_pixels "$plain" "$(session_screenshot "$1")")" -gt $((all / 3)) ]; }
+
+wait_for 30 lined_up live || fail "the live picture never lined the face up"
+# The photo icon is a red ring while the live picture runs and a blue camera while a photo is shown.
+photo_icon_red() { [ "$(session_patch_share "$(session_screenshot "$1")" 'r > 0.6 && g < 0.4 && b < 0.4' \
+    $((PHOTO[0] - 16)) $((PHOTO[1] - 16)) 32 32)" -gt 10 ]; }
+# Taps the photo icon until a photo is shown; a loaded machine may still be flying the icon in when the first tap
+# comes.
+tap_photo() {
+    local name=$1 attempt
     for attempt in 1 2 3 4 5; do
         session_tap "${PHOTO[@]}"
-        sleep 1
-        changed=$(changed_pixels "$live" "$(session_screenshot "$name")")
-        case "$wanted" in
-            most) [ "$changed" -gt $((all / 3)) ] && return 0 ;;
-            none) [ "$changed" -lt $((all / 50)) ] && return 0 ;;
-        esac
+        wait_for 5 eval '! photo_icon_red "$name"' && return 0
     done
     return 1
 }
-
-tap_photo_until photo most || fail "no photo with the face lined up: the screen stayed like the live picture"
-tap_photo_until resumed none || fail "the live picture did not come back"
+tap_photo photo || fail "the photo icon took no tap"
+lined_up photo || fail "the photo did not keep the face lined up"
+session_tap "${PHOTO[@]}"
+wait_for 30 lined_up resumed || fail "the live picture did not come back lined up"
 session_expect_running
 session_close_and_answer yes
 session_expect_exit 20

@@ -4,6 +4,7 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/ControlsTest.cpp
   platform/DecodePicturesTest.cpp
   platform/EffectsTest.cpp
+  platform/FaceTrackerTest.cpp
   platform/FileReplacementTest.cpp
   platform/HalvedPictureTest.cpp
   platform/HighDensityTest.cpp
@@ -16,6 +17,7 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/SampledPicturesTest.cpp
   platform/ScenePainterTest.cpp
   platform/SceneTreeTest.cpp
+  platform/SmoothedEyesTest.cpp
   platform/TrimmedPicturesTest.cpp
   platform/VisibleBoundsTest.cpp
 )

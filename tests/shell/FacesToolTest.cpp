@@ -1,6 +1,8 @@
 #include "support/HostileFiles.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -101,6 +103,44 @@ TEST(FacesToolTest, ControlCharactersAreEscapedAndFifosAndFoldersRefusedAtOnce)
     EXPECT_EQ(run.lines[0], folder.path() + QStringLiteral("/cat\\t1 2 3 4\\t5 6\\t7 8\\t9\\nface\\\\x.png\tnone"));
     EXPECT_EQ(run.lines[1], fifo + QStringLiteral("\terror\tit is a named pipe (FIFO), not a file"));
     EXPECT_EQ(run.lines[2], subfolder + QStringLiteral("\terror\tit is a folder, not a file"));
+}
+
+// A film of the astronaut sliding to the right, then an empty frame: the eyes are followed frame by frame, smoothed,
+// and an empty frame has none.
+TEST(FacesToolTest, TrackGivesEachFrameTheFollowedSmoothedEyes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QImage photo(QDir(PhotosFolder).filePath(QStringLiteral("astronaut.png")));
+    QStringList frames;
+    constexpr int Steps = 8;
+    constexpr int StepPixels = 2;
+    for (int i = 0; i <= Steps; ++i) {
+        QImage frame(photo.size(), QImage::Format_RGB32);
+        frame.fill(Qt::darkGray);
+        if (i < Steps)
+            QPainter(&frame).drawImage(i * StepPixels, 0, photo);
+        frames << folder.filePath(QStringLiteral("frame%1.png").arg(i));
+        ASSERT_TRUE(frame.save(frames.back()));
+    }
+    const ToolRun run = RunFacesTool(QStringList { QStringLiteral("--track") } + frames);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), Steps + 1) << run.lines.join(u'\n').toStdString();
+    double lastLeft = 0;
+    for (int i = 0; i < Steps; ++i) {
+        const QStringList fields = run.lines[i].split(u'\t');
+        ASSERT_EQ(fields.size(), 3) << run.lines[i].toStdString();
+        EXPECT_EQ(fields[0], frames[i]);
+        const std::vector<double> left = NumbersOf(fields[1]);
+        const std::vector<double> right = NumbersOf(fields[2]);
+        ASSERT_EQ(left.size(), 2u);
+        ASSERT_EQ(right.size(), 2u);
+        EXPECT_NEAR(left[0], 204 + i * StepPixels, 4) << "frame " << i;
+        EXPECT_NEAR(right[1], 103, 4) << "frame " << i;
+        EXPECT_GE(left[0], lastLeft - 0.5) << "smoothed, it does not jump back: frame " << i;
+        lastLeft = left[0];
+    }
+    EXPECT_EQ(run.lines[Steps], frames[Steps] + QStringLiteral("\tnone"));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
         QDir().mkpath(programFolder());
         ASSERT_TRUE(QFile::link(QStringLiteral(VELMORA_BUILD_DIR "/Velmora_resources"),
             programFolder() + QStringLiteral("Velmora_resources")));
-        createForm(Devices { memory(), &m_screen, DeviceClass::Desktop, &m_window, camera(), nullptr, faceDetector(),
+        createForm(Devices { memory(), &m_screen, DeviceClass::Desktop, &m_window, camera(), nullptr, faceTracker(),
             fileWrites(), random() });
         // The window reports its drawing area before it is shown, as the real one does.
         form().viewResized(m_window.size.width(), m_window.size.height());
@@ -37,10 +37,10 @@ protected:
         QTextStream(&file) << "[SavedSettings]\n" << lines;
     }
 
-    // The memory query, the camera and the face detector the form gets; none unless a fixture brings them.
+    // The memory query, the camera and the face tracker the form gets; none unless a fixture brings them.
     virtual const MemoryQuery* memory() { return nullptr; }
     virtual CameraDevice* camera() { return nullptr; }
-    virtual FaceDetector* faceDetector() { return nullptr; }
+    virtual FaceTracker* faceTracker() { return nullptr; }
     // How the settings file is written; as the system writes unless a fixture brings a sick disk.
     virtual const FileWriteCalls* fileWrites() { return nullptr; }
     // Where the dice's chance comes from; the form's own unless a fixture brings a seeded one.

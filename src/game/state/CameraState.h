@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/Bitmap.h"
 #include "platform/CameraDevice.h"
 #include "platform/FaceDetector.h"
+#include "platform/SmoothedEyes.h"
 
 #include <QRectF>
 #include <QSize>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 namespace velmora {
@@ -16,6 +19,20 @@ inline constexpr CaptureSetting StartDefaultCaptureSetting { 640, 480, 0, 0, 0 }
 
 // Whether the camera's picture or the room stands behind the doll.
 enum class CameraModeSwitch { Off, On };
+
+// The face followed in the live camera picture, as the user-interface thread keeps it between frames.
+struct LiveFaceState {
+    // The tracked eyes, smoothed, in pixels of the camera picture as shown; known once a face was seen.
+    SmoothedEyes Eyes;
+    bool EyesKnown = false;
+    // When the tracker last reported a face, and when the weight below last moved (game clock).
+    std::int64_t LastSeenMs = 0;
+    std::int64_t LastStepMs = 0;
+    // How far the picture is turned onto the doll's eyes: 0 the plain picture, 1 the eyes on hers; eased when used.
+    double Weight = 0;
+    // The size of the frames followed; a new size starts the following afresh.
+    QSize FrameSize;
+};
 
 // The camera's share of the GameState.
 struct CameraState {
@@ -58,6 +75,13 @@ struct CameraState {
     bool FaceFound = false;
     std::vector<DetectedFace> FoundFaces;
     DetectedFace KeptFace;
+    // The live picture's face, and the last camera picture as it was shown turned and scaled onto the doll's eyes
+    // (while LiveAligned), with the eyes it was aligned by, in background pixels.
+    LiveFaceState LiveFace;
+    bool LiveAligned = false;
+    Bitmap LiveAlignedFrame;
+    QPointF LiveShownLeftEye;
+    QPointF LiveShownRightEye;
     // The whole background, and where the photo is drawn into AlignedPhotoBitmap before it is turned and scaled.
     QRectF PhotoFullRect;
     QRectF AlignedPhotoDestRect;
