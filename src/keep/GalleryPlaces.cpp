@@ -25,18 +25,19 @@ double ButtonSide(QSizeF view)
     return std::max(view.height() * KeepIconHeightFraction, KeepIconLeastSide);
 }
 
+// A view too small for the gallery leaves a place no size at all rather than a negative one.
 void Put(Node& node, const QRectF& place)
 {
     node.setPosition(place.topLeft());
-    node.setSize(place.width(), place.height());
+    node.setSize(std::max(place.width(), 0.0), std::max(place.height(), 0.0));
 }
 
 } // namespace
 
 QRectF FitCentred(QSizeF size, const QRectF& box)
 {
-    if (size.isEmpty())
-        return box;
+    if (size.isEmpty() || box.isEmpty())
+        return QRectF(box.center(), QSizeF(0, 0));
     const QSizeF fitted = size.scaled(box.size(), Qt::KeepAspectRatio);
     return QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
 }

@@ -131,8 +131,11 @@ void PictureKeeper::ShowKeptPictureIcons() const
         }
         icon.setVisible(shown);
     };
+    // The save icon gives way to the colour controls, which open where it stands.
+    const bool colourControlsOpen = ui.ColorPanel->visible() || ui.HueTrackBar->visible()
+        || ui.BlackSkinTrackBar->visible() || ui.FaceSepiaTrackBar->visible();
     show(*ui.SavePictureIconRectangle, *ui.SavePictureIconRectanglePathAnimation, SavePictureIconId,
-        withPanel && PictureMayBeKept(m_context));
+        withPanel && PictureMayBeKept(m_context) && !colourControlsOpen);
     show(*ui.GalleryIconRectangle, *ui.GalleryIconRectanglePathAnimation, GalleryIconId, withPanel);
 }
 
