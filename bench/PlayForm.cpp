@@ -50,14 +50,14 @@ PlayForm::PlayForm(Clock& clock, QSize view, CameraDevice* camera, FaceTracker* 
     , m_screen(std::make_unique<ViewScreen>())
     , m_form(std::make_unique<TVelmoraMainForm>(clock,
           Devices { nullptr, m_screen.get(), DeviceClass::Desktop, m_window.get(), camera, nullptr, faces },
-          FormPaths { m_home.path(), ProgramPath(), LocaleEnvironment {} }))
+          FormPaths { m_home.path(), ProgramPath(), LocaleEnvironment {}, m_home.path() + QStringLiteral("/Pictures") }))
     , m_finger(std::make_unique<PointerRouter>(m_form->scene()))
 {
 }
 
 PlayForm::PlayForm(Clock& clock, const Devices& devices)
     : m_form(std::make_unique<TVelmoraMainForm>(
-        clock, devices, FormPaths { m_home.path(), ProgramPath(), LocaleEnvironment {} }))
+        clock, devices, FormPaths { m_home.path(), ProgramPath(), LocaleEnvironment {}, m_home.path() + QStringLiteral("/Pictures") }))
     , m_finger(std::make_unique<PointerRouter>(m_form->scene()))
 {
 }

@@ -76,6 +76,38 @@ Bitte laden Sie das Erweiterungspaket herunter.</translation>
         <source>Warning: %1.</source>
         <translation>Achtung: %1.</translation>
     </message>
+    <message>
+        <source>No pictures have been saved yet.</source>
+        <translation>Es wurden noch keine Bilder gespeichert.</translation>
+    </message>
+    <message>
+        <source>That picture is no longer in the folder.</source>
+        <translation>Dieses Bild ist nicht mehr im Ordner.</translation>
+    </message>
+    <message>
+        <source>That picture cannot be opened.</source>
+        <translation>Dieses Bild lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The picture could not be deleted.</source>
+        <translation>Das Bild konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1 is a file, not a folder.</source>
+        <translation>Das Bild wurde nicht gespeichert: %1 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: the folder %1 cannot be made.</source>
+        <translation>Das Bild wurde nicht gespeichert: Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1</source>
+        <translation>Das Bild wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: it could not be made into a PNG.</source>
+        <translation>Das Bild wurde nicht gespeichert: Es ließ sich nicht als PNG anlegen.</translation>
+    </message>
 </context>
 <context>
     <name>GrownUp</name>

@@ -76,6 +76,38 @@ Tienes que descargar el paquete de expansión.</translation>
         <source>Warning: %1.</source>
         <translation>Aviso: %1.</translation>
     </message>
+    <message>
+        <source>No pictures have been saved yet.</source>
+        <translation>Todavía no se ha guardado ninguna imagen.</translation>
+    </message>
+    <message>
+        <source>That picture is no longer in the folder.</source>
+        <translation>Esa imagen ya no está en la carpeta.</translation>
+    </message>
+    <message>
+        <source>That picture cannot be opened.</source>
+        <translation>Esa imagen no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>The picture could not be deleted.</source>
+        <translation>No se pudo borrar la imagen.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1 is a file, not a folder.</source>
+        <translation>La imagen no se ha guardado: %1 es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: the folder %1 cannot be made.</source>
+        <translation>La imagen no se ha guardado: no se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1</source>
+        <translation>La imagen no se ha guardado: %1</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: it could not be made into a PNG.</source>
+        <translation>La imagen no se ha guardado: no se pudo convertir en PNG.</translation>
+    </message>
 </context>
 <context>
     <name>GrownUp</name>

@@ -76,6 +76,38 @@ Vous devez télécharger le pack d’extension.</translation>
         <source>Warning: %1.</source>
         <translation>Attention&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>No pictures have been saved yet.</source>
+        <translation>Aucune image n’a encore été enregistrée.</translation>
+    </message>
+    <message>
+        <source>That picture is no longer in the folder.</source>
+        <translation>Cette image n’est plus dans le dossier.</translation>
+    </message>
+    <message>
+        <source>That picture cannot be opened.</source>
+        <translation>Cette image ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>The picture could not be deleted.</source>
+        <translation>L’image n’a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1 is a file, not a folder.</source>
+        <translation>L’image n’a pas été enregistrée&#xa0;: %1 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: the folder %1 cannot be made.</source>
+        <translation>L’image n’a pas été enregistrée&#xa0;: le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1</source>
+        <translation>L’image n’a pas été enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: it could not be made into a PNG.</source>
+        <translation>L’image n’a pas été enregistrée&#xa0;: elle n’a pas pu être convertie en PNG.</translation>
+    </message>
 </context>
 <context>
     <name>GrownUp</name>

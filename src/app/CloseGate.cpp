@@ -107,6 +107,7 @@ void CloseGate::Form3DKeyDown(GameKey key) const
     case GameKey::Back:
     case GameKey::Undo:
     case GameKey::Redo:
+    case GameKey::Save:
         return;
     }
 }

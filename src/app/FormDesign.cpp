@@ -211,6 +211,8 @@ void BuildToolLayer(Node& root, Controls& ui)
     ui.SoundMuteIconRectangle = Add<RectangleNode>(layer, "SoundMuteIconRectangle");
     ui.YesIconRectangle = Add<RectangleNode>(layer, "YesIconRectangle");
     ui.NoIconRectangle = Add<RectangleNode>(layer, "NoIconRectangle");
+    ui.SavePictureIconRectangle = Add<RectangleNode>(layer, "SavePictureIconRectangle");
+    ui.GalleryIconRectangle = Add<RectangleNode>(layer, "GalleryIconRectangle");
     ui.AboutRectangle = Add<RectangleNode>(layer, "AboutRectangle");
     ui.AboutByLineText = Add<TextNode>(*ui.AboutRectangle, "AboutByLineText");
     ui.AboutByLineText->setText(QCoreApplication::translate("About", "a dress-up game by"));

@@ -24,6 +24,8 @@
 #include "platform/animations/BitmapListAnimation.h"
 #include "platform/animations/PathAnimation.h"
 
+#include <QStandardPaths>
+
 namespace velmora {
 
 namespace {
@@ -69,7 +71,8 @@ void SetPictureFill(Node& node)
 
 FormPaths ProgramFormPaths()
 {
-    return { UserConfigurationHome(), RunningExecutablePath(), ReadLocaleEnvironment() };
+    return { UserConfigurationHome(), RunningExecutablePath(), ReadLocaleEnvironment(),
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) };
 }
 
 TVelmoraMainForm::TVelmoraMainForm(Clock& clock, Devices devices, FormPaths paths)
@@ -108,6 +111,8 @@ void TVelmoraMainForm::BindHandlers()
     m_cameraTools.Bind();
     m_closeGate.Bind();
     m_keeper.Bind();
+    m_pictureKeeper.Bind();
+    m_gallery.Bind();
     // After the icons and the about overlay: the gate listens on the about icon after them.
     m_restTime.Bind();
     m_grownUpCorner.Bind();
@@ -169,6 +174,9 @@ void TVelmoraMainForm::Form3DCreate()
     m_resizeAttached = false;
 
     BuildFileLocations(m_state, m_paths.HomePath, m_paths.ExecutablePath, m_paths.Locale);
+    m_state.PicturesPath = m_paths.PicturesPath;
+    m_state.ThumbnailFolder
+        = LargeThumbnailFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
 
     ui.StartImageTimer->setEnabled(true);
 }
@@ -236,6 +244,7 @@ void TVelmoraMainForm::LoadStartupAssets()
         return;
     m_resizeAttached = true;
     m_keeper.LoadIconPictures();
+    m_gallery.LoadPictures();
     m_grownUpCorner.ApplySavedChoices();
     m_autosave.Start();
 }
@@ -247,6 +256,7 @@ void TVelmoraMainForm::Form3DResize(double width, double height)
         return;
     velmora::Form3DResize(m_context);
     m_keeper.PlaceIcons();
+    m_gallery.PlaceGallery();
     m_restTime.Relayout();
     m_grownUpCorner.Relayout();
     m_grownUpGate.Relayout();
@@ -254,7 +264,7 @@ void TVelmoraMainForm::Form3DResize(double width, double height)
 
 void TVelmoraMainForm::Form3DKeyDown(GameKey key)
 {
-    if (!m_keeper.KeyDown(key))
+    if (!m_keeper.KeyDown(key) && !m_pictureKeeper.KeyDown(key))
         m_closeGate.Form3DKeyDown(key);
 }
 

@@ -27,6 +27,10 @@
 #include "icons/ToolPanel.h"
 #include "keep/DollKeeper.h"
 #include "keep/KeepControls.h"
+#include "keep/PictureGallery.h"
+#include "keep/PictureKeeper.h"
+#include "keep/PictureSaver.h"
+#include "keep/Thumbnails.h"
 #include "keep/SeededRandom.h"
 #include "overlays/AboutOverlay.h"
 #include "overlays/Answers.h"
@@ -51,10 +55,11 @@ struct FormPaths {
     QString HomePath;
     QString ExecutablePath;
     LocaleEnvironment Locale; // chooses the language of the privacy policy
+    QString PicturesPath; // the desktop's pictures folder, in which the kept pictures have a folder of their own
 };
 
-// The real places for the program: the user's configuration home (~/.config), the running program's path and the
-// locale of this process.
+// The real places for the program: the user's configuration home (~/.config), the running program's path, the
+// locale of this process and the desktop's pictures folder.
 FormPaths ProgramFormPaths();
 
 // The main window of the game: owns the scene with every control, the timers, the one GameState and the subsystems,
@@ -104,6 +109,8 @@ public:
     const HandPointerHelp& help() const { return m_help; }
     const KeepControls& keepControls() const { return m_keepControls; }
     const DollKeeper& keeper() const { return m_keeper; }
+    PictureSaver& pictureSaver() { return m_pictureSaver; }
+    const PictureGallery& gallery() const { return m_gallery; }
 
 private:
     void Form3DCreate();
@@ -146,6 +153,11 @@ private:
     Autosave m_autosave { m_context };
     CloseGate m_closeGate { m_context, m_exitQuestion, m_grownUpGate };
     DollKeeper m_keeper { m_context, m_keepControls, m_dresser, m_cards };
+    // Declared before the keeper that uses it; its thread is joined when the form goes.
+    PictureSaver m_pictureSaver;
+    PictureKeeper m_pictureKeeper { m_context, m_keepControls, m_pictureSaver };
+    ThumbnailMaker m_thumbnailMaker;
+    PictureGallery m_gallery { m_context, m_keepControls.Gallery, m_dresser, m_thumbnailMaker };
     FormServices m_services { m_context, m_keeper };
     bool m_resizeAttached = false;
 };

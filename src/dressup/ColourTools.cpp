@@ -23,6 +23,13 @@ void SetHidden(std::initializer_list<Node*> nodes)
         node->setVisible(false);
 }
 
+// The colour square, the hue bar and the skin sliders open where the save icon stands: it gives way to them (the
+// kept pictures' icon tick brings it back once they are gone).
+void MakeRoomForColourControls(const Controls& ui)
+{
+    ui.SavePictureIconRectangle->setVisible(false);
+}
+
 // Sepia on the light body for slider value v: none at 1, full from 0.5 down to 0.
 double SkinSepiaAmount(double v)
 {
@@ -98,6 +105,7 @@ void ColourTools::SwitchColouredHair(bool on) const
         ui.ColorPanel->setColorSilently(QColor::fromRgba(state.HairColour));
         ui.ColoredHairFillRGBEffect->setColor(ui.ColorPanel->color());
         ui.ColorPanel->setVisible(true);
+        MakeRoomForColourControls(ui);
         ui.ColoredHairFillRGBEffect->setEnabled(true);
         ui.HueTrackBar->setVisible(true);
         ui.HueTrackBar->setValueSilently(state.HairHue);
@@ -157,6 +165,7 @@ void ColourTools::SwitchColouredEyes(bool on) const
         ui.ColorPanel->setColorSilently(QColor::fromRgba(state.EyesColour));
         ui.ColoredEyesFillRGBEffect->setColor(ui.ColorPanel->color());
         ui.ColorPanel->setVisible(true);
+        MakeRoomForColourControls(ui);
         ui.ColoredEyesFillRGBEffect->setEnabled(true);
     } else {
         eyes.setVisible(false);
@@ -185,6 +194,7 @@ void ColourTools::SwitchSkinColour(bool on) const
     if (state.SkinColourOn) {
         ui.FaceSepiaEffect->setEnabled(true);
         ui.BlackSkinTrackBar->setVisible(true);
+        MakeRoomForColourControls(ui);
         ui.BlackSkinRectangle->setVisible(true);
         state.ColourPanelTarget = ColourTargetSkin;
         state.HueTarget = ColourTargetSkin;

@@ -52,7 +52,8 @@ std::vector<PictureSpec> AllPackPictures()
             CameraPhotoIcon, CameraFrontIcon, CameraBackIcon, CameraResolutionsIcon, ColoredHairOffIcon,
             ColoredHairOnIcon, ColoredEyesOffIcon, ColoredEyesOnIcon, ColoredSkinOffIcon, ColoredSkinOnIcon,
             SoundOnIcon, SoundOffIcon, MusicVolumeIcon, SoundEffectsVolumeIcon, AnswerYesIcon, AnswerNoIcon,
-            UndoIcon, RedoIcon, DiceIcon, GateRing, GateLock, RestClock},
+            UndoIcon, RedoIcon, DiceIcon, SavePictureIcon, GalleryIcon, DeletePictureIcon, GateRing, GateLock,
+            RestClock},
            PictureKind::Icon);
     addAll(out, {ExitPicture, AboutPicture, RestDoll}, PictureKind::Overlay);
     out.push_back({QString(Eyes), EyesPictureSize, PictureKind::Eyes});

@@ -38,6 +38,10 @@ inline constexpr QLatin1StringView AnswerNoIcon{"answer_no_icon_001"};
 inline constexpr QLatin1StringView UndoIcon{"undo_icon_001"};
 inline constexpr QLatin1StringView RedoIcon{"redo_icon_001"};
 inline constexpr QLatin1StringView DiceIcon{"dice_icon_001"};
+// The kept pictures: the save and gallery icons, and the bin that deletes a picture.
+inline constexpr QLatin1StringView SavePictureIcon{"save_picture_icon_001"};
+inline constexpr QLatin1StringView GalleryIcon{"gallery_icon_001"};
+inline constexpr QLatin1StringView DeletePictureIcon{"delete_picture_icon_001"};
 
 // The grown-up corner's pictures: the ring that fills while a door is held, the gate's lock, the clock of the
 // time-to-rest screen and the doll asleep on it.

@@ -111,6 +111,11 @@ struct Controls {
     PathAnimation* YesIconRectanglePathAnimation = nullptr;
     RectangleNode* NoIconRectangle = nullptr;
     PathAnimation* NoIconRectanglePathAnimation = nullptr;
+    // The kept pictures' icons: save the doll as a picture, open the gallery of saved pictures.
+    RectangleNode* SavePictureIconRectangle = nullptr;
+    PathAnimation* SavePictureIconRectanglePathAnimation = nullptr;
+    RectangleNode* GalleryIconRectangle = nullptr;
+    PathAnimation* GalleryIconRectanglePathAnimation = nullptr;
     RectangleNode* AboutRectangle = nullptr;
     TextNode* AboutByLineText = nullptr;
     PathAnimation* AboutRectanglePathAnimation = nullptr;

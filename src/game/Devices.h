@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -76,6 +77,13 @@ public:
     virtual int below(int bound) = 0;
 };
 
+// The local date and time, which names the kept pictures; a test hands in a fixed one.
+class LocalTime {
+public:
+    virtual ~LocalTime() = default;
+    virtual QDateTime now() const = 0;
+};
+
 // Every device the game reaches through an interface. A null pointer means the platform has none; every user copes.
 struct Devices {
     const MemoryQuery* Memory = nullptr;
@@ -92,6 +100,8 @@ struct Devices {
     const FileWriteCalls* FileWrites = nullptr;
     // The dice's chance; null rolls with a source seeded afresh each run.
     RandomSource* Random = nullptr;
+    // The date and time kept pictures are named by; null reads the system's.
+    const LocalTime* Time = nullptr;
 };
 
 } // namespace velmora

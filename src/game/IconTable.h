@@ -22,6 +22,12 @@ inline constexpr double SlotFarRightX = 0.3;
 inline constexpr double SlotTopY = 0.15;
 inline constexpr double PhotoSlotY = 0.85;
 inline constexpr double ToolsSlotY = 0.45;
+// The kept pictures' icons stand across from the photo and the tools icons, clear of the doll's face: the save icon
+// low on the right, the gallery on the left at the tools icon's height.
+inline constexpr double SavePictureSlotX = SlotFarRightX;
+inline constexpr double SavePictureSlotY = PhotoSlotY;
+inline constexpr double GallerySlotX = SlotFarLeftX;
+inline constexpr double GallerySlotY = ToolsSlotY;
 
 // How an icon answers a press: the whole press protocol; the answer icons, whose release is the overlay's answer and
 // whose leave puts the dialog icons back in place; the sound icon's reduced protocol (no identifier, no hit-test or
@@ -55,7 +61,7 @@ struct IconEntry {
     int LoadRank = 0; // its place in the start-up load, whose order decides which missing picture's warning stays up
 };
 
-inline constexpr std::size_t IconCount = 14;
+inline constexpr std::size_t IconCount = 16;
 
 // Every icon, in the order of the press protocol, then the about picture, which the icon steps treat alike.
 inline constexpr std::array<IconEntry, IconCount> IconTable { {
@@ -211,6 +217,36 @@ inline constexpr std::array<IconEntry, IconCount> IconTable { {
         .SlotY = SlotTopY,
         .Picture = assets::SoundOnIcon,
         .LoadRank = 13 },
+    { .Icon = &Controls::SavePictureIconRectangle,
+        .Flight = &Controls::SavePictureIconRectanglePathAnimation,
+        .Id = SavePictureIconId,
+        .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
+        .TogglesLips = true,
+        .Drags = true,
+        .KeepsHome = true,
+        .SlotSet = IconSlotSet::Panel,
+        .SlotX = SavePictureSlotX,
+        .SlotY = SavePictureSlotY,
+        .LayoutSetsHome = true,
+        .FliesWithPanel = true,
+        .Picture = assets::SavePictureIcon,
+        .LoadRank = 14 },
+    { .Icon = &Controls::GalleryIconRectangle,
+        .Flight = &Controls::GalleryIconRectanglePathAnimation,
+        .Id = GalleryIconId,
+        .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
+        .TogglesLips = true,
+        .Drags = true,
+        .KeepsHome = true,
+        .SlotSet = IconSlotSet::Panel,
+        .SlotX = GallerySlotX,
+        .SlotY = GallerySlotY,
+        .LayoutSetsHome = true,
+        .FliesWithPanel = true,
+        .Picture = assets::GalleryIcon,
+        .LoadRank = 15 },
     { .Icon = &Controls::AboutRectangle, .Flight = &Controls::AboutRectanglePathAnimation, .LoadRank = 10 },
 } };
 

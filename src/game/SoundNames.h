@@ -13,10 +13,12 @@ inline constexpr QLatin1StringView EffectSegmentTableFileName { "sound_effects_0
 inline constexpr int EffectSegmentCount = 6;
 inline constexpr int EffectBoundaryCount = EffectSegmentCount + 1;
 
-// Sound segments by what they sound like; 3 is in the track but nothing asks for it.
+// Sound segments by what they sound like.
 inline constexpr int ClickEffect = 0;
 inline constexpr int PageTurnEffect = 1;
 inline constexpr int AboutEffect = 2;
+// The sparkle: a picture of the doll has been kept.
+inline constexpr int KeptPictureEffect = 3;
 inline constexpr int DiceRattleEffect = 4;
 inline constexpr int KissEffect = 5;
 

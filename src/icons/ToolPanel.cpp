@@ -3,6 +3,7 @@
 #include "audio/GameAudio.h"
 #include "dressup/ItemCards.h"
 #include "game/AssetNames.h"
+#include "game/CameraLayoutPort.h"
 #include "game/GameContext.h"
 #include "game/IconTable.h"
 #include "game/InputGuards.h"
@@ -10,6 +11,14 @@
 #include "platform/animations/PathAnimation.h"
 
 namespace velmora {
+
+bool PictureMayBeKept(const GameContext& context)
+{
+    const GameState& state = context.state;
+    if (state.CameraMode == CameraModeSwitch::Off)
+        return true;
+    return state.KeepPhotos && !(context.Camera && context.Camera->cameraActive());
+}
 
 void ToolPanel::Bind() const
 {
@@ -53,6 +62,8 @@ void ToolPanel::ShowPanelIcons() const
     ui.BlackSkinIconRectangle->setVisible(!cameraMode);
     ui.ColoredEyeIconRectangle->setVisible(!cameraMode);
     ui.TakePhotoIconRectangle->setVisible(cameraMode);
+    ui.SavePictureIconRectangle->setVisible(PictureMayBeKept(m_context));
+    ui.GalleryIconRectangle->setVisible(true);
     ui.CameraIconRectangle->setVisible(false);
     ui.SwitchFrontAndBackCameraIconRectangle->setVisible(false);
 }

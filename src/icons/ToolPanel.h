@@ -6,6 +6,10 @@ class GameContext;
 class ItemCards;
 struct IconEntry;
 
+// Whether the doll may be kept as a picture now: always out of camera mode; in camera mode only a photo (not the
+// live picture), and only while the grown-ups let photos be kept. The save icon shows with the panel when it may.
+bool PictureMayBeKept(const GameContext& context);
+
 // The tool panel behind the tools icon: a tap opens it (the cards fly into the tools icon, the colour, settings and
 // photo icons fly out of it to their homes) or closes it (the icons fly back in and vanish, the cards fly out).
 class ToolPanel {

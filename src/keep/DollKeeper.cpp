@@ -103,6 +103,7 @@ bool DollKeeper::KeyDown(GameKey key) const
     case GameKey::Escape:
     case GameKey::Enter:
     case GameKey::Back:
+    case GameKey::Save:
         break;
     }
     return false;
@@ -112,7 +113,7 @@ bool DollKeeper::DollMayChange() const
 {
     const GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
-    return state.OverlayState == osPlay && state.KeptOutfit && !IsBusy(ui) && state.DiceRollTicks == 0
+    return state.OverlayState == osPlay && !state.GalleryOpen && state.KeptOutfit && !IsBusy(ui) && state.DiceRollTicks == 0
         && !PanelFlying(ui) && !CardsFlying(m_cards);
 }
 

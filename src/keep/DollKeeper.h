@@ -50,7 +50,7 @@ public:
     void KeepIconsTimerTimer() const;
 
 private:
-    // True when the doll may change now: in play, with no page turn, hairstyle blur, flight or roll going on.
+    // True when the doll may change now: in play with the gallery closed, with no page turn, hairstyle blur, flight or roll going on.
     bool DollMayChange() const;
     void IconMouseDown(Node& icon) const;
     // The release: a quick tap on the icon pressed acts; either way the icon goes back to its place.

@@ -1,6 +1,7 @@
 #include "keep/KeepDesign.h"
 
 #include "game/Controls.h"
+#include "keep/GalleryDesign.h"
 #include "keep/KeepControls.h"
 #include "platform/Clock.h"
 #include "platform/Nodes.h"
@@ -42,6 +43,17 @@ void BuildKeepDesign(const Controls& ui, Clock& clock, KeepControls& keep, std::
     keep.DiceRollTimer = AddTimer(clock, timers, DiceRollTickMs);
     keep.DiceRollTimer->setEnabled(false);
     keep.KeepIconsTimer = AddTimer(clock, timers, KeepIconsTickMs);
+    keep.KeptPictureFlashRectangle = AddIcon(*keep.KeepIconsLayout, "KeptPictureFlashRectangle");
+    Fill flash = keep.KeptPictureFlashRectangle->fill();
+    flash.kind = FillKind::Solid;
+    flash.colour = Qt::white;
+    keep.KeptPictureFlashRectangle->setFill(flash);
+    keep.KeptPictureFlashRectangle->setCursor(CursorShape::Default);
+    keep.KeptPictureRectangle = AddIcon(*keep.KeepIconsLayout, "KeptPictureRectangle");
+    keep.KeptPictureRectangle->setCursor(CursorShape::Default);
+    keep.KeptPictureTimer = AddTimer(clock, timers, KeptPictureTickMs);
+    keep.KeptPictureTimer->setEnabled(false);
+    BuildGalleryDesign(ui, clock, keep.Gallery, timers);
 }
 
 } // namespace velmora

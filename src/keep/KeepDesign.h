@@ -15,9 +15,12 @@ inline constexpr int DiceRollTickMs = 40;
 inline constexpr int DiceRollTicks = 15;
 // How often the icons look whether they are to be shown, dimmed or ready.
 inline constexpr int KeepIconsTickMs = 100;
+// How often a picture being kept looks for its file, and moves its flash on.
+inline constexpr int KeptPictureTickMs = 30;
 
 // Builds the undo, redo and dice icons, hidden and taking no press, in their group on top of the tool layer of `ui`,
-// and their timers on `clock` (handed to `timers`, which owns them), all at rest.
+// the kept picture's flash and the gallery above them, and their timers on `clock` (handed to `timers`, which owns
+// them), all at rest.
 void BuildKeepDesign(
     const Controls& ui, Clock& clock, KeepControls& keep, std::vector<std::unique_ptr<Timer>>& timers);
 

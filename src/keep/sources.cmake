@@ -2,15 +2,35 @@
 list(APPEND VELMORA_FLOOR_SOURCES
   src/keep/DollKeeper.cpp
   src/keep/DollKeeper.h
+  src/keep/DollPicture.cpp
+  src/keep/DollPicture.h
+  src/keep/GalleryControls.h
+  src/keep/GalleryDesign.cpp
+  src/keep/GalleryDesign.h
+  src/keep/GalleryPlaces.cpp
+  src/keep/GalleryPlaces.h
   src/keep/KeepControls.h
   src/keep/KeepDesign.cpp
   src/keep/KeepDesign.h
   src/keep/KeepIconPlaces.cpp
   src/keep/KeepIconPlaces.h
+  src/keep/KeptPictureFiles.cpp
+  src/keep/KeptPictureFiles.h
+  src/keep/NewestValue.h
   src/keep/OutfitHistory.cpp
   src/keep/OutfitHistory.h
+  src/keep/OutfitText.cpp
+  src/keep/OutfitText.h
+  src/keep/PictureGallery.cpp
+  src/keep/PictureGallery.h
+  src/keep/PictureKeeper.cpp
+  src/keep/PictureKeeper.h
+  src/keep/PictureSaver.cpp
+  src/keep/PictureSaver.h
   src/keep/SeededRandom.cpp
   src/keep/SeededRandom.h
   src/keep/SurpriseOutfit.cpp
   src/keep/SurpriseOutfit.h
+  src/keep/Thumbnails.cpp
+  src/keep/Thumbnails.h
 )

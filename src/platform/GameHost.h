@@ -2,9 +2,9 @@
 
 namespace velmora {
 
-// The keys the game listens to; every other key stays with the window. Undo and Redo are the desktop's shortcuts for
-// them (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y).
-enum class GameKey { Escape, Enter, Back, Undo, Redo };
+// The keys the game listens to; every other key stays with the window. Undo, Redo and Save are the desktop's
+// shortcuts for them (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y; Ctrl+S).
+enum class GameKey { Escape, Enter, Back, Undo, Redo, Save };
 
 // The game as the window sees it: the main form implements this and the shell calls it from the window's events.
 // Everything runs on the user-interface thread.

@@ -202,9 +202,9 @@ bool ScenePainter::isOpaque(const QImage& picture)
     return found->second;
 }
 
-Bitmap ScenePainter::makeScreenshot(const Node& node)
+Bitmap ScenePainter::makeScreenshot(const Node& node, qreal scale)
 {
-    const QSize pixels(pixelSide(node.width()), pixelSide(node.height()));
+    const QSize pixels(pixelSide(node.width() * scale), pixelSide(node.height() * scale));
     if (pixels.isEmpty())
         return {};
     ++m_frame;
@@ -212,6 +212,7 @@ Bitmap ScenePainter::makeScreenshot(const Node& node)
     shot.fill(Qt::transparent);
     {
         QPainter painter(&shot);
+        painter.scale(scale, scale);
         paintContents(painter, node, 1.0);
     }
     endFrame();

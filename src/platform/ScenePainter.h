@@ -26,10 +26,10 @@ public:
     // The scene revision the last paint showed; the shell repaints only when the scene's revision differs.
     quint64 paintedRevision() const { return m_paintedRevision; }
 
-    // Renders `node` and its subtree into a picture of the node's size (rounded up), with its effects applied. The
-    // node's own position, scale, rotation, opacity and Visible are ignored, its hidden children are not drawn.
-    // A node without area gives an empty bitmap.
-    Bitmap makeScreenshot(const Node& node);
+    // Renders `node` and its subtree into a picture of the node's size times `scale` (rounded up), with its effects
+    // applied. The node's own position, scale, rotation, opacity and Visible are ignored, its hidden children are not
+    // drawn. A node without area gives an empty bitmap.
+    Bitmap makeScreenshot(const Node& node, qreal scale = 1);
 
     // Number of pictures kept for blitting (scaled pictures, effect results, generated controls).
     std::size_t cachedPictureCount() const;

@@ -39,6 +39,8 @@ std::optional<GameKey> gameKey(const QKeyEvent& event)
             return shift ? GameKey::Redo : GameKey::Undo;
         if (event.key() == Qt::Key_Y && !shift)
             return GameKey::Redo;
+        if (event.key() == Qt::Key_S && !shift)
+            return GameKey::Save;
     }
     switch (event.key()) {
     case Qt::Key_Escape:

@@ -18,7 +18,8 @@ const QLatin1StringView StartupPictures[] { assets::BackgroundStart, assets::Abo
     assets::SettingsIcon, assets::ToolsIconClosed, assets::CameraIconOff, assets::CameraPhotoIcon,
     assets::AnswerYesIcon, assets::AnswerNoIcon, assets::SoundOnIcon, assets::SoundOffIcon, assets::MusicVolumeIcon,
     assets::SoundEffectsVolumeIcon, assets::CameraResolutionsIcon, assets::ColoredEyes, assets::Eyes, assets::BodyBlack,
-    assets::BodyWhite, assets::UndoIcon, assets::RedoIcon, assets::DiceIcon };
+    assets::BodyWhite, assets::UndoIcon, assets::RedoIcon, assets::DiceIcon, assets::SavePictureIcon, assets::GalleryIcon,
+    assets::DeletePictureIcon, assets::ArrowPrevious, assets::ArrowNext, assets::GateRing };
 
 // A form with a whole picture pack beside the program; the sounds folder holds only what a test writes into it.
 class StartupSoundTest : public testing::FormFixture {

@@ -19,8 +19,8 @@ TEST(PackPictureList, NamesEveryPictureOnceWithItsSize)
     }
 
     // 144 "_big" and "_small" pictures, a "_big_black" per hairstyle, and the fixed pictures (the undo, redo and dice
-    // icons and the grown-up corner's ring, lock, clock and sleeping doll among them).
-    const int fixedPictures = 45;
+    // icons, the save, gallery and bin icons and the grown-up corner's ring, lock, clock and sleeping doll among them).
+    const int fixedPictures = 48;
     EXPECT_EQ(static_cast<int>(pictures.size()), 144 * 2 + 40 + fixedPictures);
 
     const struct {

@@ -1,4 +1,8 @@
 list(APPEND VELMORA_TEST_SOURCES
+  keep/GalleryTest.cpp
+  keep/KeptPictureFilesTest.cpp
+  keep/KeptPictureTest.cpp
+  keep/OutfitTextTest.cpp
   keep/SurpriseOutfitTest.cpp
   keep/UndoTest.cpp
 )

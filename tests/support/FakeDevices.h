@@ -105,6 +105,13 @@ private:
     std::size_t m_next = 0;
 };
 
+// A clock on the wall that stands still at one moment unless a test sets another.
+class FixedLocalTime final : public LocalTime {
+public:
+    QDateTime now() const override { return moment; }
+    QDateTime moment { QDate(2026, 12, 15), QTime(18, 4, 31) };
+};
+
 // A privacy window that remembers every document it was asked to show and returns at once, as if read and closed.
 class FakePrivacyWindow final : public PrivacyPolicyWindow {
 public:

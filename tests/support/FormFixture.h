@@ -15,15 +15,16 @@
 namespace velmora::testing {
 
 // A main form on the manual clock whose home and program folders lie in a temporary tree:
-// <tmp>/home is the configuration home, the program is <tmp>/p/a/b/velmora. A finger reaches the form through the
-// pointer router, as the window's mouse does: it lands where a node stands on screen, and hit testing decides who
-// gets it.
+// <tmp>/home is the configuration home, the program is <tmp>/p/a/b/velmora, the desktop's pictures folder is
+// <tmp>/Pictures. A finger reaches the form through the pointer router, as the window's mouse does: it lands where a
+// node stands on screen, and hit testing decides who gets it.
 class FormFixture : public ::testing::Test {
 protected:
     QString root() const { return m_dir.path(); }
     QString homePath() const { return root() + QStringLiteral("/home"); }
     QString programFolder() const { return root() + QStringLiteral("/p/a/b/"); }
     QString executablePath() const { return programFolder() + QStringLiteral("velmora"); }
+    QString picturesPath() const { return root() + QStringLiteral("/Pictures"); }
 
     // Creates the form (running its create handler) with the given devices.
     TVelmoraMainForm& createForm(Devices devices = {})
@@ -31,7 +32,7 @@ protected:
         QDir().mkpath(programFolder());
         m_router.reset();
         m_form = std::make_unique<TVelmoraMainForm>(
-            m_clock, devices, FormPaths { homePath(), executablePath(), LocaleEnvironment {} });
+            m_clock, devices, FormPaths { homePath(), executablePath(), LocaleEnvironment {}, picturesPath() });
         m_router = std::make_unique<PointerRouter>(m_form->scene());
         return *m_form;
     }

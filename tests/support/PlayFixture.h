@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(QFile::link(QStringLiteral(VELMORA_BUILD_DIR "/Velmora_resources"),
             programFolder() + QStringLiteral("Velmora_resources")));
         createForm(Devices { memory(), &m_screen, DeviceClass::Desktop, &m_window, camera(), nullptr, faceTracker(),
-            fileWrites(), random() });
+            fileWrites(), random(), localTime() });
         // The window reports its drawing area before it is shown, as the real one does.
         form().viewResized(m_window.size.width(), m_window.size.height());
     }
@@ -45,6 +45,8 @@ protected:
     virtual const FileWriteCalls* fileWrites() { return nullptr; }
     // Where the dice's chance comes from; the form's own unless a fixture brings a seeded one.
     virtual RandomSource* random() { return nullptr; }
+    // The date and time kept pictures are named by; the system's unless a fixture brings a fixed one.
+    virtual const LocalTime* localTime() { return nullptr; }
 
     void show() { form().Form3DShow(); }
 

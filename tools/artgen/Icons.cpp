@@ -363,6 +363,60 @@ void die(QPainter& p, const Ink& ink)
     paintSparkle(p, {100, 28}, 22, ink.fill);
 }
 
+// A framed picture of a hill under the sun, with an arrow going down into it: this picture is kept.
+QPainterPath framedPicture(QRectF frame)
+{
+    QPainterPath picture = rounded(frame, 8);
+    const QRectF inside = frame.adjusted(8, 8, -8, -8);
+    QPainterPath hill;
+    hill.moveTo(inside.bottomLeft());
+    hill.quadTo(inside.left() + inside.width() * 0.35, inside.top() + inside.height() * 0.2,
+        inside.left() + inside.width() * 0.65, inside.bottom() - inside.height() * 0.35);
+    hill.quadTo(inside.right() - inside.width() * 0.1, inside.bottom() - inside.height() * 0.55, inside.right(),
+        inside.bottom() - inside.height() * 0.4);
+    hill.lineTo(inside.bottomRight());
+    hill.closeSubpath();
+    QPainterPath window = rounded(inside, 4).subtracted(hill);
+    return picture.subtracted(window.subtracted(circlePath(inside.topRight() + QPointF(-12, 12), 7)));
+}
+
+void savePicture(QPainter& p, const Ink& ink)
+{
+    QPainterPath arrow;
+    arrow.moveTo(64, 20);
+    arrow.lineTo(64, 52);
+    QPainterPath head;
+    head.moveTo(50, 40);
+    head.lineTo(64, 54);
+    head.lineTo(78, 40);
+    paintSymbol(p, framedPicture({30, 58, 68, 48}).united(stroke(arrow, 12)).united(stroke(head, 12)), ink);
+}
+
+// Three pictures fanned out like cards.
+void gallery(QPainter& p, const Ink& ink)
+{
+    for (const double angle : {-16.0, 0.0, 16.0}) {
+        QTransform turn;
+        turn.translate(64, 70);
+        turn.rotate(angle);
+        paintSymbol(p, turn.map(framedPicture({-30, -26, 60, 50})), ink);
+    }
+}
+
+// A bin with a lid and three grooves.
+void bin(QPainter& p, const Ink& ink)
+{
+    QPainterPath body;
+    body.moveTo(40, 46);
+    body.lineTo(88, 46);
+    body.lineTo(82, 104);
+    body.lineTo(46, 104);
+    body.closeSubpath();
+    for (const double x : {52.0, 64.0, 76.0})
+        body = body.subtracted(rounded({x - 3, 56, 6, 40}, 3));
+    paintSymbol(p, body.united(rounded({32, 32, 64, 10}, 5)).united(rounded({54, 22, 20, 14}, 5)), ink);
+}
+
 } // namespace
 
 void registerIconPictures(Registry& registry)
@@ -396,6 +450,9 @@ void registerIconPictures(Registry& registry)
     add(assets::UndoIcon, pal::Sky, true, undoArrow);
     add(assets::RedoIcon, pal::Sky, true, redoArrow);
     add(assets::DiceIcon, pal::Purple, true, die);
+    add(assets::SavePictureIcon, pal::Coral, true, savePicture);
+    add(assets::GalleryIcon, pal::Teal, true, gallery);
+    add(assets::DeletePictureIcon, pal::Red, true, bin);
 }
 
 } // namespace velmora::art

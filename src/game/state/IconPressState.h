@@ -18,7 +18,9 @@ inline constexpr int YesIconId = 9;
 inline constexpr int TakePhotoIconId = 10;
 inline constexpr int SwitchCameraIconId = 11;
 inline constexpr int PrivacyIconId = 12;
-inline constexpr std::size_t IconIdCount = 13;
+inline constexpr int SavePictureIconId = 13;
+inline constexpr int GalleryIconId = 14;
+inline constexpr std::size_t IconIdCount = 15;
 
 // Where an icon rests and where its centre was last seen; single precision like the positions the icons fly to.
 struct IconPressState {

@@ -2,6 +2,9 @@
 
 #include "game/state/Outfit.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -24,6 +27,19 @@ struct KeepState {
     int DiceRollTicks = 0;
     // An undo, redo or dice icon is held by an accepted press.
     bool KeepIconHeld = false;
+    // The desktop's pictures folder, in which the kept pictures have a folder of their own.
+    QString PicturesPath;
+    // Ticks left of the white flash of a picture being kept; 0 when none shows.
+    int KeptPictureFlashTicks = 0;
+    // The desktop's cache of large thumbnails, which the gallery reads and adds to.
+    QString ThumbnailFolder;
+    // The gallery: whether it is open, the pictures it lists (newest first), the page shown (0 the first), the
+    // picture shown big (-1 none) and, while the bin is held, when the hold began on the game clock (-1 not held).
+    bool GalleryOpen = false;
+    QStringList GalleryPictures;
+    int GalleryPage = 0;
+    int GalleryShownPicture = -1;
+    qint64 GalleryDeleteHeldSinceMs = -1;
 };
 
 } // namespace velmora

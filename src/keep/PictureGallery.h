@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+namespace velmora {
+
+class GameContext;
+class Node;
+class OutfitDresser;
+class ThumbnailMaker;
+struct GalleryControls;
+
+// The gallery of kept pictures, opened from the tool panel: a page of thumbnails at a time, newest first, turned with
+// the card arrows (round, like the cards); a tap shows a picture big. From there the tick dresses the doll in the
+// picture's outfit and goes back to play, the cross goes back to the page, and the bin, held for two seconds while its
+// ring fills, deletes the picture. Pictures the game did not make, or whose outfit it cannot read, show without the
+// tick. Thumbnails are made off the UI thread; the page shows at once and fills in as they come.
+class PictureGallery {
+public:
+    PictureGallery(
+        const GameContext& context, const GalleryControls& gallery, const OutfitDresser& dresser, ThumbnailMaker& maker)
+        : m_context(context)
+        , m_gallery(gallery)
+        , m_dresser(dresser)
+        , m_maker(maker)
+    {
+    }
+
+    // Registers the gallery icon's tap and binds the gallery's controls and timer.
+    void Bind() const;
+    // Gives the arrows, crosses, tick, bin and ring their pictures; run once the picture pack is open.
+    void LoadPictures() const;
+    // Lays the open gallery out again for the view; run after every layout.
+    void PlaceGallery() const;
+
+    // Opens the gallery on its first page; only in play.
+    void GalleryIconRectangleClick() const;
+    // Back to play as it was.
+    void CloseGallery() const;
+    // The page before or after the one shown, going round.
+    void TurnPage(int step) const;
+    // Shows the picture of the thumbnail at `slot` of the page big.
+    void ShowPicture(std::size_t slot) const;
+    // Puts the big picture's outfit on the doll and goes back to play.
+    void WearAgain() const;
+    // From the big picture back to its page.
+    void BackToPage() const;
+    // Takes the thumbnails made so far and moves the bin's ring on; a hold of DeleteHoldMs deletes the picture.
+    void GalleryTimerTimer() const;
+
+private:
+    void ShowPage() const;
+    // Reads the folder again, keeping the page in range.
+    void ReadFolder() const;
+    void DeleteShownPicture() const;
+    void BinMouseDown() const;
+    void BinLetGo() const;
+    QString ShownPath() const;
+
+    const GameContext& m_context;
+    const GalleryControls& m_gallery;
+    const OutfitDresser& m_dresser;
+    ThumbnailMaker& m_maker;
+};
+
+// How long the bin must be held for a picture to be deleted.
+inline constexpr int DeleteHoldMs = 2000;
+
+} // namespace velmora
