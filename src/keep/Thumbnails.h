@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keep/NewestValue.h"
+#include "platform/NewestValue.h"
 
 #include <QImage>
 #include <QString>

@@ -16,7 +16,6 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/keep/KeepIconPlaces.h
   src/keep/KeptPictureFiles.cpp
   src/keep/KeptPictureFiles.h
-  src/keep/NewestValue.h
   src/keep/OutfitHistory.cpp
   src/keep/OutfitHistory.h
   src/keep/OutfitText.cpp

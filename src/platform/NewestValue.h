@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -32,6 +33,14 @@ public:
         value = std::exchange(m_value, T());
         m_waiting = false;
         return true;
+    }
+    // The waiting value, taken out; nothing when none waits.
+    std::optional<T> take()
+    {
+        T value;
+        if (!take(value))
+            return std::nullopt;
+        return value;
     }
     // True while a value waits.
     bool waiting() const
