@@ -4,6 +4,7 @@
 #include "game/AssetNames.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace velmora::art {
@@ -162,7 +163,11 @@ QImage renderStartPicture()
     return image;
 }
 
-QImage renderLipsStrip()
+namespace {
+
+// A strip of lips frames laid out as the game plays them; `drawFrame` paints frame `i` with the painter at the
+// frame's top left, clipped to it.
+QImage renderStrip(const std::function<void(QPainter&, int)>& drawFrame)
 {
     const QSize frame = assets::LipsFrameSize;
     QImage strip = transparentImage(assets::LipsStripSize.width(), assets::LipsStripSize.height());
@@ -173,30 +178,37 @@ QImage renderLipsStrip()
         p.save();
         p.setClipRect(QRectF(origin, QSizeF(frame)));
         p.translate(origin);
-        p.save();
-        p.translate(frame.width() / 2.0, frame.height() / 2.0);
-        p.scale(1 / LipsScale, 1 / LipsScale);
-        drawLips(p, {0, 0}, puckerAt(i), naturalLips());
-        p.restore();
-        drawKissHeart(p, i);
+        drawFrame(p, i);
         p.restore();
     }
     return strip;
 }
 
+// Puts the painter's origin at the frame's centre, in doll-canvas units.
+void centreOnFrame(QPainter& p)
+{
+    p.translate(assets::LipsFrameSize.width() / 2.0, assets::LipsFrameSize.height() / 2.0);
+    p.scale(1 / LipsScale, 1 / LipsScale);
+}
+
+} // namespace
+
+QImage renderLipsStrip()
+{
+    return renderStrip([](QPainter& p, int i) {
+        p.save();
+        centreOnFrame(p);
+        drawLips(p, {0, 0}, puckerAt(i), naturalLips());
+        p.restore();
+        drawKissHeart(p, i);
+    });
+}
+
 QImage renderYawnStrip()
 {
-    const QSize frame = assets::LipsFrameSize;
-    QImage strip = transparentImage(assets::LipsStripSize.width(), assets::LipsStripSize.height());
-    QPainter p;
-    beginPainter(p, strip);
-    for (int i = 0; i < assets::LipsFrameCount; ++i) {
-        const QPointF origin((i % assets::LipsStripColumns) * frame.width(), (i / assets::LipsStripColumns) * frame.height());
+    return renderStrip([](QPainter& p, int i) {
         const double open = yawnAt(i);
-        p.save();
-        p.setClipRect(QRectF(origin, QSizeF(frame)));
-        p.translate(origin + QPointF(frame.width() / 2.0, frame.height() / 2.0));
-        p.scale(1 / LipsScale, 1 / LipsScale);
+        centreOnFrame(p);
         // The resting smile melts into the open mouth over the first third of the opening.
         const double mouth = std::clamp(open / 0.3, 0.0, 1.0);
         p.setOpacity(1 - mouth);
@@ -204,9 +216,7 @@ QImage renderYawnStrip()
         p.setOpacity(mouth);
         if (mouth > 0)
             drawOpenMouth(p, open, naturalLips());
-        p.restore();
-    }
-    return strip;
+    });
 }
 
 } // namespace velmora::art
