@@ -168,6 +168,26 @@ Bitte laden Sie das Erweiterungspaket herunter.</translation>
         <translation>Alles merken, was die Puppe trägt</translation>
     </message>
     <message>
+        <source>Delete every saved picture</source>
+        <translation>Alle gespeicherten Bilder löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Tap again to delete</source>
+        <translation>Zum Löschen noch einmal tippen</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted</source>
+        <translation>%1 konnten nicht gelöscht werden</translation>
+    </message>
+    <message>
         <source>Loudest sound</source>
         <translation>Höchste Lautstärke</translation>
     </message>

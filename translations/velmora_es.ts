@@ -168,6 +168,26 @@ Tienes que descargar el paquete de expansión.</translation>
         <translation>Recordar todo lo que lleva la muñeca</translation>
     </message>
     <message>
+        <source>Delete every saved picture</source>
+        <translation>Borrar todas las imágenes guardadas</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Tap again to delete</source>
+        <translation>Toca otra vez para borrar</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Borradas</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted</source>
+        <translation>No se pudieron borrar %1</translation>
+    </message>
+    <message>
         <source>Loudest sound</source>
         <translation>Volumen máximo</translation>
     </message>

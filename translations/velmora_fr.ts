@@ -168,6 +168,26 @@ Vous devez télécharger le pack d’extension.</translation>
         <translation>Retenir tout ce que porte la poupée</translation>
     </message>
     <message>
+        <source>Delete every saved picture</source>
+        <translation>Supprimer toutes les images enregistrées</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Tap again to delete</source>
+        <translation>Touchez encore pour supprimer</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Supprimées</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted</source>
+        <translation>%1 n’ont pas pu être supprimées</translation>
+    </message>
+    <message>
         <source>Loudest sound</source>
         <translation>Volume maximal</translation>
     </message>

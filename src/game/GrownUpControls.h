@@ -53,6 +53,8 @@ struct GrownUpControls {
     CornerSwitchControls KeepPhotosSwitch;
     CornerSwitchControls FaceTrackingSwitch;
     CornerSwitchControls RememberAllSwitch;
+    // Not a switch: a button that deletes every kept picture on its second tap.
+    CornerSwitchControls DeleteAllPictures;
     CornerChoiceControls<VolumeCeilingChoices.size()> VolumeCeilingChoice;
     CornerChoiceControls<PlayMinuteChoices.size()> PlayTimeChoice;
 

@@ -8,6 +8,7 @@
 #include "grownup/GrownUpLayout.h"
 #include "grownup/GrownUpTexts.h"
 #include "grownup/RestTime.h"
+#include "keep/KeptPictureFiles.h"
 #include "overlays/LeaveOverlay.h"
 #include "platform/Nodes.h"
 
@@ -39,6 +40,7 @@ void GrownUpCorner::Bind() const
     ui.KeepPhotosSwitch.Button->onClick = [this](Node&) { KeepPhotosSwitchClick(); };
     ui.FaceTrackingSwitch.Button->onClick = [this](Node&) { FaceTrackingSwitchClick(); };
     ui.RememberAllSwitch.Button->onClick = [this](Node&) { RememberAllSwitchClick(); };
+    ui.DeleteAllPictures.Button->onClick = [this](Node&) { DeleteAllPicturesClick(); };
     for (std::size_t i = 0; i < VolumeCeilingChoices.size(); ++i)
         ui.VolumeCeilingChoice.Buttons[i]->onClick
             = [this, percent = VolumeCeilingChoices[i]](Node&) { VolumeCeilingChoiceClick(percent); };
@@ -60,6 +62,8 @@ void GrownUpCorner::Open() const
     GameState& state = m_context.state;
     const Controls& ui = m_context.controls;
     state.OverlayState = osGrownUp;
+    state.DeleteAllAsked = false;
+    state.DeleteAllLeft = -1;
     for (Node* node : std::initializer_list<Node*> { ui.AboutRectangle, ui.AboutIconRectangle, ui.PrivacyIconRectangle,
              ui.YesIconRectangle, ui.NoIconRectangle, ui.SettingsRectangle })
         node->setVisible(false);
@@ -129,6 +133,18 @@ void GrownUpCorner::PlayTimeChoiceClick(int minutes) const
     ShowChoices();
 }
 
+void GrownUpCorner::DeleteAllPicturesClick() const
+{
+    GameState& state = m_context.state;
+    if (!state.DeleteAllAsked) {
+        state.DeleteAllAsked = true;
+    } else {
+        state.DeleteAllAsked = false;
+        state.DeleteAllLeft = DeleteEveryKeptPicture(KeptPicturesFolder(state.PicturesPath));
+    }
+    ShowChoices();
+}
+
 void GrownUpCorner::ShowChoices() const
 {
     const GameState& state = m_context.state;
@@ -138,6 +154,11 @@ void GrownUpCorner::ShowChoices() const
     ShowSwitch(ui.KeepPhotosSwitch, state.KeepPhotos);
     ShowSwitch(ui.FaceTrackingSwitch, state.FaceTracking);
     ShowSwitch(ui.RememberAllSwitch, state.LoadAllSavedSettings);
+    ButtonNode& remove = *ui.DeleteAllPictures.Button;
+    remove.setText(state.DeleteAllAsked    ? grownup_texts::DeleteAgainToConfirm()
+            : state.DeleteAllLeft >= 0 ? grownup_texts::DeletedAll(state.DeleteAllLeft)
+                                       : grownup_texts::DeleteButton());
+    ShowChosen(remove, state.DeleteAllAsked);
     for (std::size_t i = 0; i < VolumeCeilingChoices.size(); ++i)
         ShowChosen(*ui.VolumeCeilingChoice.Buttons[i], VolumeCeilingChoices[i] == state.VolumeCeilingPercent);
     for (std::size_t i = 0; i < PlayMinuteChoices.size(); ++i)

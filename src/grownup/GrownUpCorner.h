@@ -38,6 +38,9 @@ public:
     void KeepPhotosSwitchClick() const;
     void FaceTrackingSwitchClick() const;
     void RememberAllSwitchClick() const;
+    // The delete button: the first tap asks again, the second deletes every kept picture (to the trash where there
+    // is one).
+    void DeleteAllPicturesClick() const;
     // A choice of a row was tapped: that ceiling or that play time holds from now on.
     void VolumeCeilingChoiceClick(int percent) const;
     void PlayTimeChoiceClick(int minutes) const;

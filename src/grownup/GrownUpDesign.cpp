@@ -117,6 +117,7 @@ void BuildCorner(Node& layer, GrownUpControls& ui)
     ui.KeepPhotosSwitch = AddSwitch(page, "KeepPhotos", texts::KeepPhotos());
     ui.FaceTrackingSwitch = AddSwitch(page, "FaceTracking", texts::FaceTracking());
     ui.RememberAllSwitch = AddSwitch(page, "RememberAll", texts::RememberAll());
+    ui.DeleteAllPictures = AddSwitch(page, "DeleteAllPictures", texts::DeleteAllPictures());
     ui.VolumeCeilingChoice = AddChoices<VolumeCeilingChoices.size()>(page, "VolumeCeiling", texts::VolumeCeiling());
     for (std::size_t i = 0; i < VolumeCeilingChoices.size(); ++i)
         ui.VolumeCeilingChoice.Buttons[i]->setText(texts::CeilingChoice(VolumeCeilingChoices[i]));

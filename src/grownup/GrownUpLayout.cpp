@@ -29,7 +29,7 @@ constexpr double GateAnswerTextSize = 0.11;
 constexpr double CornerMargin = 0.03; // of the view's smaller side
 constexpr double CornerTitleShare = 0.1; // of the view height
 constexpr double CornerDoneShare = 0.13;
-constexpr double CornerRowCount = 7;
+constexpr double CornerRowCount = 8;
 constexpr double CornerLabelShare = 0.4; // of the page width, for the words of each row
 constexpr double CornerButtonHeight = 0.8; // of the row height
 constexpr double CornerGap = 0.012; // of the page width, between the buttons of a row
@@ -139,7 +139,7 @@ void PlaceCorner(const GameContext& context)
     const double gap = CornerGap * viewWidth;
     const double rightPart = viewWidth - CornerLabelShare * viewWidth - gap;
     for (const CornerSwitchControls* row : { &ui.LockClosingSwitch, &ui.CameraAllowedSwitch, &ui.KeepPhotosSwitch,
-             &ui.FaceTrackingSwitch, &ui.RememberAllSwitch }) {
+             &ui.FaceTrackingSwitch, &ui.RememberAllSwitch, &ui.DeleteAllPictures }) {
         PlaceRow(*row->Label, std::array<ButtonNode*, 1> { row->Button }, viewWidth, top, rowHeight,
             SwitchWidthShare * viewWidth);
         top += rowHeight;

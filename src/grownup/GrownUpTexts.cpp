@@ -60,6 +60,28 @@ QString RememberAll()
     return Translated(QT_TRANSLATE_NOOP("GrownUp", "Remember every worn item"));
 }
 
+QString DeleteAllPictures()
+{
+    return Translated(QT_TRANSLATE_NOOP("GrownUp", "Delete every saved picture"));
+}
+
+QString DeleteButton()
+{
+    return Translated(QT_TRANSLATE_NOOP("GrownUp", "Delete"));
+}
+
+QString DeleteAgainToConfirm()
+{
+    return Translated(QT_TRANSLATE_NOOP("GrownUp", "Tap again to delete"));
+}
+
+QString DeletedAll(int left)
+{
+    if (left == 0)
+        return Translated(QT_TRANSLATE_NOOP("GrownUp", "Deleted"));
+    return Translated(QT_TRANSLATE_NOOP("GrownUp", "%1 could not be deleted")).arg(left);
+}
+
 QString VolumeCeiling()
 {
     return Translated(QT_TRANSLATE_NOOP("GrownUp", "Loudest sound"));

@@ -18,6 +18,12 @@ QString FaceTracking();
 QString RememberAll();
 QString VolumeCeiling();
 QString PlayTime();
+QString DeleteAllPictures();
+// What the delete button shows: before a tap, after the first (asking for the second), after deleting (`left` is how
+// many pictures could not be deleted).
+QString DeleteButton();
+QString DeleteAgainToConfirm();
+QString DeletedAll(int left);
 // What a switch shows when on and when off.
 QString SwitchState(bool on);
 // A volume ceiling choice, in per cent.

@@ -1,5 +1,8 @@
 #include "audio/AudioPlayers.h"
+#include "keep/KeptPictureFiles.h"
+#include "platform/TextNode.h"
 #include "support/GrownUpFixture.h"
+#include "support/TestPictures.h"
 
 #include <functional>
 
@@ -109,11 +112,34 @@ TEST_F(GrownUpCornerTest, TheCornerFollowsTheWindowAndFitsInIt)
         // Every switch and choice lies inside the page.
         for (const Node* control : std::initializer_list<const Node*> { corner().LockClosingSwitch.Button,
                  corner().PlayTimeChoice.Buttons.back(), corner().VolumeCeilingChoice.Buttons.back(),
-                 corner().CornerDoneIconRectangle }) {
+                 corner().DeleteAllPictures.Button, corner().CornerDoneIconRectangle }) {
             EXPECT_LE(control->x() + control->width(), size.width() + 1e-6) << control->name().toStdString();
             EXPECT_LE(control->y() + control->height(), size.height() + 1e-6) << control->name().toStdString();
         }
     }
+}
+
+TEST_F(GrownUpCornerTest, DeletingEverySavedPictureTakesASecondTap)
+{
+    const QString folder = KeptPicturesFolder(picturesPath());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* name : { "Velmora 2026-12-15 18-04-31.png", "Velmora 2026-12-15 18-04-32.png" }) {
+        QFile file(folder + u'/' + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(SolidPng({ 4, 4 }, Qt::red));
+    }
+    openCorner();
+    ButtonNode& remove = *corner().DeleteAllPictures.Button;
+    tapAndSettle(remove);
+    EXPECT_EQ(KeptPicturesNewestFirst(folder).size(), 2) << "one tap only asks";
+    EXPECT_EQ(remove.text(), QStringLiteral("Tap again to delete"));
+    tapAndSettle(remove);
+    EXPECT_TRUE(KeptPicturesNewestFirst(folder).isEmpty());
+    EXPECT_EQ(remove.text(), QStringLiteral("Deleted"));
+    // Back in the corner another day, the button asks again from the start.
+    leaveCorner();
+    openCorner();
+    EXPECT_EQ(remove.text(), QStringLiteral("Delete"));
 }
 
 } // namespace

@@ -44,6 +44,10 @@ struct GrownUpState {
     int VolumeCeilingPercent = FullVolumeCeilingPercent;
     // Minutes of play before the time-to-rest screen; 0 for no limit.
     int PlayMinutes = 0;
+    // The corner's delete button was tapped once and waits for the second tap that deletes every kept picture.
+    bool DeleteAllAsked = false;
+    // What the last deleting left: -1 before any in this visit to the corner, else how many could not be deleted.
+    int DeleteAllLeft = -1;
 
     GatePurpose GateFor = GatePurpose::Corner;
     GateStage GateAt = GateStage::Closed;
