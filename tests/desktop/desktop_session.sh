@@ -357,3 +357,26 @@ session_open_panel()
     done
     return 1
 }
+
+# Pixels that differ by more than this share of the colour range count as changed between two screenshots.
+readonly SESSION_CHANGE_FUZZ=15%
+# Number of pixels that differ between two screenshots.
+changed_pixels() { compare -metric AE -fuzz "$SESSION_CHANGE_FUZZ" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+
+# Starts the program filming the picture $1, begins play and turns camera mode on from the settings overlay of the
+# 640 × 480 window (the settings icon on the open panel, then the camera icon and Yes). PLAIN is then the first
+# screenshot, the picture as filmed before any face is followed, and `lined_up NAME` is true when the screenshot NAME
+# differs from it in more than a third of the view: the face lined up with the doll.
+session_film_in_camera_mode()
+{
+    session_start --camera-picture "$1"
+    session_find_window
+    session_tap_start
+    session_open_panel || fail "the tool panel did not open"
+    session_tap 406 69
+    session_tap 343 69
+    session_tap 264 395
+    PLAIN=$(session_screenshot plain)
+    session_geometry
+}
+lined_up() { [ "$(changed_pixels "$PLAIN" "$(session_screenshot "$1")")" -gt $((WIDTH * HEIGHT / 3)) ]; }

@@ -4,15 +4,9 @@
 # The screenshots moment1, moment2 and moment3, taken a moment apart, stay among the artifacts for a person to look at.
 source "$(dirname "$0")/desktop_session.sh"
 
-# Places in view units of the 640 × 480 window: the settings icon on the open panel, the camera icon and Yes on the
-# settings overlay.
-readonly SETTINGS=(406 69) CAMERA=(343 69) YES=(264 395)
 # A slow film: the sanitized build's tracker takes a good part of a second for a frame on a busy machine, and each
 # pose stands a second, long enough for it to catch up.
 readonly FRAMES=24 FRAME_CENTISECONDS=100
-readonly CHANGE_FUZZ=15%
-
-changed_pixels() { compare -metric AE -fuzz "$CHANGE_FUZZ" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 
 mkdir -p "$ARTIFACTS"
 film="$ARTIFACTS/film"
@@ -31,18 +25,8 @@ done
 picture="$ARTIFACTS/moving_face.gif"
 convert -delay "$FRAME_CENTISECONDS" -loop 0 "$film"/frame*.png "$picture"
 
-session_start --camera-picture "$picture"
-session_find_window
-session_tap_start
-session_open_panel || fail "the tool panel did not open"
-session_tap "${SETTINGS[@]}"
-session_tap "${CAMERA[@]}"
-session_tap "${YES[@]}"
-plain=$(session_screenshot plain)
-session_geometry
-all=$((WIDTH * HEIGHT))
+session_film_in_camera_mode "$picture"
 # The models load on the tracker's thread first; the face is then found and the picture eases onto the doll.
-lined_up() { [ "$(changed_pixels "$plain" "$(session_screenshot "$1")")" -gt $((all / 3)) ]; }
 wait_for 40 lined_up moment1 || fail "the live picture never lined the face up"
 for moment in moment1 moment2 moment3; do
     sleep 3.3

@@ -5,14 +5,9 @@
 # more. The screenshots plain, live, photo and resumed stay among the artifacts for a person to look at.
 source "$(dirname "$0")/desktop_session.sh"
 
-# Places in view units of the 640 × 480 window: the settings icon on the open panel, the camera icon and Yes on the
-# settings overlay, and the photo icon on the panel in camera mode.
-readonly SETTINGS=(406 69) CAMERA=(343 69) YES=(264 395) PHOTO=(216 394)
-# Pixels that differ by more than this share of the colour range count as changed between two screenshots.
-readonly CHANGE_FUZZ=15%
+# The photo icon on the panel in camera mode, in view units of the 640 × 480 window.
+readonly PHOTO=(216 394)
 
-# Number of pixels that differ between two screenshots.
-changed_pixels() { compare -metric AE -fuzz "$CHANGE_FUZZ" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 
 mkdir -p "$ARTIFACTS"
 picture="$ARTIFACTS/turned_face.png"
@@ -20,21 +15,9 @@ picture="$ARTIFACTS/turned_face.png"
 # little way from a webcam, which the tracker's small copy still finds.
 convert "$(dirname "$0")/../data/photos/astronaut.png" -background '#808890' -virtual-pixel background \
     -define distort:viewport=640x480+0+0 -distort SRT "225.5,102 1.8 15 320,200" "$picture"
-session_start --camera-picture "$picture"
-session_find_window
-session_tap_start
-session_open_panel || fail "the tool panel did not open"
-session_tap "${SETTINGS[@]}"
-session_tap "${CAMERA[@]}"
-session_tap "${YES[@]}"
 # The face models load on the tracker's thread once the camera films; in the sanitized build on a busy machine that
 # takes several seconds, and until then the picture shows as filmed.
-plain=$(session_screenshot plain)
-session_geometry
-all=$((WIDTH * HEIGHT))
-
-# True when the screenshot `name` is, against the plain picture, mostly changed: the face lined up.
-lined_up() { [ "$(changed_pixels "$plain" "$(session_screenshot "$1")")" -gt $((all / 3)) ]; }
+session_film_in_camera_mode "$picture"
 
 wait_for 30 lined_up live || fail "the live picture never lined the face up"
 # The photo icon is a red ring while the live picture runs and a blue camera while a photo is shown.
