@@ -213,6 +213,10 @@ void BuildToolLayer(Node& root, Controls& ui)
     ui.NoIconRectangle = Add<RectangleNode>(layer, "NoIconRectangle");
     ui.SavePictureIconRectangle = Add<RectangleNode>(layer, "SavePictureIconRectangle");
     ui.GalleryIconRectangle = Add<RectangleNode>(layer, "GalleryIconRectangle");
+    ui.KeepIconsLayout = Add<LayoutNode>(layer, "KeepIconsLayout");
+    ui.UndoIconRectangle = Add<RectangleNode>(*ui.KeepIconsLayout, "UndoIconRectangle");
+    ui.RedoIconRectangle = Add<RectangleNode>(*ui.KeepIconsLayout, "RedoIconRectangle");
+    ui.DiceIconRectangle = Add<RectangleNode>(*ui.KeepIconsLayout, "DiceIconRectangle");
     ui.AboutRectangle = Add<RectangleNode>(layer, "AboutRectangle");
     ui.AboutByLineText = Add<TextNode>(*ui.AboutRectangle, "AboutByLineText");
     ui.AboutByLineText->setText(QCoreApplication::translate("About", "a dress-up game by"));

@@ -243,7 +243,6 @@ void TVelmoraMainForm::LoadStartupAssets()
     if (!velmora::LoadStartupAssets(m_context, steps))
         return;
     m_resizeAttached = true;
-    m_keeper.LoadIconPictures();
     m_gallery.LoadPictures();
     m_grownUpCorner.ApplySavedChoices();
     m_autosave.Start();

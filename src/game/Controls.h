@@ -11,6 +11,7 @@ class Image3DNode;
 class ImageNode;
 class ImageViewerNode;
 class LabelNode;
+class LayoutNode;
 class Layer3DNode;
 class Layout3DNode;
 class Node;
@@ -84,7 +85,7 @@ struct Controls {
     TrackBarNode* SoundEffectsVolumeTrackBar = nullptr;
     TrackBarNode* BackgroundMusicVolumeTrackBar = nullptr;
     // The icon rectangles, each with the path animation it flies along with the tool panel; the icon table
-    // (layout/IconTable.h) says how each behaves.
+    // (game/IconTable.h) says how each behaves.
     RectangleNode* AboutIconRectangle = nullptr;
     PathAnimation* AboutIconRectanglePathAnimation = nullptr;
     RectangleNode* PrivacyIconRectangle = nullptr;
@@ -116,6 +117,16 @@ struct Controls {
     PathAnimation* SavePictureIconRectanglePathAnimation = nullptr;
     RectangleNode* GalleryIconRectangle = nullptr;
     PathAnimation* GalleryIconRectanglePathAnimation = nullptr;
+    // The history's icons (back, forward, the surprise die) stand in a group of their own on the tool layer, so
+    // that the layer's press rule, which lets every other icon rest while one is held, leaves their faint, deaf state
+    // alone. Their flights never run: they stay in the view's top corners.
+    LayoutNode* KeepIconsLayout = nullptr;
+    RectangleNode* UndoIconRectangle = nullptr;
+    PathAnimation* UndoIconRectanglePathAnimation = nullptr;
+    RectangleNode* RedoIconRectangle = nullptr;
+    PathAnimation* RedoIconRectanglePathAnimation = nullptr;
+    RectangleNode* DiceIconRectangle = nullptr;
+    PathAnimation* DiceIconRectanglePathAnimation = nullptr;
     RectangleNode* AboutRectangle = nullptr;
     TextNode* AboutByLineText = nullptr;
     PathAnimation* AboutRectanglePathAnimation = nullptr;

@@ -11,7 +11,8 @@
 
 namespace velmora {
 
-// Which set of slots around the doll places an icon; the dialog icons are placed per overlay instead.
+// Which set of slots around the doll places an icon; the dialog icons are placed per overlay instead, the history's
+// icons in the view's top corners.
 enum class IconSlotSet { None, Panel, Settings };
 
 // Slots as fractions of the doll layer, from its centre. The four top slots are shared by the panel and settings sets.
@@ -61,7 +62,7 @@ struct IconEntry {
     int LoadRank = 0; // its place in the start-up load, whose order decides which missing picture's warning stays up
 };
 
-inline constexpr std::size_t IconCount = 16;
+inline constexpr std::size_t IconCount = 19;
 
 // Every icon, in the order of the press protocol, then the about picture, which the icon steps treat alike.
 inline constexpr std::array<IconEntry, IconCount> IconTable { {
@@ -247,6 +248,27 @@ inline constexpr std::array<IconEntry, IconCount> IconTable { {
         .FliesWithPanel = true,
         .Picture = assets::GalleryIcon,
         .LoadRank = 15 },
+    { .Icon = &Controls::UndoIconRectangle,
+        .Flight = &Controls::UndoIconRectanglePathAnimation,
+        .Id = UndoIconId,
+        .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
+        .Picture = assets::UndoIcon,
+        .LoadRank = 16 },
+    { .Icon = &Controls::RedoIconRectangle,
+        .Flight = &Controls::RedoIconRectanglePathAnimation,
+        .Id = RedoIconId,
+        .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
+        .Picture = assets::RedoIcon,
+        .LoadRank = 17 },
+    { .Icon = &Controls::DiceIconRectangle,
+        .Flight = &Controls::DiceIconRectanglePathAnimation,
+        .Id = DiceIconId,
+        .Press = IconPressKind::Full,
+        .Tap = IconTapRule::TapTest,
+        .Picture = assets::DiceIcon,
+        .LoadRank = 18 },
     { .Icon = &Controls::AboutRectangle, .Flight = &Controls::AboutRectanglePathAnimation, .LoadRank = 10 },
 } };
 

@@ -2,11 +2,10 @@
 
 #include "dressup/ItemCards.h"
 #include "dressup/OutfitDresser.h"
-#include "game/AssetNames.h"
 #include "game/GameContext.h"
+#include "game/IconClicks.h"
 #include "game/IconTable.h"
 #include "game/InputGuards.h"
-#include "game/LayoutConstants.h"
 #include "game/SoundNames.h"
 #include "keep/KeepControls.h"
 #include "keep/KeepDesign.h"
@@ -57,29 +56,17 @@ void ShowIcon(RectangleNode& icon, bool shown, bool ready)
 
 void DollKeeper::Bind() const
 {
-    const auto bindIcon = [this](RectangleNode& icon, bool (DollKeeper::*action)() const) {
-        icon.onMouseDown = [this](Node& sender, const PointerEvent&) { IconMouseDown(sender); };
-        icon.onMouseUp
-            = [this, action](Node& sender, const PointerEvent& event) { IconMouseUp(sender, event, action); };
-        icon.onMouseLeave = [this](Node& sender) { IconMouseLeave(sender); };
-    };
-    bindIcon(*m_keep.UndoIconRectangle, &DollKeeper::Undo);
-    bindIcon(*m_keep.RedoIconRectangle, &DollKeeper::Redo);
-    bindIcon(*m_keep.DiceIconRectangle, &DollKeeper::RollDice);
+    IconClicks& clicks = m_context.clicks;
+    clicks.Register(&Controls::UndoIconRectangle, [this] { Undo(); });
+    clicks.Register(&Controls::RedoIconRectangle, [this] { Redo(); });
+    clicks.Register(&Controls::DiceIconRectangle, [this] { RollDice(); });
     m_keep.DiceRollTimer->onTimer = [this] { DiceRollTimerTimer(); };
     m_keep.KeepIconsTimer->onTimer = [this] { KeepIconsTimerTimer(); };
 }
 
-void DollKeeper::LoadIconPictures() const
-{
-    m_context.LoadAsset(m_keep.UndoIconRectangle->editFillBitmap(), assets::UndoIcon);
-    m_context.LoadAsset(m_keep.RedoIconRectangle->editFillBitmap(), assets::RedoIcon);
-    m_context.LoadAsset(m_keep.DiceIconRectangle->editFillBitmap(), assets::DiceIcon);
-}
-
 void DollKeeper::PlaceIcons() const
 {
-    PlaceKeepIcons(m_context, m_keep);
+    PlaceKeepIcons(m_context);
 }
 
 void DollKeeper::DollChanged() const
@@ -158,7 +145,7 @@ bool DollKeeper::RollDice() const
 void DollKeeper::DiceRollTimerTimer() const
 {
     GameState& state = m_context.state;
-    RectangleNode& die = *m_keep.DiceIconRectangle;
+    RectangleNode& die = *m_context.controls.DiceIconRectangle;
     if (state.DiceRollTicks < DiceRollTicks) {
         die.setRotationAngle(state.DiceRollTicks * DiceTurnPerTick);
         die.setScale(1 + DiceHopScale * (state.DiceRollTicks % 2));
@@ -181,46 +168,11 @@ void DollKeeper::DiceRollTimerTimer() const
 void DollKeeper::KeepIconsTimerTimer() const
 {
     const GameState& state = m_context.state;
+    const Controls& ui = m_context.controls;
     const bool shown = state.OverlayState == osPlay && state.KeptOutfit.has_value();
-    ShowIcon(*m_keep.UndoIconRectangle, shown, !state.UndoOutfits.empty());
-    ShowIcon(*m_keep.RedoIconRectangle, shown, !state.RedoOutfits.empty());
-    ShowIcon(*m_keep.DiceIconRectangle, shown, true);
-}
-
-void DollKeeper::IconMouseDown(Node& icon) const
-{
-    GameState& state = m_context.state;
-    if (!PressGuard(state))
-        return;
-    state.KeepIconHeld = true;
-    // A 2D control grows from its top-left corner: moving it back by the growth keeps its centre in place.
-    const QPointF centre(icon.x() + icon.width() / 2, icon.y() + icon.height() / 2);
-    icon.setScale(layout::PressedScale);
-    icon.setPosition({ centre.x() - icon.width() / 2 * layout::PressedScale,
-        centre.y() - icon.height() / 2 * layout::PressedScale });
-}
-
-void DollKeeper::IconMouseUp(Node& icon, const PointerEvent& event, bool (DollKeeper::*action)() const) const
-{
-    GameState& state = m_context.state;
-    // Taken before the icon shrinks back: the finger is judged against the icon it pressed.
-    const bool overIcon = icon.containsLocal(event.local);
-    if (!state.KeepIconHeld)
-        return;
-    IconMouseLeave(icon);
-    if (overIcon && TapGuard(state))
-        (this->*action)();
-}
-
-void DollKeeper::IconMouseLeave(Node& icon) const
-{
-    GameState& state = m_context.state;
-    if (!state.KeepIconHeld)
-        return;
-    state.KeepIconHeld = false;
-    ReleaseGuard(state);
-    icon.setScale(1);
-    PlaceIcons();
+    ShowIcon(*ui.UndoIconRectangle, shown, !state.UndoOutfits.empty());
+    ShowIcon(*ui.RedoIconRectangle, shown, !state.RedoOutfits.empty());
+    ShowIcon(*ui.DiceIconRectangle, shown, true);
 }
 
 } // namespace velmora

@@ -6,10 +6,8 @@ namespace velmora {
 
 class GameContext;
 class ItemCards;
-class Node;
 class OutfitDresser;
 struct KeepControls;
-struct PointerEvent;
 
 // Undo, redo and the surprise dice: every change the child makes to the doll is kept as a step of the run's history;
 // the arrow icons and the desktop's keys go back and forward through it, and the die dresses the doll in a surprise
@@ -26,10 +24,8 @@ public:
     {
     }
 
-    // Binds the three icons' press, release and leave and the two timers.
+    // Registers the three icons' clicks with the press protocol and binds the two timers.
     void Bind() const;
-    // Gives the icons their pictures; run once the start-up load has opened the picture pack.
-    void LoadIconPictures() const;
     // Sizes and places the icons for the view; run after every layout.
     void PlaceIcons() const;
 
@@ -52,10 +48,6 @@ public:
 private:
     // True when the doll may change now: in play with the gallery closed, with no page turn, hairstyle blur, flight or roll going on.
     bool DollMayChange() const;
-    void IconMouseDown(Node& icon) const;
-    // The release: a quick tap on the icon pressed acts; either way the icon goes back to its place.
-    void IconMouseUp(Node& icon, const PointerEvent& event, bool (DollKeeper::*action)() const) const;
-    void IconMouseLeave(Node& icon) const;
 
     const GameContext& m_context;
     const KeepControls& m_keep;

@@ -10,20 +10,20 @@ namespace velmora {
 
 namespace {
 
-RectangleNode* AddIcon(LayoutNode& group, const char* name)
+// A hidden rectangle filled with a picture, taking no press.
+RectangleNode* AddPicture(LayoutNode& group, const char* name)
 {
-    RectangleNode* icon = group.add(std::make_unique<RectangleNode>(QString::fromLatin1(name)));
-    Fill fill = icon->fill();
+    RectangleNode* picture = group.add(std::make_unique<RectangleNode>(QString::fromLatin1(name)));
+    Fill fill = picture->fill();
     fill.kind = FillKind::Bitmap;
     fill.colour = Qt::black;
-    icon->setFill(fill);
-    Stroke stroke = icon->stroke();
+    picture->setFill(fill);
+    Stroke stroke = picture->stroke();
     stroke.enabled = false;
-    icon->setStroke(stroke);
-    icon->setCursor(CursorShape::HandPoint);
-    icon->setVisible(false);
-    icon->setHitTest(false);
-    return icon;
+    picture->setStroke(stroke);
+    picture->setVisible(false);
+    picture->setHitTest(false);
+    return picture;
 }
 
 Timer* AddTimer(Clock& clock, std::vector<std::unique_ptr<Timer>>& timers, int intervalMs)
@@ -36,21 +36,17 @@ Timer* AddTimer(Clock& clock, std::vector<std::unique_ptr<Timer>>& timers, int i
 
 void BuildKeepDesign(const Controls& ui, Clock& clock, KeepControls& keep, std::vector<std::unique_ptr<Timer>>& timers)
 {
-    keep.KeepIconsLayout = ui.ToolsLayer3D->add(std::make_unique<LayoutNode>(QStringLiteral("KeepIconsLayout")));
-    keep.UndoIconRectangle = AddIcon(*keep.KeepIconsLayout, "UndoIconRectangle");
-    keep.RedoIconRectangle = AddIcon(*keep.KeepIconsLayout, "RedoIconRectangle");
-    keep.DiceIconRectangle = AddIcon(*keep.KeepIconsLayout, "DiceIconRectangle");
     keep.DiceRollTimer = AddTimer(clock, timers, DiceRollTickMs);
     keep.DiceRollTimer->setEnabled(false);
     keep.KeepIconsTimer = AddTimer(clock, timers, KeepIconsTickMs);
-    keep.KeptPictureFlashRectangle = AddIcon(*keep.KeepIconsLayout, "KeptPictureFlashRectangle");
+    // Added last, the flash lies over every icon and overlay of the tool layer.
+    keep.KeptPictureLayout = ui.ToolsLayer3D->add(std::make_unique<LayoutNode>(QStringLiteral("KeptPictureLayout")));
+    keep.KeptPictureFlashRectangle = AddPicture(*keep.KeptPictureLayout, "KeptPictureFlashRectangle");
     Fill flash = keep.KeptPictureFlashRectangle->fill();
     flash.kind = FillKind::Solid;
     flash.colour = Qt::white;
     keep.KeptPictureFlashRectangle->setFill(flash);
-    keep.KeptPictureFlashRectangle->setCursor(CursorShape::Default);
-    keep.KeptPictureRectangle = AddIcon(*keep.KeepIconsLayout, "KeptPictureRectangle");
-    keep.KeptPictureRectangle->setCursor(CursorShape::Default);
+    keep.KeptPictureRectangle = AddPicture(*keep.KeptPictureLayout, "KeptPictureRectangle");
     keep.KeptPictureTimer = AddTimer(clock, timers, KeptPictureTickMs);
     keep.KeptPictureTimer->setEnabled(false);
     BuildGalleryDesign(ui, clock, keep.Gallery, timers);

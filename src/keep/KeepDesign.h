@@ -18,9 +18,9 @@ inline constexpr int KeepIconsTickMs = 100;
 // How often a picture being kept looks for its file, and moves its flash on.
 inline constexpr int KeptPictureTickMs = 30;
 
-// Builds the undo, redo and dice icons, hidden and taking no press, in their group on top of the tool layer of `ui`,
-// the kept picture's flash and the gallery above them, and their timers on `clock` (handed to `timers`, which owns
-// them), all at rest.
+// Builds the kept picture's flash, hidden and taking no press, in its group on top of the tool layer of `ui`, the
+// gallery above it, and the timers of the die, the history icons and the kept picture on `clock` (handed to
+// `timers`, which owns them), all at rest.
 void BuildKeepDesign(
     const Controls& ui, Clock& clock, KeepControls& keep, std::vector<std::unique_ptr<Timer>>& timers);
 

@@ -1,7 +1,6 @@
 #include "keep/KeepIconPlaces.h"
 
 #include "game/GameContext.h"
-#include "keep/KeepControls.h"
 #include "layout/PictureSizing.h"
 #include "platform/Nodes.h"
 
@@ -16,17 +15,18 @@ constexpr double EdgeGapShare = 0.25;
 
 } // namespace
 
-void PlaceKeepIcons(const GameContext& context, const KeepControls& keep)
+void PlaceKeepIcons(const GameContext& context)
 {
     const GameState& state = context.state;
-    keep.KeepIconsLayout->setSize(state.ViewWidth, state.ViewHeight);
+    const Controls& ui = context.controls;
+    ui.KeepIconsLayout->setSize(state.ViewWidth, state.ViewHeight);
     const double side = std::max(state.ViewHeight * KeepIconHeightFraction, KeepIconLeastSide);
-    for (RectangleNode* icon : { keep.UndoIconRectangle, keep.RedoIconRectangle, keep.DiceIconRectangle })
+    for (RectangleNode* icon : { ui.UndoIconRectangle, ui.RedoIconRectangle, ui.DiceIconRectangle })
         FitPictureHeight(*icon, side);
     const double gap = side * EdgeGapShare;
-    keep.UndoIconRectangle->setPosition({ gap, gap });
-    keep.RedoIconRectangle->setPosition({ gap * 2 + keep.UndoIconRectangle->width(), gap });
-    keep.DiceIconRectangle->setPosition({ state.ViewWidth - gap - keep.DiceIconRectangle->width(), gap });
+    ui.UndoIconRectangle->setPosition({ gap, gap });
+    ui.RedoIconRectangle->setPosition({ gap * 2 + ui.UndoIconRectangle->width(), gap });
+    ui.DiceIconRectangle->setPosition({ state.ViewWidth - gap - ui.DiceIconRectangle->width(), gap });
 }
 
 } // namespace velmora

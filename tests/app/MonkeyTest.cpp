@@ -1,7 +1,6 @@
 #include "support/PlayFixture.h"
 
 #include "game/ItemCatalogue.h"
-#include "keep/KeepControls.h"
 #include "platform/GameHost.h"
 #include "support/FakeCamera.h"
 
@@ -85,8 +84,7 @@ protected:
     QPointF aim()
     {
         if (percent(8)) {
-            const KeepControls& keep = form().keepControls();
-            const Node* icons[] = { keep.UndoIconRectangle, keep.RedoIconRectangle, keep.DiceIconRectangle };
+            const Node* icons[] = { ui().UndoIconRectangle, ui().RedoIconRectangle, ui().DiceIconRectangle };
             return OnScreen(*icons[between(0, 2)]);
         }
         return percent(70) ? onSomeControl() : anywhere();
@@ -257,8 +255,7 @@ protected:
             }
         }
         // A dimmed arrow takes no tap.
-        const KeepControls& keep = form().keepControls();
-        for (const Node* icon : { keep.UndoIconRectangle, keep.RedoIconRectangle, keep.DiceIconRectangle }) {
+        for (const Node* icon : { ui().UndoIconRectangle, ui().RedoIconRectangle, ui().DiceIconRectangle }) {
             EXPECT_TRUE(icon->opacity() == 1 || !icon->hitTest()) << where << ": " << icon->name().toStdString();
         }
     }

@@ -1,7 +1,6 @@
 #include "app/settings/IniFile.h"
 #include "dressup/OutfitDresser.h"
 #include "support/PlayFixture.h"
-#include "keep/KeepControls.h"
 #include "keep/SeededRandom.h"
 #include "platform/Effect.h"
 #include "platform/GameHost.h"
@@ -30,7 +29,6 @@ protected:
         startPlayWithoutHelp(SettleMs);
     }
 
-    const KeepControls& keep() { return form().keepControls(); }
     Outfit worn() { return WornOutfit(form().context()); }
 
     // A quick tap, then time for the blur, the flights, the roll and the next press's tap window.
@@ -39,9 +37,9 @@ protected:
         tap(icon);
         advance(SettleMs);
     }
-    void undo() { tapIcon(*keep().UndoIconRectangle); }
-    void redo() { tapIcon(*keep().RedoIconRectangle); }
-    void rollDice() { tapIcon(*keep().DiceIconRectangle); }
+    void undo() { tapIcon(*ui().UndoIconRectangle); }
+    void redo() { tapIcon(*ui().RedoIconRectangle); }
+    void rollDice() { tapIcon(*ui().DiceIconRectangle); }
     void openPanel()
     {
         if (!state().ToolsPanelOpen)
@@ -175,7 +173,7 @@ TEST_P(UndoEachChange, UndoBringsBackWhatWasAndRedoWhatCameAfter)
     ExpectAlike(look(), before, "after the undo");
     EXPECT_EQ(state().CurrentPage, page) << "the page stays where it is";
     expectCardsTellTheTruth("after the undo");
-    EXPECT_TRUE(ready(*keep().RedoIconRectangle));
+    EXPECT_TRUE(ready(*ui().RedoIconRectangle));
 
     redo();
     EXPECT_EQ(worn(), wornAfter);
@@ -232,9 +230,9 @@ INSTANTIATE_TEST_SUITE_P(Changes, UndoEachChange,
 
 TEST_F(UndoTest, TheArrowsAreDimAndDeafWithNowhereToGo)
 {
-    const Node& back = *keep().UndoIconRectangle;
-    const Node& forward = *keep().RedoIconRectangle;
-    EXPECT_TRUE(back.visible() && forward.visible() && ready(*keep().DiceIconRectangle));
+    const Node& back = *ui().UndoIconRectangle;
+    const Node& forward = *ui().RedoIconRectangle;
+    EXPECT_TRUE(back.visible() && forward.visible() && ready(*ui().DiceIconRectangle));
     EXPECT_FALSE(ready(back));
     EXPECT_FALSE(ready(forward));
     EXPECT_NE(router().nodeAt(OnScreen(back)), &back) << "a dimmed arrow takes no tap";
@@ -252,9 +250,9 @@ TEST_F(UndoTest, ANewChangeForgetsTheWayForward)
     chooseCard(icHairstyle, 5);
     chooseCard(icDress, 3);
     undo();
-    ASSERT_TRUE(ready(*keep().RedoIconRectangle));
+    ASSERT_TRUE(ready(*ui().RedoIconRectangle));
     chooseCard(icNecklace, 2);
-    EXPECT_FALSE(ready(*keep().RedoIconRectangle));
+    EXPECT_FALSE(ready(*ui().RedoIconRectangle));
     const Outfit now = worn();
     form().onKeyDown(GameKey::Redo);
     EXPECT_EQ(worn(), now);
@@ -281,13 +279,13 @@ TEST_F(UndoTest, AHundredStepsBackAndForwardEndWhereTheyBegan)
     EXPECT_EQ(worn(), firstOutfit);
     ExpectAlike(look(), first, "a hundred steps back");
     expectCardsTellTheTruth("a hundred steps back");
-    EXPECT_FALSE(ready(*keep().UndoIconRectangle));
+    EXPECT_FALSE(ready(*ui().UndoIconRectangle));
 
     for (int step = 0; step < Steps; ++step)
         form().onKeyDown(GameKey::Redo);
     EXPECT_EQ(worn(), lastOutfit);
     ExpectAlike(look(), last, "a hundred steps forward");
-    EXPECT_FALSE(ready(*keep().RedoIconRectangle));
+    EXPECT_FALSE(ready(*ui().RedoIconRectangle));
 }
 
 TEST_F(UndoTest, EverySurpriseIsNewAndOneStepBack)
@@ -308,14 +306,14 @@ TEST_F(UndoTest, TheDieRollsWithARattleBeforeTheSurprise)
 {
     const Outfit before = worn();
     state().PendingEffect = -1;
-    tap(*keep().DiceIconRectangle);
+    tap(*ui().DiceIconRectangle);
     EXPECT_EQ(state().PendingEffect, DiceRattleEffect);
     advance(200);
-    EXPECT_NE(keep().DiceIconRectangle->rotationAngle(), 0) << "the die turns";
+    EXPECT_NE(ui().DiceIconRectangle->rotationAngle(), 0) << "the die turns";
     EXPECT_EQ(worn(), before) << "not yet";
     advance(SettleMs);
     EXPECT_NE(worn(), before);
-    EXPECT_EQ(keep().DiceIconRectangle->rotationAngle(), 0);
+    EXPECT_EQ(ui().DiceIconRectangle->rotationAngle(), 0);
 }
 
 TEST_F(UndoTest, TapsAndKeysWhileTheDollIsBusyChangeNothing)
@@ -328,7 +326,7 @@ TEST_F(UndoTest, TapsAndKeysWhileTheDollIsBusyChangeNothing)
     advance(600);
     ASSERT_TRUE(ui().TransitionEffectTimer->enabled());
     const Outfit ninth = worn();
-    tap(*keep().UndoIconRectangle);
+    tap(*ui().UndoIconRectangle);
     form().onKeyDown(GameKey::Undo);
     EXPECT_EQ(worn(), ninth);
     advance(SettleMs);
@@ -337,12 +335,12 @@ TEST_F(UndoTest, TapsAndKeysWhileTheDollIsBusyChangeNothing)
     tap(cardPicture(9));
     advance(600);
     ASSERT_TRUE(ui().LoadBitmapsIntoCardsAnimationTimer->enabled());
-    tap(*keep().UndoIconRectangle);
+    tap(*ui().UndoIconRectangle);
     EXPECT_EQ(worn(), ninth);
     advance(SettleMs);
 
     // The die rolls.
-    tap(*keep().DiceIconRectangle);
+    tap(*ui().DiceIconRectangle);
     form().onKeyDown(GameKey::Undo);
     advance(SettleMs);
     EXPECT_NE(worn(), ninth);

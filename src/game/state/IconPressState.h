@@ -20,7 +20,10 @@ inline constexpr int SwitchCameraIconId = 11;
 inline constexpr int PrivacyIconId = 12;
 inline constexpr int SavePictureIconId = 13;
 inline constexpr int GalleryIconId = 14;
-inline constexpr std::size_t IconIdCount = 15;
+inline constexpr int UndoIconId = 15;
+inline constexpr int RedoIconId = 16;
+inline constexpr int DiceIconId = 17;
+inline constexpr std::size_t IconIdCount = 18;
 
 // Where an icon rests and where its centre was last seen; single precision like the positions the icons fly to.
 struct IconPressState {

@@ -25,8 +25,6 @@ struct KeepState {
     std::optional<Outfit> KeptOutfit;
     // Ticks of the die's roll so far; 0 while it rests.
     int DiceRollTicks = 0;
-    // An undo, redo or dice icon is held by an accepted press.
-    bool KeepIconHeld = false;
     // The desktop's pictures folder, in which the kept pictures have a folder of their own.
     QString PicturesPath;
     // Ticks left of the white flash of a picture being kept; 0 when none shows.
