@@ -20,7 +20,9 @@ void PlaceKeepIcons(const GameContext& context)
     const GameState& state = context.state;
     const Controls& ui = context.controls;
     ui.KeepIconsLayout->setSize(state.ViewWidth, state.ViewHeight);
-    const double side = std::max(state.ViewHeight * KeepIconHeightFraction, KeepIconLeastSide);
+    // Taken from the shorter side: in a tall window the height would grow them down onto the panel's top icons.
+    const double shorter = std::min(state.ViewWidth, state.ViewHeight);
+    const double side = std::max(shorter * KeepIconHeightFraction, KeepIconLeastSide);
     for (RectangleNode* icon : { ui.UndoIconRectangle, ui.RedoIconRectangle, ui.DiceIconRectangle })
         FitPictureHeight(*icon, side);
     const double gap = side * EdgeGapShare;

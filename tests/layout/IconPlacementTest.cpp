@@ -1,6 +1,7 @@
 #include "support/LayoutFixture.h"
 
 #include <cmath>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -171,6 +172,42 @@ const DialogCase DialogCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(OverlayStates, DialogIconPlacement, ::testing::ValuesIn(DialogCases),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+
+// Where `node` lies in the view.
+QRectF InView(const Node& node)
+{
+    return QRectF(node.localToAbsolute({ 0, 0 }), node.localToAbsolute({ node.width(), node.height() }));
+}
+
+struct WindowCase {
+    const char* name;
+    QSize view;
+};
+
+class IconsApart : public testing::LayoutFixture, public ::testing::WithParamInterface<WindowCase> { };
+
+// With the panel open every icon of play is shown at once: a finger must find each on its own, never two under it.
+TEST_P(IconsApart, NoShownIconLiesOverAnotherWithThePanelOpen)
+{
+    playIn(GetParam().view);
+    tap(*ui().ToolsIconRectangle);
+    advance(SettleMs);
+    ASSERT_TRUE(state().ToolsPanelOpen);
+    std::vector<const Node*> shown;
+    for (const Node* icon : IconRectangles(ui()))
+        if (icon->visible())
+            shown.push_back(icon);
+    ASSERT_TRUE(ui().DiceIconRectangle->visible() && ui().SavePictureIconRectangle->visible());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(InView(*shown[i]).intersects(InView(*shown[j])))
+                << shown[i]->name().toStdString() << " and " << shown[j]->name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, IconsApart,
+    ::testing::Values(WindowCase { "Small", { 640, 480 } }, WindowCase { "Wide", { 1280, 720 } },
+        WindowCase { "Tall", { 600, 1000 } }),
+    [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace velmora
