@@ -18,14 +18,17 @@ class CameraModeTest : public testing::CameraFixture { };
 
 TEST_F(CameraModeTest, CameraModeShowsTheLivePictureBehindTheHairAndHidesTheDollsOwnLayers)
 {
-    tapCameraIcon();
+    openSettings();
+    ASSERT_FALSE(ui().SwitchFrontAndBackCameraIconRectangle->visible()) << "no camera to switch yet";
+    tapAndSettle(*ui().CameraIconRectangle);
+    EXPECT_TRUE(ui().SwitchFrontAndBackCameraIconRectangle->visible());
+    closeSettings();
     ASSERT_EQ(state().CameraMode, CameraModeSwitch::On);
     EXPECT_TRUE(m_camera.active());
     for (const Node* layer : { ui().FaceRectangle, ui().DressRectangle, ui().EyesRectangle, ui().LipsRectangle })
         EXPECT_FALSE(layer->visible()) << layer->name().toStdString();
     EXPECT_TRUE(ui().HairImageViewer->visible()) << "the hairstyle stays over the picture";
     EXPECT_EQ(ui().Form->fill().colour, QColor(Qt::black));
-    EXPECT_TRUE(ui().SwitchFrontAndBackCameraIconRectangle->visible());
 
     m_camera.deliver(RedLeftBlueRight({ 640, 480 }));
     EXPECT_EQ(state().CameraDestRect, QRectF(240, 0, 1440, 1080)) << "a 4:3 picture fills the height, centred";
@@ -38,7 +41,7 @@ TEST_F(CameraModeTest, CameraModeShowsTheLivePictureBehindTheHairAndHidesTheDoll
 TEST_F(CameraModeTest, TheBackCameraIsNotMirroredAndTheSwitchPicksItAgainAndBack)
 {
     tapCameraIcon();
-    tapAndSettle(*ui().SwitchFrontAndBackCameraIconRectangle);
+    tapInSettings(*ui().SwitchFrontAndBackCameraIconRectangle);
     EXPECT_FALSE(state().FrontCameraSelected);
     EXPECT_EQ(m_camera.kind(), CameraKind::Back);
     EXPECT_TRUE(m_camera.active()) << "the running camera runs on after the switch";
@@ -46,7 +49,7 @@ TEST_F(CameraModeTest, TheBackCameraIsNotMirroredAndTheSwitchPicksItAgainAndBack
     EXPECT_EQ(backgroundAt(leftOfPicture()), QColor(Qt::red));
     EXPECT_EQ(backgroundAt(rightOfPicture()), QColor(Qt::blue));
 
-    tapAndSettle(*ui().SwitchFrontAndBackCameraIconRectangle);
+    tapInSettings(*ui().SwitchFrontAndBackCameraIconRectangle);
     EXPECT_EQ(m_camera.kind(), CameraKind::Front);
     m_camera.deliver(RedLeftBlueRight({ 640, 480 }));
     EXPECT_EQ(backgroundAt(leftOfPicture()), QColor(Qt::blue));
@@ -95,9 +98,6 @@ TEST_F(CameraModeTest, EnteringCameraModeSwitchesSkinAndEyeColourOff)
     ASSERT_TRUE(state().SkinColourOn);
     ASSERT_TRUE(state().ColouredEyesOn);
     tapAndSettle(*ui().ToolsIconRectangle);
-    // The panel put the camera icon away; it comes back as the settings overlay shows it.
-    ui().CameraIconRectangle->setVisible(true);
-    ui().CameraIconRectangle->bringToFront();
 
     tapCameraIcon();
     ASSERT_EQ(state().CameraMode, CameraModeSwitch::On);
@@ -158,6 +158,7 @@ TEST_F(CameraModeTest, AWarningOverTheToolsIconLetsItsTapThrough)
 
 TEST_F(CameraModeTest, ATapWithin500MsOfTheLastToggleIsDroppedAndRestartsTheWait)
 {
+    openSettings();
     tap(*ui().CameraIconRectangle);
     ASSERT_EQ(state().CameraMode, CameraModeSwitch::On);
     advance(100);
@@ -249,8 +250,7 @@ TEST_F(ResolutionBarTest, TheBarShowsTheDefaultResolutionAndItsReleaseOnlyMarksT
     EXPECT_EQ(ui().CameraResolutionsLabel->text(), QStringLiteral("Camera width = 640, height = 480"));
     EXPECT_EQ(m_webcam.captureSetting(), At(1280, 720, 30)) << "a 640 × 480 offered once is never applied";
 
-    bar.setVisible(true);
-    bar.bringToFront();
+    openSettings();
     press(bar, QPointF(bar.width() - 1, bar.height() / 2));
     release(bar, QPointF(bar.width() - 1, bar.height() / 2));
     EXPECT_TRUE(state().CameraSettingsChanged);

@@ -22,7 +22,8 @@ inline QImage RedLeftBlueRight(QSize size)
 }
 
 // Play has begun at 640 × 480 with a 640 × 480 camera (one setting, 30 frames a second) and the help is over. The
-// camera icon and its switch are shown as the settings overlay shows them, and a finger taps them through the router.
+// camera icon and its switch are reached as a child reaches them: the tools icon opens the panel, its settings icon
+// the settings overlay, and a finger taps them there through the router.
 class CameraFixture : public PlayFixture {
 protected:
     CameraDevice* camera() override { return &m_camera; }
@@ -31,16 +32,6 @@ protected:
     {
         PlayFixture::SetUp();
         startPlayWithoutHelp(SettleMs);
-        // The settings icons take taps once some release has opened the tool layer: the panel opens and closes.
-        tapAndSettle(*ui().ToolsIconRectangle);
-        tapAndSettle(*ui().ToolsIconRectangle);
-        for (Node* icon : { ui().CameraIconRectangle, ui().SwitchFrontAndBackCameraIconRectangle }) {
-            icon->setVisible(true);
-            icon->bringToFront();
-        }
-        // The switch shares a slot with the settings-set icons; put it apart so each tap lands on its own icon.
-        ui().SwitchFrontAndBackCameraIconRectangle->setX(0);
-        ui().SwitchFrontAndBackCameraIconRectangle->setY(0);
     }
 
     void tapAndSettle(Node& icon)
@@ -48,7 +39,30 @@ protected:
         tap(icon);
         advance(SettleMs);
     }
-    void tapCameraIcon() { tapAndSettle(*ui().CameraIconRectangle); }
+    // Opens the tool panel and its settings overlay.
+    void openSettings()
+    {
+        tapAndSettle(*ui().ToolsIconRectangle);
+        tapAndSettle(*ui().SettingsIconRectangle);
+        ASSERT_EQ(state().OverlayState, osSettings);
+    }
+    // Keeps the settings with the tick and closes the panel again: play stands as it did before openSettings.
+    void closeSettings()
+    {
+        tapAndSettle(*ui().YesIconRectangle);
+        tapAndSettle(*ui().ToolsIconRectangle);
+        ASSERT_EQ(state().OverlayState, osPlay);
+        ASSERT_FALSE(state().ToolsPanelOpen);
+    }
+    // Taps `icon` of the settings overlay, opened for it and closed after it.
+    void tapInSettings(Node& icon)
+    {
+        openSettings();
+        tapAndSettle(icon);
+        closeSettings();
+    }
+    // Turns camera mode on or off, as the settings overlay's camera icon does.
+    void tapCameraIcon() { tapInSettings(*ui().CameraIconRectangle); }
 
     const QImage& background() { return ui().BackgroundImage3D->bitmap().image(); }
     QColor backgroundAt(QPointF point) { return background().pixelColor(point.toPoint()); }
