@@ -1,4 +1,5 @@
 list(APPEND VELMORA_TEST_SOURCES
+  keep/GalleryPlacesTest.cpp
   keep/GalleryTest.cpp
   keep/KeptPictureFilesTest.cpp
   keep/KeptPictureTest.cpp
