@@ -5,5 +5,6 @@ list(APPEND VELMORA_TEST_SOURCES
   keep/KeptPictureTest.cpp
   keep/OutfitTextTest.cpp
   keep/SurpriseOutfitTest.cpp
+  keep/ThumbnailsTest.cpp
   keep/UndoTest.cpp
 )
