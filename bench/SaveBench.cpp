@@ -2,15 +2,20 @@
 // one PNG encode of the same picture (what the save cannot avoid); and the longest frame the player sees while the
 // save runs (the tap's own frame, which composes the picture, included), beside one blit of the view.
 #include "KeptPictures.h"
+#include "SecondsSince.h"
 
 #include "dressup/OutfitDresser.h"
 #include "keep/DollPicture.h"
+#include "keep/KeptPictureFiles.h"
 #include "keep/OutfitText.h"
 #include "keep/PictureSaver.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+
 #include <algorithm>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -20,10 +25,17 @@ namespace {
 
 constexpr QSize View { 1280, 720 };
 constexpr int StepMs = 10;
-// The tap-to-file figure moves the game clock a millisecond at a time, so the timer that takes the result adds
-// little to it.
+// The tap-to-file figure looks for the file every millisecond, moving the game clock on as much.
 constexpr int FinestStepMs = 1;
 
+// The saved pictures in `folder`; the one being written is not among them until it is renamed into place whole.
+qsizetype SavedPictures(const QString& folder)
+{
+    return QDir(folder).entryList({ QStringLiteral("*.png") }, QDir::Files).size();
+}
+
+// Timed until the picture is in the folder; the game clock follows the wall clock meanwhile, so the UI thread idles
+// between its ticks as in the game rather than taking a core from the encoder.
 void BM_SaveTapToFile(benchmark::State& state)
 {
     PlayFrames frames(View);
@@ -32,9 +44,17 @@ void BM_SaveTapToFile(benchmark::State& state)
         state.SkipWithError("play with the save icon did not begin");
         return;
     }
+    const QString folder = KeptPicturesFolder(frames.play().state().PicturesPath);
     for (auto _ : state) {
-        const SaveRun run = SaveThrough(frames, *icon, FinestStepMs, [] { std::this_thread::yield(); });
-        state.SetIterationTime(run.TapToFileSeconds);
+        const qsizetype saved = SavedPictures(folder);
+        double onDisk = 0;
+        const auto start = std::chrono::steady_clock::now();
+        SaveThrough(frames, *icon, FinestStepMs, [&] {
+            if (onDisk == 0 && SavedPictures(folder) > saved)
+                onDisk = SecondsSince(start);
+            std::this_thread::sleep_for(std::chrono::milliseconds(FinestStepMs));
+        });
+        state.SetIterationTime(onDisk);
         frames.pass(BetweenSavesMs, StepMs);
     }
 }
