@@ -1,42 +1,41 @@
-// Keeping the doll as a picture on a 1280 × 720 view: from the save icon's tap until the PNG is on the disk, beside
+// Keeping a picture of the doll on a 1280 × 720 view: from the save icon's tap until the PNG is on the disk, beside
 // one PNG encode of the same picture (what the save cannot avoid); and the longest frame the player sees while the
 // save runs (the tap's own frame, which composes the picture, included), beside one blit of the view.
-#include "PlayFrames.h"
+#include "KeptPictures.h"
 #include "SecondsSince.h"
 
 #include "dressup/OutfitDresser.h"
 #include "keep/DollPicture.h"
-#include "keep/KeepDesign.h"
+#include "keep/KeptPictureFiles.h"
 #include "keep/OutfitText.h"
 #include "keep/PictureSaver.h"
-#include "platform/Nodes.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QDir>
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace velmora::bench {
 
 namespace {
 
 constexpr QSize View { 1280, 720 };
-// Longer than the tap window and the flash, so the next tap counts.
-constexpr int BetweenTapsMs = 600;
 constexpr int StepMs = 10;
+// The tap-to-file figure looks for the file every millisecond, moving the game clock on as much.
+constexpr int FinestStepMs = 1;
 
-// Play with the tool panel open and its save icon at home; null when the content did not load.
-const RectangleNode* SaveIconInPlay(PlayFrames& frames)
+// The saved pictures in `folder`; the one being written is not among them until it is renamed into place whole.
+qsizetype SavedPictures(const QString& folder)
 {
-    if (!frames.beginStillPlay())
-        return nullptr;
-    frames.play().tapTools();
-    frames.pass(BetweenTapsMs, StepMs);
-    const RectangleNode* icon = frames.play().form().controls().SavePictureIconRectangle;
-    return icon->visible() ? icon : nullptr;
+    return QDir(folder).entryList({ QStringLiteral("*.png") }, QDir::Files).size();
 }
 
+// Timed until the picture is in the folder; the game clock follows the wall clock meanwhile, so the UI thread idles
+// between its ticks as in the game rather than taking a core from the encoder.
 void BM_SaveTapToFile(benchmark::State& state)
 {
     PlayFrames frames(View);
@@ -45,17 +44,18 @@ void BM_SaveTapToFile(benchmark::State& state)
         state.SkipWithError("play with the save icon did not begin");
         return;
     }
-    PictureSaver& saver = frames.play().form().pictureSaver();
+    const QString folder = KeptPicturesFolder(frames.play().state().PicturesPath);
     for (auto _ : state) {
+        const qsizetype saved = SavedPictures(folder);
+        double onDisk = 0;
         const auto start = std::chrono::steady_clock::now();
-        frames.play().tap(*icon);
-        // The game's timer takes the result on its next tick; here the clock is moved on until it has.
-        while (saver.busy()) {
-            frames.clock().advance(1);
-            std::this_thread::yield();
-        }
-        state.SetIterationTime(SecondsSince(start));
-        frames.pass(BetweenTapsMs, StepMs);
+        SaveThrough(frames, *icon, FinestStepMs, [&] {
+            if (onDisk == 0 && SavedPictures(folder) > saved)
+                onDisk = SecondsSince(start);
+            std::this_thread::sleep_for(std::chrono::milliseconds(FinestStepMs));
+        });
+        state.SetIterationTime(onDisk);
+        frames.pass(BetweenSavesMs, StepMs);
     }
 }
 
@@ -81,17 +81,13 @@ void BM_LongestFrameWhileSaving(benchmark::State& state)
         state.SkipWithError("play with the save icon did not begin");
         return;
     }
-    PictureSaver& saver = frames.play().form().pictureSaver();
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frames.play().tap(*icon);
-        double longest = SecondsSince(start) + frames.paint();
-        while (saver.busy()) {
-            frames.clock().advance(StepMs);
-            longest = std::max(longest, frames.paint());
-        }
-        state.SetIterationTime(longest);
-        frames.pass(BetweenTapsMs, StepMs);
+        std::vector<double> paints;
+        const SaveRun run = SaveThrough(frames, *icon, StepMs, [&] { paints.push_back(frames.paint()); });
+        // The tap's own frame shows only once the tap's work is done.
+        paints.front() += run.TapSeconds;
+        state.SetIterationTime(*std::max_element(paints.begin(), paints.end()));
+        frames.pass(BetweenSavesMs, StepMs);
     }
 }
 

@@ -73,6 +73,12 @@ PAINT_FIGURES = [
 ] + [
     ("paint frame, tool panel flight, 1280×720", paint("BM_PaintPanelFlight/1280/720"),
      paint("BM_BlitView/1280/720"), "one view blit", "µs"),
+    ("gallery open on 1000 pictures, first page filled, cold cache", pictures("BM_GalleryOpen/cold"),
+     pictures("BM_FirstPageThumbnails/cold"), "six thumbnails made", "ms"),
+    ("gallery open on 1000 pictures, first page filled, warm cache", pictures("BM_GalleryOpen/warm"),
+     pictures("BM_FirstPageThumbnails/warm"), "six thumbnails read", "ms"),
+    ("gallery open on 1000 pictures, tap to page shown, cold cache", pictures("BM_GalleryOpen/cold", "page_ms"),
+     target(100), "target", "ms"),
     ("paint frame, hair colour drag, 1280×720", paint("BM_PaintHairColourDrag/1280/720"),
      paint("BM_BlitView/1280/720"), "one view blit", "µs"),
 ]

@@ -27,8 +27,10 @@ cmake --build "$build" -j 2 >"$build/bench-build.log" 2>&1 || { tail -n 40 "$bui
 export QT_QPA_PLATFORM=offscreen
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-# The game keeps its settings under the configuration home: never the real user's.
+# The game keeps its settings under the configuration home and its thumbnails under the cache home: never the real
+# user's.
 export XDG_CONFIG_HOME="$home"
+export XDG_CACHE_HOME="$home/cache"
 
 rm -rf "$results"
 mkdir -p "$results"

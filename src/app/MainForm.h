@@ -25,6 +25,7 @@
 #include "grownup/RestTime.h"
 #include "icons/IconButtons.h"
 #include "icons/ToolPanel.h"
+#include "keep/BigPictureReader.h"
 #include "keep/DollKeeper.h"
 #include "keep/KeepControls.h"
 #include "keep/PictureGallery.h"
@@ -157,7 +158,8 @@ private:
     PictureSaver m_pictureSaver;
     PictureKeeper m_pictureKeeper { m_context, m_keepControls, m_pictureSaver };
     ThumbnailMaker m_thumbnailMaker;
-    PictureGallery m_gallery { m_context, m_keepControls.Gallery, m_dresser, m_thumbnailMaker };
+    BigPictureReader m_bigPictureReader;
+    PictureGallery m_gallery { m_context, m_keepControls.Gallery, m_dresser, m_thumbnailMaker, m_bigPictureReader };
     FormServices m_services { m_context, m_keeper };
     bool m_resizeAttached = false;
 };

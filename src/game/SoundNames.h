@@ -17,7 +17,7 @@ inline constexpr int EffectBoundaryCount = EffectSegmentCount + 1;
 inline constexpr int ClickEffect = 0;
 inline constexpr int PageTurnEffect = 1;
 inline constexpr int AboutEffect = 2;
-// The sparkle: a picture of the doll has been kept.
+// The camera's shutter: a picture of the doll has been kept.
 inline constexpr int KeptPictureEffect = 3;
 inline constexpr int DiceRattleEffect = 4;
 inline constexpr int KissEffect = 5;

@@ -1,6 +1,7 @@
 #include "keep/KeptPictureFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -40,13 +41,16 @@ QString FreeKeptPicturePath(const QString& folder, const QDateTime& when)
 
 QStringList KeptPicturesNewestFirst(const QString& folder)
 {
-    QFileInfoList files = QDir(folder).entryInfoList(
-        { QStringLiteral("*") + PictureEnding }, QDir::Files | QDir::Readable, QDir::NoSort);
-    // Each file's time is asked once: the sort compares each many times.
+    // The ending is compared by hand: a name filter matches every file's name through a regular expression, which
+    // cost most of the gallery's opening on a folder of a thousand pictures.
     std::vector<std::pair<QDateTime, QString>> dated;
-    dated.reserve(static_cast<std::size_t>(files.size()));
-    for (const QFileInfo& file : files)
-        dated.emplace_back(file.lastModified(), file.absoluteFilePath());
+    QDirIterator files(folder, QDir::Files | QDir::Readable);
+    while (files.hasNext()) {
+        // Each file's time is asked once: the sort compares each many times.
+        const QFileInfo file = files.nextFileInfo();
+        if (file.fileName().endsWith(PictureEnding, Qt::CaseInsensitive))
+            dated.emplace_back(file.lastModified(), file.absoluteFilePath());
+    }
     std::ranges::sort(dated, [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second > b.second;
     });

@@ -5,6 +5,7 @@
 #include "game/GameContext.h"
 #include "game/SoundNames.h"
 #include "game/WarningTicks.h"
+#include "keep/BigPictureReader.h"
 #include "keep/GalleryControls.h"
 #include "keep/GalleryPlaces.h"
 #include "keep/KeptPictureFiles.h"
@@ -95,8 +96,7 @@ void PictureGallery::PlaceGallery() const
         PlaceGalleryPage(m_gallery, ViewOf(state));
         return;
     }
-    const Bitmap& picture = m_gallery.GalleryPictureRectangle->fill().bitmap;
-    PlaceGalleryPicture(m_gallery, ViewOf(state), QSizeF(picture.width(), picture.height()));
+    PlaceGalleryPicture(m_gallery, ViewOf(state));
 }
 
 void PictureGallery::GalleryIconRectangleClick() const
@@ -126,6 +126,7 @@ void PictureGallery::CloseGallery() const
     state.GalleryOpen = false;
     state.GalleryShownPicture = -1;
     state.GalleryDeleteHeldSinceMs = -1;
+    m_reader.forget();
     m_gallery.GalleryLayout->setVisible(false);
     m_gallery.GalleryTimer->setEnabled(false);
     // The pictures of the big picture and the thumbnails are let go: the gallery may not open again this run.
@@ -148,6 +149,7 @@ void PictureGallery::ShowPage() const
     GameState& state = m_context.state;
     const GalleryControls& g = m_gallery;
     state.GalleryShownPicture = -1;
+    m_reader.forget();
     SetVisible({ g.GalleryPictureRectangle, g.GalleryWearRectangle, g.GalleryBackRectangle, g.GalleryDeleteRectangle,
                    g.GalleryDeleteRingTrackRectangle, g.GalleryDeleteRingPie },
         false);
@@ -192,38 +194,53 @@ void PictureGallery::ShowPicture(std::size_t slot) const
     const int index = state.GalleryPage * static_cast<int>(GalleryPageSize) + static_cast<int>(slot);
     if (index >= state.GalleryPictures.size())
         return;
-    const QString path = state.GalleryPictures.at(index);
-    if (!QFileInfo::exists(path)) {
-        m_context.ShowWarning(QCoreApplication::translate("Callout", PictureGoneText), WarningTicksStandard);
-        ReadFolder();
-        ShowPage();
-        return;
-    }
-    QImageReader reader(path);
-    // Decoded at the size it is shown at, not larger.
-    const QSize size = reader.size();
-    const QSizeF view = ViewOf(state);
-    if (size.isValid() && (size.width() > view.width() || size.height() > view.height()))
-        reader.setScaledSize(size.scaled(view.toSize(), Qt::KeepAspectRatio));
-    const ReadOutfit outfit = ReadOutfitText(reader.text(QString(OutfitTextKey)), state.ItemCatalogue);
-    QImage picture = reader.read();
-    if (picture.isNull()) {
-        m_context.ShowWarning(QCoreApplication::translate("Callout", PictureDamagedText), WarningTicksStandard);
-        return;
-    }
     state.GalleryShownPicture = index;
-    g.GalleryPictureRectangle->editFillBitmap() = Bitmap(std::move(picture));
-    for (RectangleNode* thumbnail : g.GalleryThumbnailRectangles)
-        thumbnail->setVisible(false);
-    SetVisible({ g.GalleryPreviousRectangle, g.GalleryNextRectangle, g.GalleryCloseRectangle,
+    m_reader.ask(state.GalleryPictures.at(index), ViewOf(state).toSize());
+    // The thumbnail stands in, enlarged, while the picture is read; a pale tile when it has not come either.
+    const RectangleNode& thumbnail = *g.GalleryThumbnailRectangles.at(slot);
+    RectangleNode& picture = *g.GalleryPictureRectangle;
+    picture.editFillBitmap() = thumbnail.fill().bitmap;
+    picture.setFillKind(picture.fill().bitmap.isEmpty() ? FillKind::Solid : FillKind::Bitmap);
+    picture.setFillColour(PlaceholderColour);
+    for (RectangleNode* each : g.GalleryThumbnailRectangles)
+        each->setVisible(false);
+    SetVisible({ g.GalleryPreviousRectangle, g.GalleryNextRectangle, g.GalleryCloseRectangle, g.GalleryWearRectangle,
                    g.GalleryDeleteRingPie },
         false);
     SetVisible({ g.GalleryPictureRectangle, g.GalleryBackRectangle, g.GalleryDeleteRectangle,
                    g.GalleryDeleteRingTrackRectangle },
         true);
-    g.GalleryWearRectangle->setVisible(outfit.Reading == OutfitReading::Read);
     PlaceGallery();
     m_context.RequestEffect(ClickEffect);
+}
+
+bool PictureGallery::PictureComing() const
+{
+    return m_reader.answerDue();
+}
+
+void PictureGallery::ShowReadPicture(const BigPicture& read) const
+{
+    const GameState& state = m_context.state;
+    switch (read.Reading) {
+    case BigPictureReading::Gone:
+        m_context.ShowWarning(QCoreApplication::translate("Callout", PictureGoneText), WarningTicksStandard);
+        ReadFolder();
+        ShowPage();
+        return;
+    case BigPictureReading::Damaged:
+        m_context.ShowWarning(QCoreApplication::translate("Callout", PictureDamagedText), WarningTicksStandard);
+        ShowPage();
+        return;
+    case BigPictureReading::Read:
+        break;
+    }
+    RectangleNode& picture = *m_gallery.GalleryPictureRectangle;
+    picture.editFillBitmap() = Bitmap(read.Picture);
+    picture.setFillKind(FillKind::Bitmap);
+    const ReadOutfit outfit = ReadOutfitText(read.OutfitText, state.ItemCatalogue);
+    m_gallery.GalleryWearRectangle->setVisible(outfit.Reading == OutfitReading::Read);
+    PlaceGallery();
 }
 
 void PictureGallery::WearAgain() const
@@ -283,6 +300,8 @@ void PictureGallery::GalleryTimerTimer() const
             return;
         }
     }
+    if (const std::optional<BigPicture> read = m_reader.take())
+        ShowReadPicture(*read);
     const std::optional<ThumbnailPage> page = m_maker.take();
     if (!page || state.GalleryShownPicture >= 0)
         return;

@@ -66,12 +66,11 @@ QImage ThumbnailOf(const QString& path, const QString& thumbnailFolder)
                                   .filePath(QString::fromLatin1(
                                       QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex())
                                       + QStringLiteral(".png"));
-    QImageReader cached(cachePath);
-    if (cached.canRead() && cached.text(UriKey) == uri && cached.text(TimeKey) == time) {
-        QImage thumbnail = cached.read();
-        if (!thumbnail.isNull())
-            return thumbnail;
-    }
+    // The texts are looked up in the decoded thumbnail: the reader's own text() cuts a key at its first colon, so it
+    // never finds "Thumb::URI".
+    const QImage cached = QImageReader(cachePath).read();
+    if (!cached.isNull() && cached.text(UriKey) == uri && cached.text(TimeKey) == time)
+        return cached;
     QImage thumbnail = MakeThumbnail(path);
     if (!thumbnail.isNull())
         WriteToCache(thumbnail, cachePath, uri, time);

@@ -1,5 +1,7 @@
 # Sources of src/keep, listed by hand.
 list(APPEND VELMORA_FLOOR_SOURCES
+  src/keep/BigPictureReader.cpp
+  src/keep/BigPictureReader.h
   src/keep/DollKeeper.cpp
   src/keep/DollKeeper.h
   src/keep/DollPicture.cpp

@@ -72,13 +72,15 @@ TEST_F(GalleryTest, ListsThePicturesNewestFirstPassesOverOtherFilesAndSurvivesAD
     EXPECT_TRUE(gallery().GalleryThumbnailRectangles.at(1)->visible()) << "the damaged picture keeps its place";
     EXPECT_FALSE(gallery().GalleryThumbnailRectangles.at(4)->visible());
 
-    // A damaged picture cannot be opened: the page stays, and says so.
+    // A damaged picture cannot be opened: the page comes back, and says so.
     tap(*gallery().GalleryThumbnailRectangles.at(1));
+    waitForBigPicture();
     EXPECT_FALSE(gallery().GalleryPictureRectangle->visible());
     EXPECT_NE(callout().find("cannot be opened"), std::string::npos) << callout();
 
     // A picture the game did not make shows big, but cannot be worn.
     tap(*gallery().GalleryThumbnailRectangles.at(0));
+    waitForBigPicture();
     EXPECT_TRUE(gallery().GalleryPictureRectangle->visible());
     EXPECT_FALSE(gallery().GalleryWearRectangle->visible());
     tap(*gallery().GalleryBackRectangle);
@@ -87,6 +89,8 @@ TEST_F(GalleryTest, ListsThePicturesNewestFirstPassesOverOtherFilesAndSurvivesAD
     ASSERT_TRUE(QFile::remove(QDir(folder()).filePath(Second)));
     advance(CalloutGoneMs);
     tap(*gallery().GalleryThumbnailRectangles.at(2));
+    waitForBigPicture();
+    EXPECT_FALSE(gallery().GalleryPictureRectangle->visible());
     EXPECT_NE(callout().find("no longer"), std::string::npos) << callout();
     EXPECT_EQ(listedNames(), (QStringList { QStringLiteral("holiday.png"), QStringLiteral("damaged.png"), First }));
 
@@ -110,6 +114,7 @@ TEST_F(GalleryTest, WearAgainPutsExactlyTheSavedOutfitOnAndTheSettingsFileThenHo
     openGallery();
     waitForThumbnails(1);
     tap(*gallery().GalleryThumbnailRectangles.at(0));
+    waitForBigPicture();
     ASSERT_TRUE(gallery().GalleryWearRectangle->visible());
     tap(*gallery().GalleryWearRectangle);
     advance(SettleMs);
@@ -125,12 +130,54 @@ TEST_F(GalleryTest, WearAgainPutsExactlyTheSavedOutfitOnAndTheSettingsFileThenHo
     EXPECT_EQ(WornOutfit(form().context()).Dress, item(icDress, 8));
 }
 
+// The big picture is read off the UI thread: its thumbnail stands in, enlarged, until it comes, and only the picture
+// last tapped ever shows.
+TEST_F(GalleryTest, TheBigPictureShowsItsThumbnailEnlargedUntilItHasBeenRead)
+{
+    save();
+    QImage plain(40, 30, QImage::Format_RGB32);
+    plain.fill(Qt::darkGreen);
+    ASSERT_TRUE(plain.save(QDir(folder()).filePath(QStringLiteral("holiday.png"))));
+    age(First, 10);
+    openGallery();
+    waitForThumbnails(2);
+    ASSERT_EQ(listedNames(), (QStringList { QStringLiteral("holiday.png"), First }));
+    const RectangleNode& thumbnail = *gallery().GalleryThumbnailRectangles.at(1);
+    const RectangleNode& picture = *gallery().GalleryPictureRectangle;
+    const int thumbnailWidth = thumbnail.fill().bitmap.width();
+
+    tap(thumbnail);
+    ASSERT_TRUE(form().gallery().PictureComing());
+    EXPECT_TRUE(picture.visible());
+    EXPECT_EQ(picture.fill().bitmap.width(), thumbnailWidth) << "the thumbnail stands in";
+    EXPECT_GT(picture.width(), thumbnail.width()) << "enlarged";
+    EXPECT_FALSE(gallery().GalleryWearRectangle->visible()) << "the outfit is not known yet";
+    EXPECT_TRUE(gallery().GalleryBackRectangle->visible());
+    waitForBigPicture();
+    EXPECT_GT(picture.fill().bitmap.width(), thumbnailWidth) << "the picture itself, at the size it shows";
+    EXPECT_TRUE(gallery().GalleryWearRectangle->visible());
+
+    // Back before the kept picture came, then the other one: the late answer to the first tap never shows.
+    tap(*gallery().GalleryBackRectangle);
+    waitForThumbnails(2);
+    tap(*gallery().GalleryThumbnailRectangles.at(1));
+    tap(*gallery().GalleryBackRectangle);
+    EXPECT_FALSE(form().gallery().PictureComing());
+    waitForThumbnails(2);
+    EXPECT_FALSE(picture.visible()) << "the late answer does not open the picture again";
+    tap(*gallery().GalleryThumbnailRectangles.at(0));
+    waitForBigPicture();
+    EXPECT_EQ(picture.fill().bitmap.width(), plain.width());
+    EXPECT_FALSE(gallery().GalleryWearRectangle->visible());
+}
+
 TEST_F(GalleryTest, DeletingNeedsTheWholeHold)
 {
     save();
     openGallery();
     waitForThumbnails(1);
     tap(*gallery().GalleryThumbnailRectangles.at(0));
+    waitForBigPicture();
     RectangleNode& bin = *gallery().GalleryDeleteRectangle;
 
     press(bin);

@@ -91,6 +91,13 @@ protected:
             << thumbnailsShown() << " of " << count << " thumbnails came";
     }
 
+    // Until the picture tapped on the page has been read and shows big, or the page says why it cannot.
+    void waitForBigPicture()
+    {
+        ASSERT_TRUE(runUntil([this] { return !form().gallery().PictureComing(); }, GalleryTickMs))
+            << "the big picture came";
+    }
+
     static constexpr int SettleMs = 2500;
     static constexpr int MaxTries = 2000;
     FixedLocalTime m_wallClock;

@@ -12,7 +12,7 @@ namespace {
 constexpr double ClickPeak = 0.45;
 constexpr double PageTurnPeak = 0.5;
 constexpr double ChimePeak = 0.7;
-constexpr double SparklePeak = 0.5;
+constexpr double ShutterPeak = 0.6;
 constexpr double KissPeak = 0.75;
 constexpr double RattlePeak = 0.55;
 constexpr int MillisecondsPerSecond = 1000;
@@ -56,17 +56,37 @@ void addAboutChime(StereoTrack& track)
     }
 }
 
-// Short sparkles: tiny high pings from a pentatonic scale, rising or falling.
-void addSparkle(StereoTrack& track, bool rising)
+// A camera's shutter: a bright snap as the blades open, a second, softer one as they close, each a burst of noise
+// through a high band-pass with a metallic tick inside, and a faint whir of the lever under them.
+void addShutter(StereoTrack& track)
 {
-    constexpr std::array<int, 6> notes = {96, 98, 100, 103, 105, 108};
-    constexpr double stepSeconds = 0.045;
-    constexpr double pingSeconds = 0.16;
-    for (std::size_t n = 0; n < notes.size(); ++n) {
-        const int note = rising ? notes[n] : notes[notes.size() - 1 - n];
-        const double pan = (n % 2 == 0 ? -0.5 : 0.5) * (rising ? 1.0 : -1.0);
-        track.mix(glockenspiel(noteHz(note), pingSeconds), frames(n * stepSeconds), 0.3, pan);
-    }
+    constexpr double snapSeconds = 0.035;
+    constexpr double closeAfterSeconds = 0.075;
+    constexpr double noiseDecaySeconds = 0.006;
+    const auto snap = [](std::uint32_t seed, double centreHz) {
+        Noise noise(seed);
+        BandPass filter;
+        Mono burst(frames(snapSeconds), 0.0f);
+        for (std::size_t i = 0; i < burst.size(); ++i) {
+            const double t = double(i) / SampleRate;
+            burst[i] = float(std::exp(-t / noiseDecaySeconds) * filter.process(noise.next(), centreHz, 1.4));
+        }
+        shapeEdges(burst, 0.0005, 0.004);
+        return burst;
+    };
+    track.mix(snap(0x5a77e4u, 3800.0), 0, 1.0, 0.0);
+    track.mix(struckBar(2900.0, snapSeconds, 0.005, {1.0, 2.3}, {1.0, 0.5}), 0, 0.35, 0.0);
+    track.mix(snap(0xc105e5u, 2600.0), frames(closeAfterSeconds), 0.7, 0.0);
+    track.mix(struckBar(2100.0, snapSeconds, 0.006, {1.0, 2.6}, {1.0, 0.4}), frames(closeAfterSeconds), 0.25, 0.0);
+
+    constexpr double whirSeconds = 0.11;
+    Noise noise(0x3b1e2u);
+    BandPass filter;
+    Mono whir(frames(whirSeconds), 0.0f);
+    for (std::size_t i = 0; i < whir.size(); ++i)
+        whir[i] = float(filter.process(noise.next(), 900.0, 2.0));
+    shapeEdges(whir, 0.01, 0.05);
+    track.mix(whir, 0, 0.12, 0.0);
 }
 
 // A die rattling in a cupped hand: quick wooden knocks, each a little higher or lower, thrown from side to side,
@@ -134,7 +154,7 @@ EffectTrack composeEffects()
         {250, ClickPeak, addClick},
         {450, PageTurnPeak, addPageTurn},
         {1300, ChimePeak, addAboutChime},
-        {550, SparklePeak, [](StereoTrack& t) { addSparkle(t, true); }},
+        {400, ShutterPeak, addShutter},
         {650, RattlePeak, addDiceRattle},
         {650, KissPeak, addKiss},
     }};

@@ -14,7 +14,7 @@ struct EffectTrack {
     std::array<int, EffectCount + 1> boundariesMs;
 };
 
-// Segment 0 click, 1 page turn, 2 about chime, 3 sparkles, 4 a die's rattle, 5 kiss. Each sound starts at its boundary and has
+// Segment 0 click, 1 page turn, 2 about chime, 3 a camera's shutter, 4 a die's rattle, 5 kiss. Each sound starts at its boundary and has
 // died away well before the game cuts the segment, 100 ms before its end.
 EffectTrack composeEffects();
 
