@@ -1,10 +1,12 @@
 // The processor time the game takes while nothing happens in play: the program's own window, clock and sound output
 // on the offscreen platform, the start picture tapped, the help ended, then ten seconds of stillness in which only the
 // audio heartbeat ticks. Prints an "idle_play_cpu_percent" line (share of one core) for the benchmark table.
-// With --camera-mode the game films a 1280 × 720 picture at 30 frames a second in camera mode instead, as with
-// `velmora --camera-picture`, and the line is "camera_mode_cpu_percent".
-#include "DetailedPicture.h"
+// With --camera-mode the game films a 1280 × 720 picture of a face at 30 frames a second in camera mode instead, as
+// with `velmora --camera-picture`, and the line is "camera_mode_cpu_percent"; with --camera-mode --tracking it
+// follows the face too, as the game does (its tracker on a thread of its own), and the line is
+// "camera_mode_tracking_cpu_percent". Both film the same face, so the two lines differ by the tracking alone.
 #include "EventLoop.h"
+#include "FacePhotos.h"
 #include "Offscreen.h"
 #include "PlayForm.h"
 #include "ProcessUsage.h"
@@ -12,6 +14,7 @@
 
 #include "app/FormDesign.h"
 #include "app/SystemMemoryQuery.h"
+#include "platform/FaceTracker.h"
 #include "platform/PictureCamera.h"
 #include "shell/GameWindow.h"
 #include "shell/LargeAllocations.h"
@@ -22,9 +25,10 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -43,7 +47,11 @@ int main(int argc, char** argv)
     PreferOffscreenPlatform();
     ReturnLargeBlocksToTheSystem();
     QApplication app(argc, argv);
-    const bool cameraMode = argc > 1 && std::strcmp(argv[1], "--camera-mode") == 0;
+    const auto given = [argc, argv](std::string_view option) {
+        return std::find(argv + 1, argv + argc, option) != argv + argc;
+    };
+    const bool cameraMode = given("--camera-mode");
+    const bool tracking = cameraMode && given("--tracking");
     // Wired as the program wires them: the form first, the sound output after its players, the window last.
     RealClock clock;
     SystemMemoryQuery memory;
@@ -51,8 +59,14 @@ int main(int argc, char** argv)
     WidgetFormWindow formWindow(FormDesignClientSize);
     std::unique_ptr<PictureCamera> camera;
     if (cameraMode)
-        camera = std::make_unique<PictureCamera>(clock, DetailedCameraPicture(FilmedPicture));
-    PlayForm play(clock, Devices { &memory, &screen, DeviceClass::Desktop, &formWindow, camera.get() });
+        camera = std::make_unique<PictureCamera>(clock, CloseFacePhoto(FilmedPicture));
+    // The detector's models are loaded before the tracker begins, so that loading them is not measured.
+    std::unique_ptr<FaceTracker> faces;
+    if (tracking)
+        faces = std::make_unique<FaceTracker>(DetectorSearching(GameSearchedLength));
+    Devices devices { &memory, &screen, DeviceClass::Desktop, &formWindow, camera.get() };
+    devices.FaceTracking = faces.get();
+    PlayForm play(clock, devices);
     const auto sound = StartAudioOutput(play.form().audioPlayers().Mixer, clock);
     GameWindow window(play.scene(), clock);
     formWindow.attach(&window);
@@ -72,7 +86,9 @@ int main(int argc, char** argv)
     const double cpuBefore = ProcessCpuSeconds();
     RunEventLoopFor(MeasureMs);
     const double cpu = ProcessCpuSeconds() - cpuBefore;
-    std::printf("%s %.3f\n", cameraMode ? "camera_mode_cpu_percent" : "idle_play_cpu_percent",
-        100 * cpu / SecondsSince(wallBefore));
+    const char* figure = tracking ? "camera_mode_tracking_cpu_percent"
+        : cameraMode              ? "camera_mode_cpu_percent"
+                                  : "idle_play_cpu_percent";
+    std::printf("%s %.3f\n", figure, 100 * cpu / SecondsSince(wallBefore));
     return 0;
 }

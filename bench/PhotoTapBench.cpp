@@ -31,7 +31,7 @@ void BM_PhotoTapToScreen(benchmark::State& state)
     FaceTracker tracker(DetectorSearching(GameSearchedLength));
     // The camera runs on a clock of its own: a picture arrives whenever the benchmark moves it on by a frame.
     ManualClock cameraClock;
-    PictureCamera camera(cameraClock, FacePhoto(CameraPicture));
+    PictureCamera camera(cameraClock, CloseFacePhoto(CameraPicture));
     PlayFrames filming(View, &camera, &tracker);
     if (!filming.beginStillPlay()) {
         state.SkipWithError("the default content did not load");

@@ -127,8 +127,8 @@ FIGURES = [
     ("face tracking rate, 1280×720, one core", bench("faces", "BM_TrackingRate/1280/720", "fps"), NO_LIMIT, "", "fps"),
     ("eye jitter after smoothing, still face, sd", bench("faces", "BM_StillJitter", "jitter_px"), target(1), "target",
      "px"),
-    ("frame arrival to aligned paint, median", bench("faces", "BM_TrackingLatency", "latency_ms"), target(66), "target",
-     "ms"),
+    ("frame arrival to aligned paint, median", bench("faces", "BM_TrackedCameraMode", "latency_ms"), target(66),
+     "target", "ms"),
     ("peak memory, a minute of play, 1280×720", program("play_peak_mib"),
      total(program("play_pictures_mib"), program("toolkit_baseline_mib")), "pictures on screen + toolkit", "MiB"),
     ("pictures on screen, the most at once", program("play_pictures_mib"), NO_LIMIT, "", "MiB"),
@@ -139,7 +139,12 @@ FIGURES = [
      camera("BM_CameraFrameScaleLimit/640/480"), "one smooth scale", "µs"),
     ("camera frame drawn and painted, 1280×720 at a 1280×720 view", camera("BM_CameraFrameDrawAndPaint/1280/720"),
      camera("BM_CameraFrameScaleLimit/1280/720"), "one smooth scale", "µs"),
+    # The longest frame of a film of a moving face, the tracker on a thread of its own: a goal of 3 × the limit.
+    ("longest UI frame, camera mode with tracking, 1280×720", faces("BM_TrackedCameraMode"),
+     camera("BM_CameraFrameScaleLimit/1280/720"), "one smooth scale", "µs"),
     ("CPU in camera mode, 30 frames a second", program("camera_mode_cpu_percent"), NO_LIMIT, "", "%"),
+    ("CPU in camera mode with face tracking", program("camera_mode_tracking_cpu_percent"),
+     program("camera_mode_cpu_percent"), "without tracking", "%"),
 ]
 
 

@@ -100,12 +100,15 @@ measure_idle_play() {
   done
 }
 
-# Processor time of camera mode, filming a picture at 30 frames a second through the program's own window.
+# Processor time of camera mode, filming a face at 30 frames a second through the program's own window, without and
+# with the face followed; the two alternate, so that both meet the same load.
 measure_camera_mode() {
-  say "measuring CPU in camera mode ($idle_runs runs)"
+  say "measuring CPU in camera mode, without and with face tracking ($idle_runs runs each)"
   for _ in $(seq "$idle_runs"); do
     "$build/bench/velmora_bench_idle_play" --camera-mode 2>>"$results/camera_mode.log" ||
       say "camera mode failed, see $results/camera_mode.log"
+    "$build/bench/velmora_bench_idle_play" --camera-mode --tracking 2>>"$results/camera_mode.log" ||
+      say "camera mode with tracking failed, see $results/camera_mode.log"
   done
 }
 

@@ -40,7 +40,10 @@ void FaceTracker::offer(TrackerFrame frame)
 
 bool FaceTracker::takeResult(TrackerResult& result)
 {
-    return m_results.take(result);
+    if (!m_results.take(result))
+        return false;
+    m_takenArrivalMs = result.arrivalMs;
+    return true;
 }
 
 bool FaceTracker::waitUntilIdle(int timeoutMs)

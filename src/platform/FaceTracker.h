@@ -35,6 +35,9 @@ public:
     void offer(TrackerFrame frame);
     // Moves the result of the newest frame tracked since the last take into `result`; false when there is none.
     bool takeResult(TrackerResult& result);
+    // The arrival time of the frame whose result was taken last (0 before any): the age of what the game shows, for
+    // the benchmark that times a frame from its arrival to the paint its alignment reaches. User-interface thread.
+    std::int64_t takenArrivalMs() const { return m_takenArrivalMs; }
     // Waits until every frame offered so far is tracked or dropped, for at most `timeoutMs`; true when it is. For
     // tests and tools that step through frames.
     bool waitUntilIdle(int timeoutMs);
@@ -62,6 +65,7 @@ private:
     std::atomic<std::uint64_t> m_offered = 0;
     std::atomic<std::uint64_t> m_dropped = 0;
     std::atomic<std::uint64_t> m_tracked = 0;
+    std::int64_t m_takenArrivalMs = 0;
     std::thread m_worker;
 };
 

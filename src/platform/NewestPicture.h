@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QImage>
+#include "platform/NewestValue.h"
 
-#include <mutex>
+#include <QImage>
 
 namespace velmora {
 
@@ -12,16 +12,19 @@ namespace velmora {
 class NewestPicture {
 public:
     // Stores `picture` in place of any waiting one; true when none was waiting (the drawing side must be told).
-    bool put(QImage picture);
+    bool put(QImage picture) { return !m_pictures.put(std::move(picture)); }
     // Moves the waiting picture into `picture`; false when none waits.
-    bool take(QImage& picture);
+    bool take(QImage& picture) { return m_pictures.take(picture); }
     // Drops a waiting picture.
-    void clear();
+    void clear()
+    {
+        // Taken out under the hand-over's lock and freed after it, as a replaced picture is.
+        QImage dropped;
+        m_pictures.take(dropped);
+    }
 
 private:
-    std::mutex m_mutex;
-    QImage m_waiting;
-    bool m_hasPicture = false;
+    NewestValue<QImage> m_pictures;
 };
 
 } // namespace velmora

@@ -33,7 +33,6 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/platform/ImageNode.cpp
   src/platform/ImageNode.h
   src/platform/MediaTime.h
-  src/platform/NewestPicture.cpp
   src/platform/NewestPicture.h
   src/platform/NewestValue.h
   src/platform/OneEuroFilter.cpp
