@@ -90,6 +90,12 @@ QSize paintedPixels(const Node& node, const QTransform& world, qreal ratio)
     return { pixelSide(node.width() * scaleX), pixelSide(node.height() * scaleY) };
 }
 
+// What a run of a node's children starting at its `runStart`th is kept under.
+quint64 runSource(const Node& node, int runStart)
+{
+    return qHashMulti(NodeIdentity(node), runStart);
+}
+
 // The bounds of the area a window is repainting, in view units; nothing when the whole device is painted.
 std::optional<QRect> repaintedArea(const QPainter& painter)
 {
@@ -146,6 +152,7 @@ void ScenePainter::paint(QPainter& painter, const Scene& scene)
     m_repaintArea.reset();
     std::erase_if(m_painted, [this](const auto& item) { return item.second.paint != m_paintCount; });
     m_paintedRevision = scene.revision();
+    releaseUnshownPictures(root);
     endFrame();
 }
 
@@ -261,6 +268,23 @@ std::optional<QRectF> ScenePainter::unchangedOutsideRepaint(const Node& node, co
         return std::nullopt;
     last.paint = m_paintCount;
     return last.bounds;
+}
+
+void ScenePainter::releaseUnshownPictures(const Node& root)
+{
+    std::erase_if(m_runs, [this](const auto& item) {
+        if (item.second.shownInPaint == m_paintCount)
+            return false;
+        m_effectResults.erase(item.second.key);
+        return true;
+    });
+    const auto view = m_runs.find(runSource(root, 0));
+    if (view == m_runs.end() || view->second.length != root.childrenInPaintOrder().size())
+        return;
+    // A still view is one blit of its picture; the scaled pictures and effect results inside it are made again
+    // from their sources when something changes.
+    m_effectResults.keepOnly(view->second.key);
+    m_scaledPictures.clear();
 }
 
 void ScenePainter::endFrame()
@@ -385,7 +409,9 @@ bool ScenePainter::paintRun(QPainter& painter, const Node& node, const std::vect
     size_t contents = under ? under->key : 0;
     for (const Node* child : run)
         contents = qHashMulti(contents, child, child->contentStamp());
-    const quint64 source = qHashMulti(NodeIdentity(node), runStart);
+    const quint64 source = runSource(node, runStart);
+    RunRecord& record = m_runs[source];
+    record.length = run.size();
     return blitAligned(
         painter, box, source, contents, opacity,
         [&](QPainter& inner) {
@@ -394,7 +420,7 @@ bool ScenePainter::paintRun(QPainter& painter, const Node& node, const std::vect
             for (const Node* child : run)
                 paintNode(inner, *child, 1.0);
         },
-        &m_runs[source]);
+        &record);
 }
 
 bool ScenePainter::stillSinceLastFrame(const Node& node)
@@ -441,6 +467,7 @@ bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 sou
             record->key = key;
             record->members.clear();
         }
+        m_effectResults.eraseLatest(source);
         picture = &m_effectResults.store(
             key, keptForBlitting(renderOffscreen(pixels.size(), placed, draw, members), trim));
     }
@@ -450,6 +477,7 @@ bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 sou
     painter.drawImage(placedPart(QRectF(pixels), QSizeF(pixels.size()), *picture).topLeft(), *picture);
     painter.restore();
     if (record) {
+        record->shownInPaint = m_paintCount;
         // From the picture's pixels back to where the painter's own world transform takes things.
         const QTransform toPainter = (toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top())).inverted();
         for (const RunMember& member : record->members)
@@ -483,6 +511,7 @@ const QImage& ScenePainter::composedImage(const Node& node, QSize pixels)
         pixels.height() };
     if (const QImage* cached = m_effectResults.find(key))
         return *cached;
+    m_effectResults.eraseLatest(key.source);
     QImage filtered = drawnImage(node, pixels);
     for (const auto& effect : node.effects())
         if (effect->enabled())
@@ -497,6 +526,7 @@ const QImage& ScenePainter::drawnImage(const Node& node, QSize pixels)
         pixels.height() };
     if (const QImage* cached = m_effectResults.find(key))
         return *cached;
+    m_effectResults.eraseLatest(key.source);
     const QTransform toPixels = QTransform::fromScale(
         pixels.width() / std::max(node.width(), 1e-9), pixels.height() / std::max(node.height(), 1e-9));
     return m_effectResults.store(key, renderOffscreen(pixels, toPixels, [&](QPainter& inner) {
