@@ -48,12 +48,6 @@ void RenderCache::eraseLatest(quint64 source)
     }
 }
 
-void RenderCache::keepOnly(const RenderKey& key)
-{
-    std::erase_if(m_entries, [&key](const auto& item) { return !(item.first == key); });
-    std::erase_if(m_latest, [&key](const auto& item) { return !(item.second == key); });
-}
-
 qsizetype RenderCache::pictureBytes() const
 {
     qsizetype bytes = 0;

@@ -50,8 +50,6 @@ public:
     // With LatestOnly: drops the picture `source` keeps, before a new one of it is made, so that the two are never
     // held at once.
     void eraseLatest(quint64 source);
-    // Drops every picture but the one kept under `key`.
-    void keepOnly(const RenderKey& key);
     void clear()
     {
         m_entries.clear();

@@ -90,12 +90,6 @@ QSize paintedPixels(const Node& node, const QTransform& world, qreal ratio)
     return { pixelSide(node.width() * scaleX), pixelSide(node.height() * scaleY) };
 }
 
-// What a run of a node's children starting at its `runStart`th is kept under.
-quint64 runSource(const Node& node, int runStart)
-{
-    return qHashMulti(NodeIdentity(node), runStart);
-}
-
 // The bounds of the area a window is repainting, in view units; nothing when the whole device is painted.
 std::optional<QRect> repaintedArea(const QPainter& painter)
 {
@@ -152,7 +146,7 @@ void ScenePainter::paint(QPainter& painter, const Scene& scene)
     m_repaintArea.reset();
     std::erase_if(m_painted, [this](const auto& item) { return item.second.paint != m_paintCount; });
     m_paintedRevision = scene.revision();
-    releaseUnshownPictures(root);
+    releaseUnshownPictures();
     endFrame();
 }
 
@@ -270,7 +264,7 @@ std::optional<QRectF> ScenePainter::unchangedOutsideRepaint(const Node& node, co
     return last.bounds;
 }
 
-void ScenePainter::releaseUnshownPictures(const Node& root)
+void ScenePainter::releaseUnshownPictures()
 {
     std::erase_if(m_runs, [this](const auto& item) {
         if (item.second.shownInPaint == m_paintCount)
@@ -278,13 +272,6 @@ void ScenePainter::releaseUnshownPictures(const Node& root)
         m_effectResults.erase(item.second.key);
         return true;
     });
-    const auto view = m_runs.find(runSource(root, 0));
-    if (view == m_runs.end() || view->second.length != root.childrenInPaintOrder().size())
-        return;
-    // A still view is one blit of its picture; the scaled pictures and effect results inside it are made again
-    // from their sources when something changes.
-    m_effectResults.keepOnly(view->second.key);
-    m_scaledPictures.clear();
 }
 
 void ScenePainter::endFrame()
@@ -409,9 +396,7 @@ bool ScenePainter::paintRun(QPainter& painter, const Node& node, const std::vect
     size_t contents = under ? under->key : 0;
     for (const Node* child : run)
         contents = qHashMulti(contents, child, child->contentStamp());
-    const quint64 source = runSource(node, runStart);
-    RunRecord& record = m_runs[source];
-    record.length = run.size();
+    const quint64 source = qHashMulti(NodeIdentity(node), runStart);
     return blitAligned(
         painter, box, source, contents, opacity,
         [&](QPainter& inner) {
@@ -420,7 +405,7 @@ bool ScenePainter::paintRun(QPainter& painter, const Node& node, const std::vect
             for (const Node* child : run)
                 paintNode(inner, *child, 1.0);
         },
-        &record);
+        &m_runs[source]);
 }
 
 bool ScenePainter::stillSinceLastFrame(const Node& node)

@@ -71,12 +71,11 @@ private:
         QTransform world;
         qreal opacity = 1;
     };
-    // The nodes the latest picture of a run holds, the key that picture is kept under, how many siblings the run
-    // spans and the view paint that last showed it.
+    // The nodes the latest picture of a run holds, the key that picture is kept under and the view paint that last
+    // showed it.
     struct RunRecord {
         RenderKey key;
         std::vector<RunMember> members;
-        std::size_t length = 0;
         quint64 shownInPaint = 0;
     };
     // Draws what `draw` draws, in the painter's coordinates, as a picture of `box` aligned to device pixels, made
@@ -117,10 +116,8 @@ private:
     // `world` and `opacity`, and lay wholly outside the area being repainted: painting it would all be clipped away.
     std::optional<QRectF> unchangedOutsideRepaint(const Node& node, const QTransform& world, qreal opacity);
     void endFrame();
-    // After a paint of the view: a run's picture that the paint did not show is let go, as what it held has changed;
-    // when the view stood as one picture of all its layers, the pictures it was made from are let go too, to be made
-    // again only when something in it changes.
-    void releaseUnshownPictures(const Node& root);
+    // After a paint of the view: a run's picture that the paint did not show is let go, as what it held has changed.
+    void releaseUnshownPictures();
 
     RenderCache m_scaledPictures;
     // Pictures of a node's content (filtered or composed), keyed by the node: only its latest is worth keeping.

@@ -232,7 +232,7 @@ TEST_P(DollRender, TheWholeDollMatchesItsStackWhereverTheStackIsSteady)
 
 using DollRenderCache = testing::DressedDollFixture;
 
-TEST_F(DollRenderCache, AResizeScalesEachPictureOnceAndAStillViewHoldsOnlyItsOwnPicture)
+TEST_F(DollRenderCache, AResizeScalesEachPictureOnceAndAStillFrameOnlyBlits)
 {
     dressAndLayOut(640, 480);
     ScenePainter painter;
@@ -244,22 +244,20 @@ TEST_F(DollRenderCache, AResizeScalesEachPictureOnceAndAStillViewHoldsOnlyItsOwn
     paint();
     const std::size_t pictures = painter.cachedPictureCount();
     EXPECT_GE(pictures, 9u); // background, body, eyes, lips, dress, hair and the four accessories, at least
-    // Still for a frame, the doll becomes one picture and so does the whole view over the room, which is all that is
-    // kept of them: the scaled pictures inside it are made again only when something in it changes.
+    // Still for a frame, the doll becomes one picture and so does the whole view over the room; from then on a
+    // frame only blits.
     paint();
-    const std::size_t still = painter.cachedPictureCount();
-    EXPECT_LT(still, pictures);
-    EXPECT_LT(painter.cachedPictureBytes(), 2 * image.sizeInBytes()) << "the view's own picture, little more";
+    EXPECT_EQ(painter.cachedPictureCount(), pictures + 2);
     paint();
-    EXPECT_EQ(painter.cachedPictureCount(), still) << "a still frame only blits";
+    EXPECT_EQ(painter.cachedPictureCount(), pictures + 2);
 
     image = QImage(800, 600, QImage::Format_ARGB32_Premultiplied);
     resize(800, 600);
     paint();
-    EXPECT_LE(painter.cachedPictureCount(), pictures + still) << "each picture scaled once at the new size";
+    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 1) << "the view's old picture, no longer shown, is let go";
     paint();
     paint();
-    EXPECT_EQ(painter.cachedPictureCount(), still) << "the new picture of the view replaces the old";
+    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 2) << "the new pictures of the doll and the view replace the old";
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DollRender, ::testing::Values(QSize(640, 480), QSize(1280, 720), QSize(480, 800)),
