@@ -34,6 +34,20 @@ const QImage& RenderCache::store(const RenderKey& key, QImage image)
     return entry.image;
 }
 
+void RenderCache::erase(const RenderKey& key)
+{
+    m_entries.erase(key);
+    std::erase_if(m_latest, [&key](const auto& item) { return item.second == key; });
+}
+
+void RenderCache::eraseLatest(quint64 source)
+{
+    if (const auto latest = m_latest.find(source); latest != m_latest.end()) {
+        m_entries.erase(latest->second);
+        m_latest.erase(latest);
+    }
+}
+
 qsizetype RenderCache::pictureBytes() const
 {
     qsizetype bytes = 0;

@@ -45,6 +45,11 @@ public:
     std::size_t size() const { return m_entries.size(); }
     // The bytes of pixels held by the kept pictures.
     qsizetype pictureBytes() const;
+    // Drops the picture kept under `key`, if any.
+    void erase(const RenderKey& key);
+    // With LatestOnly: drops the picture `source` keeps, before a new one of it is made, so that the two are never
+    // held at once.
+    void eraseLatest(quint64 source);
     void clear()
     {
         m_entries.clear();

@@ -146,6 +146,7 @@ void ScenePainter::paint(QPainter& painter, const Scene& scene)
     m_repaintArea.reset();
     std::erase_if(m_painted, [this](const auto& item) { return item.second.paint != m_paintCount; });
     m_paintedRevision = scene.revision();
+    releaseUnshownPictures();
     endFrame();
 }
 
@@ -261,6 +262,16 @@ std::optional<QRectF> ScenePainter::unchangedOutsideRepaint(const Node& node, co
         return std::nullopt;
     last.paint = m_paintCount;
     return last.bounds;
+}
+
+void ScenePainter::releaseUnshownPictures()
+{
+    std::erase_if(m_runs, [this](const auto& item) {
+        if (item.second.shownInPaint == m_paintCount)
+            return false;
+        m_effectResults.erase(item.second.key);
+        return true;
+    });
 }
 
 void ScenePainter::endFrame()
@@ -441,6 +452,7 @@ bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 sou
             record->key = key;
             record->members.clear();
         }
+        m_effectResults.eraseLatest(source);
         picture = &m_effectResults.store(
             key, keptForBlitting(renderOffscreen(pixels.size(), placed, draw, members), trim));
     }
@@ -450,6 +462,7 @@ bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 sou
     painter.drawImage(placedPart(QRectF(pixels), QSizeF(pixels.size()), *picture).topLeft(), *picture);
     painter.restore();
     if (record) {
+        record->shownInPaint = m_paintCount;
         // From the picture's pixels back to where the painter's own world transform takes things.
         const QTransform toPainter = (toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top())).inverted();
         for (const RunMember& member : record->members)
@@ -483,6 +496,7 @@ const QImage& ScenePainter::composedImage(const Node& node, QSize pixels)
         pixels.height() };
     if (const QImage* cached = m_effectResults.find(key))
         return *cached;
+    m_effectResults.eraseLatest(key.source);
     QImage filtered = drawnImage(node, pixels);
     for (const auto& effect : node.effects())
         if (effect->enabled())
@@ -497,6 +511,7 @@ const QImage& ScenePainter::drawnImage(const Node& node, QSize pixels)
         pixels.height() };
     if (const QImage* cached = m_effectResults.find(key))
         return *cached;
+    m_effectResults.eraseLatest(key.source);
     const QTransform toPixels = QTransform::fromScale(
         pixels.width() / std::max(node.width(), 1e-9), pixels.height() / std::max(node.height(), 1e-9));
     return m_effectResults.store(key, renderOffscreen(pixels, toPixels, [&](QPainter& inner) {

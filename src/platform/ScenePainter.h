@@ -71,10 +71,12 @@ private:
         QTransform world;
         qreal opacity = 1;
     };
-    // The nodes the latest picture of a run holds, and the key that picture is kept under.
+    // The nodes the latest picture of a run holds, the key that picture is kept under and the view paint that last
+    // showed it.
     struct RunRecord {
         RenderKey key;
         std::vector<RunMember> members;
+        quint64 shownInPaint = 0;
     };
     // Draws what `draw` draws, in the painter's coordinates, as a picture of `box` aligned to device pixels, made
     // once per `source` and `contents` and then blitted; false when it would be too large. With a `record`, where
@@ -114,6 +116,8 @@ private:
     // `world` and `opacity`, and lay wholly outside the area being repainted: painting it would all be clipped away.
     std::optional<QRectF> unchangedOutsideRepaint(const Node& node, const QTransform& world, qreal opacity);
     void endFrame();
+    // After a paint of the view: a run's picture that the paint did not show is let go, as what it held has changed.
+    void releaseUnshownPictures();
 
     RenderCache m_scaledPictures;
     // Pictures of a node's content (filtered or composed), keyed by the node: only its latest is worth keeping.

@@ -254,7 +254,7 @@ TEST_F(DollRenderCache, AResizeScalesEachPictureOnceAndAStillFrameOnlyBlits)
     image = QImage(800, 600, QImage::Format_ARGB32_Premultiplied);
     resize(800, 600);
     paint();
-    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 2);
+    EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 1) << "the view's old picture, no longer shown, is let go";
     paint();
     paint();
     EXPECT_EQ(painter.cachedPictureCount(), 2 * pictures + 2) << "the new pictures of the doll and the view replace the old";
