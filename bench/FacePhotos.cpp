@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -23,35 +24,39 @@ constexpr QPointF PhotoEyesMiddle { 225.5, 102 };
 constexpr double CloseFaceShare = 0.45;
 constexpr double CloseEyesDown = 0.4;
 
+// A grey picture of `size` with the test photograph drawn on it by `place`; grey alone when the photograph is missing.
+QImage PhotoOnGrey(QSize size, const std::function<void(QPainter&, const QImage&)>& place)
+{
+    const QImage face(QStringLiteral(VELMORA_BENCH_FACE_PHOTO));
+    QImage photo(size, QImage::Format_ARGB32_Premultiplied);
+    photo.fill(Qt::gray);
+    if (face.isNull())
+        return photo;
+    QPainter painter(&photo);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    place(painter, face);
+    return photo;
+}
+
 } // namespace
 
 QImage FacePhoto(QSize size)
 {
-    const QImage face(QStringLiteral(VELMORA_BENCH_FACE_PHOTO));
-    QImage photo(size, QImage::Format_ARGB32_Premultiplied);
-    photo.fill(Qt::gray);
-    if (face.isNull())
-        return photo;
-    const QImage scaled = face.scaledToHeight(size.height(), Qt::SmoothTransformation);
-    QPainter(&photo).drawImage((size.width() - scaled.width()) / 2, 0, scaled);
-    return photo;
+    return PhotoOnGrey(size, [size](QPainter& painter, const QImage& face) {
+        const QImage scaled = face.scaledToHeight(size.height(), Qt::SmoothTransformation);
+        painter.drawImage((size.width() - scaled.width()) / 2, 0, scaled);
+    });
 }
 
 QImage CloseFacePhoto(QSize size)
 {
-    const QImage face(QStringLiteral(VELMORA_BENCH_FACE_PHOTO));
-    QImage photo(size, QImage::Format_ARGB32_Premultiplied);
-    photo.fill(Qt::gray);
-    if (face.isNull())
-        return photo;
-    const double scale = CloseFaceShare * size.height() / PhotoFaceHeight;
-    QPainter painter(&photo);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.translate(size.width() / 2.0, CloseEyesDown * size.height());
-    painter.scale(scale, scale);
-    painter.translate(-PhotoEyesMiddle);
-    painter.drawImage(0, 0, face);
-    return photo;
+    return PhotoOnGrey(size, [size](QPainter& painter, const QImage& face) {
+        const double scale = CloseFaceShare * size.height() / PhotoFaceHeight;
+        painter.translate(size.width() / 2.0, CloseEyesDown * size.height());
+        painter.scale(scale, scale);
+        painter.translate(-PhotoEyesMiddle);
+        painter.drawImage(0, 0, face);
+    });
 }
 
 std::vector<QImage> MovingFace(QSize size)
