@@ -23,7 +23,7 @@ const QSizeF PlaceholderShape(assets::BackgroundSize);
 
 double ButtonSide(QSizeF view)
 {
-    return std::max(view.height() * KeepIconHeightFraction, KeepIconLeastSide);
+    return KeepIconSide(view.height());
 }
 
 // The shape a picture's place takes: its own, or the room's picture's while it is a pale tile.

@@ -4,9 +4,8 @@ namespace velmora {
 
 class GameContext;
 
-// Icon height as a share of the view's height, and the least a finger needs, in view pixels.
-inline constexpr double KeepIconHeightFraction = 0.11;
-inline constexpr double KeepIconLeastSide = 52;
+// The side of a round keep or gallery button for a view side of `viewSide` view pixels, never below a finger's.
+double KeepIconSide(double viewSide);
 
 // Sizes the undo, redo and dice icons for the view and puts them in its top corners, away from the doll's face:
 // back and forward side by side at the top left, the die at the top right.
