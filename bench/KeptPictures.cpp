@@ -30,8 +30,10 @@ SaveRun SaveThrough(PlayFrames& frames, const RectangleNode& icon, int stepMs, c
     const PictureSaver& saver = frames.play().form().pictureSaver();
     SaveRun run;
     const auto start = std::chrono::steady_clock::now();
+    const double startCpu = ThreadCpuSeconds();
     frames.play().tap(icon);
     run.TapSeconds = SecondsSince(start);
+    run.TapCpuSeconds = ThreadCpuSeconds() - startCpu;
     afterStep();
     while (saver.busy()) {
         frames.clock().advance(stepMs);

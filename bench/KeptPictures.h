@@ -16,9 +16,11 @@ inline constexpr int BetweenSavesMs = 600;
 // Play with the tool panel open and its save icon at home; null when the content did not load.
 const RectangleNode* SaveIconInPlay(PlayFrames& frames);
 
-// How long one save took on the steady clock: the tap itself, and from the tap until the game had taken the result.
+// How long one save took on the steady clock: the tap itself (and the UI thread's processor time in it), and from the
+// tap until the game had taken the result.
 struct SaveRun {
     double TapSeconds = 0;
+    double TapCpuSeconds = 0;
     double TapToFileSeconds = 0;
 };
 

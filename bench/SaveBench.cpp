@@ -1,6 +1,8 @@
 // Keeping a picture of the doll on a 1280 × 720 view: from the save icon's tap until the PNG is on the disk, beside
 // one PNG encode of the same picture (what the save cannot avoid); and the longest frame the player sees while the
-// save runs (the tap's own frame, which composes the picture, included), beside one blit of the view.
+// save runs (the tap's own frame included), beside one blit of the view. A frame is counted in the UI thread's
+// processor time: on a shared machine of two cores, with the saver's thread on one of them, the wall clock's longest
+// frame is the longest the scheduler kept the UI thread waiting (kept beside it as longest_wall_ms).
 #include "KeptPictures.h"
 #include "SecondsSince.h"
 
@@ -67,7 +69,7 @@ void BM_EncodeKeptPicture(benchmark::State& state)
         return;
     }
     const GameContext& context = frames.play().form().context();
-    const QImage picture = ComposeDollPicture(context);
+    const QImage picture = ComposeDollPicture(TakeDollPictureParts(context));
     const QString outfit = OutfitText(WornOutfit(context));
     for (auto _ : state)
         benchmark::DoNotOptimize(EncodeKeptPicture(picture, outfit));
@@ -82,11 +84,18 @@ void BM_LongestFrameWhileSaving(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        std::vector<double> paints;
-        const SaveRun run = SaveThrough(frames, *icon, StepMs, [&] { paints.push_back(frames.paint()); });
+        std::vector<double> cpu;
+        std::vector<double> wall;
+        const SaveRun run = SaveThrough(frames, *icon, StepMs, [&] {
+            const double startCpu = ThreadCpuSeconds();
+            wall.push_back(frames.paint());
+            cpu.push_back(ThreadCpuSeconds() - startCpu);
+        });
         // The tap's own frame shows only once the tap's work is done.
-        paints.front() += run.TapSeconds;
-        state.SetIterationTime(*std::max_element(paints.begin(), paints.end()));
+        cpu.front() += run.TapCpuSeconds;
+        wall.front() += run.TapSeconds;
+        state.SetIterationTime(*std::max_element(cpu.begin(), cpu.end()));
+        state.counters["longest_wall_ms"] = *std::max_element(wall.begin(), wall.end()) * MillisecondsPerSecond;
         frames.pass(BetweenSavesMs, StepMs);
     }
 }

@@ -36,21 +36,12 @@ constexpr int StepMs = 10;
 // Frames filmed before the measuring: the face is found and the picture has eased onto the doll's eyes.
 constexpr int SettleFrames = 45;
 constexpr int MeasuredFrames = 90;
-constexpr double MillisecondsPerSecond = 1000;
 
 struct TrackedFilm {
     double longestFrameSeconds = 0;
     double longestWallSeconds = 0;
     std::vector<double> latenciesMs;
 };
-
-// Processor time this thread has used, in seconds.
-double ThreadCpuSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 // Films the moving face in camera mode in real time; false when camera mode did not begin.
 bool FilmTrackedFace(TrackedFilm& measured)

@@ -59,22 +59,24 @@ bool PictureKeeper::SavePictureIconRectangleClick() const
     GameState& state = m_context.state;
     if (state.OverlayState != osPlay || state.GalleryOpen || !state.KeptOutfit || !PictureMayBeKept(m_context) || m_saver.busy())
         return false;
-    QImage picture = ComposeDollPicture(m_context);
-    if (picture.isNull())
+    DollPictureParts parts = TakeDollPictureParts(m_context);
+    if (parts.Background.isNull())
         return false;
+    RectangleNode& shrinking = *m_keep.KeptPictureRectangle;
+    // A copy the size it starts at: the shrinking redraws it every tick, and a copy as large as the room's picture
+    // would be scaled down anew each time.
+    shrinking.editFillBitmap()
+        = Bitmap(ComposeDollPicture(parts, state.ViewHeight * PictureStartShare / parts.Background.height()));
+    // The whole picture is put together and written on the saver's thread: copying the room's picture alone would
+    // hold this frame up for longer than a child would miss.
     const QString folder = KeptPicturesFolder(state.PicturesPath);
-    m_saver.start({ picture, OutfitText(WornOutfit(m_context)), folder, LocalNow(m_context),
+    m_saver.start({ std::move(parts), OutfitText(WornOutfit(m_context)), folder, LocalNow(m_context),
         m_context.devices.FileWrites });
     RectangleNode& flash = *m_keep.KeptPictureFlashRectangle;
     flash.setSize(state.ViewWidth, state.ViewHeight);
     flash.setPosition({ 0, 0 });
     flash.setOpacity(1);
     flash.setVisible(true);
-    RectangleNode& shrinking = *m_keep.KeptPictureRectangle;
-    // A copy the size it starts at: the shrinking redraws it every tick, and a copy as large as the room's picture
-    // would be scaled down anew each time.
-    shrinking.editFillBitmap()
-        = Bitmap(picture.scaledToHeight(int(state.ViewHeight * PictureStartShare), Qt::FastTransformation));
     shrinking.setVisible(true);
     state.KeptPictureFlashTicks = FlashTicks;
     m_keep.KeptPictureTimer->setEnabled(true);

@@ -48,7 +48,7 @@ KeptPictureResult WriteKeptPicture(const PictureToKeep& picture)
         return { {}, Callout(FolderIsFileText).arg(QDir::toNativeSeparators(picture.Folder)) };
     if (!QDir().mkpath(picture.Folder))
         return { {}, Callout(FolderNotMadeText).arg(QDir::toNativeSeparators(picture.Folder)) };
-    const QByteArray bytes = EncodeKeptPicture(picture.Picture, picture.OutfitText);
+    const QByteArray bytes = EncodeKeptPicture(ComposeDollPicture(picture.Parts), picture.OutfitText);
     if (bytes.isEmpty())
         return { {}, Callout(NotEncodedText) };
     const QString path = FreeKeptPicturePath(picture.Folder, picture.When);

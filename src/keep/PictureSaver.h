@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keep/DollPicture.h"
 #include "platform/NewestValue.h"
 
 #include <QByteArray>
@@ -13,9 +14,9 @@ namespace velmora {
 
 class FileWriteCalls;
 
-// A picture to keep, taken by value by the thread that writes it.
+// A picture to keep, taken by value by the thread that composes and writes it.
 struct PictureToKeep {
-    QImage Picture;
+    DollPictureParts Parts;
     QString OutfitText;
     QString Folder;
     QDateTime When;
@@ -32,10 +33,11 @@ struct KeptPictureResult {
 // The PNG of `picture` carrying `outfitText` in its OutfitTextKey text chunk.
 QByteArray EncodeKeptPicture(const QImage& picture, const QString& outfitText);
 
-// Makes the folder when missing, encodes the picture and writes it whole under a free name, or not at all.
+// Makes the folder when missing, composes and encodes the picture and writes it whole under a free name, or not at
+// all.
 KeptPictureResult WriteKeptPicture(const PictureToKeep& picture);
 
-// Encodes and writes one picture at a time on a thread of its own; the UI thread polls for the result.
+// Composes, encodes and writes one picture at a time on a thread of its own; the UI thread polls for the result.
 class PictureSaver {
 public:
     PictureSaver() = default;
@@ -43,7 +45,7 @@ public:
     PictureSaver(const PictureSaver&) = delete;
     PictureSaver& operator=(const PictureSaver&) = delete;
 
-    // Starts writing `picture` off the UI thread; false (and nothing done) while the last save still runs.
+    // Starts composing and writing `picture` off the UI thread; false (and nothing done) while the last save still runs.
     bool start(PictureToKeep picture);
     // True from start until the result has been taken.
     bool busy() const { return m_busy; }
