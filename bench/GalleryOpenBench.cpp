@@ -30,7 +30,6 @@ constexpr QSize View { 1280, 720 };
 constexpr int PictureCount = 1000;
 constexpr int StepMs = 10;
 constexpr auto PollPause = std::chrono::milliseconds(1);
-constexpr double MillisecondsPerSecond = 1000;
 
 // Play with the tool panel open over a folder of PictureCount kept pictures: one saved by the game, the others
 // hard links to it under names of their own (to the gallery, each is a picture of its own; the disk holds one). The
@@ -45,7 +44,7 @@ public:
         SaveThrough(m_frames, *save, StepMs, [] { std::this_thread::yield(); });
         m_frames.pass(BetweenSavesMs, StepMs);
         GameState& state = m_frames.play().state();
-        state.ThumbnailFolder = LargeThumbnailFolder(m_cache.path());
+        state.ThumbnailCacheHome = m_cache.path();
         const QString folder = KeptPicturesFolder(state.PicturesPath);
         const QStringList saved = KeptPicturesNewestFirst(folder);
         if (saved.size() != 1)
@@ -61,8 +60,10 @@ public:
 
     bool ready() const { return m_ready; }
     const QStringList& firstPage() const { return m_firstPage; }
-    QString thumbnailFolder() { return m_frames.play().state().ThumbnailFolder; }
-    void emptyCache() { QDir(thumbnailFolder()).removeRecursively(); }
+    QString cacheHome() { return m_frames.play().state().ThumbnailCacheHome; }
+    // The size the gallery makes its thumbnails in, as it placed them when last opened.
+    const ThumbnailSize& thumbnailSize() { return m_frames.play().form().gallery().thumbnailSize(); }
+    void emptyCache() { QDir(QDir(cacheHome()).filePath(QStringLiteral("thumbnails"))).removeRecursively(); }
 
     // Taps the gallery icon and lets the game clock follow the wall clock until every thumbnail of the first page is
     // on screen; the seconds until then, and until the page's first frame in `pageSeconds`. The gallery is closed
@@ -133,15 +134,17 @@ void BM_FirstPageThumbnails(benchmark::State& state, bool warm)
         state.SkipWithError("the folder of kept pictures could not be made");
         return;
     }
-    const QString folder = pictures.thumbnailFolder();
-    for (const QString& path : pictures.firstPage())
-        ThumbnailOf(path, folder);
+    // Opened once, the gallery has placed its thumbnails and made them.
+    double pageSeconds = 0;
+    pictures.openFirstPage(pageSeconds);
+    const QString cacheHome = pictures.cacheHome();
+    const ThumbnailSize& size = pictures.thumbnailSize();
     for (auto _ : state) {
         if (!warm)
             pictures.emptyCache();
         const auto start = std::chrono::steady_clock::now();
         for (const QString& path : pictures.firstPage())
-            benchmark::DoNotOptimize(ThumbnailOf(path, folder));
+            benchmark::DoNotOptimize(ThumbnailOf(path, cacheHome, size));
         state.SetIterationTime(SecondsSince(start));
     }
 }

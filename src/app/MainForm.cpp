@@ -175,8 +175,7 @@ void TVelmoraMainForm::Form3DCreate()
 
     BuildFileLocations(m_state, m_paths.HomePath, m_paths.ExecutablePath, m_paths.Locale);
     m_state.PicturesPath = m_paths.PicturesPath;
-    m_state.ThumbnailFolder
-        = LargeThumbnailFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+    m_state.ThumbnailCacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
 
     ui.StartImageTimer->setEnabled(true);
 }

@@ -19,6 +19,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 
@@ -167,7 +168,7 @@ void PictureGallery::ShowPage() const
             paths << state.GalleryPictures.at(index);
     }
     PlaceGallery();
-    m_maker.start(paths, state.ThumbnailFolder);
+    m_maker.start(paths, state.ThumbnailCacheHome, thumbnailSize());
 }
 
 void PictureGallery::TurnPage(int step) const
@@ -177,6 +178,13 @@ void PictureGallery::TurnPage(int step) const
     state.GalleryPage = ((state.GalleryPage + step) % pages + pages) % pages;
     ShowPage();
     m_context.RequestEffect(PageTurnEffect);
+}
+
+const ThumbnailSize& PictureGallery::thumbnailSize() const
+{
+    const RectangleNode& thumbnail = *m_gallery.GalleryThumbnailRectangles.front();
+    const double shown = std::max(thumbnail.width(), thumbnail.height()) * m_context.state.ScreenScale;
+    return ThumbnailSizeShowing(static_cast<int>(std::ceil(shown)));
 }
 
 QString PictureGallery::ShownPath() const

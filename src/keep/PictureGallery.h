@@ -13,6 +13,7 @@ class OutfitDresser;
 class ThumbnailMaker;
 struct BigPicture;
 struct GalleryControls;
+struct ThumbnailSize;
 
 // The gallery of kept pictures, opened from the tool panel: a page of thumbnails at a time, newest first, turned with
 // the card arrows (round, like the cards); a tap shows a picture big. From there the tick dresses the doll in the
@@ -57,6 +58,8 @@ public:
     // Takes the big picture once read and the thumbnails made so far, and moves the bin's ring on; a hold of
     // DeleteHoldMs deletes the picture.
     void GalleryTimerTimer() const;
+    // The size of the desktop's thumbnail cache that shows the page's thumbnails, as now placed, without enlarging.
+    const ThumbnailSize& thumbnailSize() const;
 
 private:
     void ShowPage() const;

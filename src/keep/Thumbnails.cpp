@@ -29,12 +29,12 @@ QString ModificationTime(const QString& path)
     return QString::number(QFileInfo(path).lastModified().toSecsSinceEpoch());
 }
 
-QImage MakeThumbnail(const QString& path)
+QImage MakeThumbnail(const QString& path, int side)
 {
     QImageReader reader(path);
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > ThumbnailSide || size.height() > ThumbnailSide))
-        reader.setScaledSize(size.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio));
+    if (size.isValid() && (size.width() > side || size.height() > side))
+        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
     return reader.read();
 }
 
@@ -53,16 +53,25 @@ void WriteToCache(const QImage& thumbnail, const QString& cachePath, const QStri
 
 } // namespace
 
-QString LargeThumbnailFolder(const QString& cacheHome)
+const ThumbnailSize& ThumbnailSizeShowing(int shownSide)
 {
-    return QDir(cacheHome).filePath(QStringLiteral("thumbnails/large"));
+    for (const ThumbnailSize& size : ThumbnailSizes) {
+        if (size.Side >= shownSide)
+            return size;
+    }
+    return ThumbnailSizes.back();
 }
 
-QImage ThumbnailOf(const QString& path, const QString& thumbnailFolder)
+QString ThumbnailFolder(const QString& cacheHome, const ThumbnailSize& size)
+{
+    return QDir(cacheHome).filePath(QStringLiteral("thumbnails/") + QLatin1String(size.Folder));
+}
+
+QImage ThumbnailOf(const QString& path, const QString& cacheHome, const ThumbnailSize& size)
 {
     const QString uri = FileUri(path);
     const QString time = ModificationTime(path);
-    const QString cachePath = QDir(thumbnailFolder)
+    const QString cachePath = QDir(ThumbnailFolder(cacheHome, size))
                                   .filePath(QString::fromLatin1(
                                       QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex())
                                       + QStringLiteral(".png"));
@@ -71,7 +80,7 @@ QImage ThumbnailOf(const QString& path, const QString& thumbnailFolder)
     const QImage cached = QImageReader(cachePath).read();
     if (!cached.isNull() && cached.text(UriKey) == uri && cached.text(TimeKey) == time)
         return cached;
-    QImage thumbnail = MakeThumbnail(path);
+    QImage thumbnail = MakeThumbnail(path, size.Side);
     if (!thumbnail.isNull())
         WriteToCache(thumbnail, cachePath, uri, time);
     return thumbnail;
@@ -90,16 +99,16 @@ void ThumbnailMaker::stop()
     m_stop = false;
 }
 
-void ThumbnailMaker::start(QStringList paths, QString thumbnailFolder)
+void ThumbnailMaker::start(QStringList paths, QString cacheHome, const ThumbnailSize& size)
 {
     stop();
     m_page.take();
-    m_worker = std::thread([this, paths = std::move(paths), folder = std::move(thumbnailFolder)] {
+    m_worker = std::thread([this, paths = std::move(paths), cacheHome = std::move(cacheHome), size] {
         ThumbnailPage page { paths, std::vector<QImage>(static_cast<std::size_t>(paths.size())),
             std::vector<bool>(static_cast<std::size_t>(paths.size())), false };
         for (qsizetype i = 0; i < paths.size() && !m_stop; ++i) {
             const auto slot = static_cast<std::size_t>(i);
-            page.Thumbnails[slot] = ThumbnailOf(paths[i], folder);
+            page.Thumbnails[slot] = ThumbnailOf(paths[i], cacheHome, size);
             page.Unreadable[slot] = page.Thumbnails[slot].isNull();
             page.Done = i + 1 == paths.size();
             m_page.put(page);

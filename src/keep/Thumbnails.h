@@ -6,23 +6,38 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
 #include <thread>
 #include <vector>
 
 namespace velmora {
 
-// The desktop's shared thumbnail cache (the freedesktop convention): large thumbnails, 256 pixels on their longer
-// side, named by the MD5 of the picture's file URI, carrying the URI and the picture's modification time.
-inline constexpr int ThumbnailSide = 256;
+// One size of the desktop's shared thumbnail cache (the freedesktop convention): thumbnails `Side` pixels on their
+// longer side in a folder of their own, named by the MD5 of the picture's file URI and carrying the URI and the
+// picture's modification time.
+struct ThumbnailSize {
+    const char* Folder;
+    int Side;
+};
 
-// The cache folder of the large thumbnails under `cacheHome` (the desktop's cache folder, ~/.cache).
-QString LargeThumbnailFolder(const QString& cacheHome);
+inline constexpr std::array<ThumbnailSize, 4> ThumbnailSizes { {
+    { "normal", 128 },
+    { "large", 256 },
+    { "x-large", 512 },
+    { "xx-large", 1024 },
+} };
 
-// The thumbnail of the picture at `path`: the cached one when it belongs to the picture as it is now, else made from
-// the picture and written to the cache (whole or not at all; a cache that cannot be written only costs the next
-// making). A null image for a file that is not a readable picture.
-QImage ThumbnailOf(const QString& path, const QString& thumbnailFolder);
+// The smallest size whose thumbnails are at least `shownSide` pixels on their longer side, the largest when none is.
+const ThumbnailSize& ThumbnailSizeShowing(int shownSide);
+
+// The folder of the thumbnails of `size` under `cacheHome` (the desktop's cache folder, ~/.cache).
+QString ThumbnailFolder(const QString& cacheHome, const ThumbnailSize& size);
+
+// The thumbnail of `size` of the picture at `path`: the cached one when it belongs to the picture as it is now, else
+// made from the picture and written to the cache under `cacheHome` (whole or not at all; a cache that cannot be
+// written only costs the next making). A null image for a file that is not a readable picture.
+QImage ThumbnailOf(const QString& path, const QString& cacheHome, const ThumbnailSize& size);
 
 // One page of the gallery as far as its thumbnails are made: one image per path asked for, null until made (or for
 // a picture that could not be read, with Unreadable set).
@@ -42,8 +57,8 @@ public:
     ThumbnailMaker(const ThumbnailMaker&) = delete;
     ThumbnailMaker& operator=(const ThumbnailMaker&) = delete;
 
-    // Starts on `paths`, dropping the page in hand (the thread stops after its current picture).
-    void start(QStringList paths, QString thumbnailFolder);
+    // Starts on `paths`, thumbnails of `size`, dropping the page in hand (the thread stops after its current picture).
+    void start(QStringList paths, QString cacheHome, const ThumbnailSize& size);
     // The page as far as it has come since the last take; nothing when nothing new came.
     std::optional<ThumbnailPage> take() { return m_page.take(); }
 

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmora {
 namespace {
 
@@ -71,6 +74,13 @@ TEST_F(GalleryTest, ListsThePicturesNewestFirstPassesOverOtherFilesAndSurvivesAD
     waitForThumbnails(3);
     EXPECT_TRUE(gallery().GalleryThumbnailRectangles.at(1)->visible()) << "the damaged picture keeps its place";
     EXPECT_FALSE(gallery().GalleryThumbnailRectangles.at(4)->visible());
+    // A thumbnail is never shown larger than it was made, unless the picture itself is smaller.
+    const RectangleNode& kept = *gallery().GalleryThumbnailRectangles.at(2);
+    const QSize keptSize = QImage(QDir(folder()).filePath(Second)).size();
+    const QSize made = kept.fill().bitmap.image().size();
+    EXPECT_GE(std::max(made.width(), made.height()),
+        std::min(std::max(keptSize.width(), keptSize.height()), int(std::ceil(std::max(kept.width(), kept.height())))))
+        << "made " << made.width() << " x " << made.height() << " for " << kept.width() << " x " << kept.height();
 
     // A damaged picture cannot be opened: the page comes back, and says so.
     tap(*gallery().GalleryThumbnailRectangles.at(1));

@@ -29,8 +29,8 @@ struct KeepState {
     QString PicturesPath;
     // Ticks left of the white flash of a picture being kept; 0 when none shows.
     int KeptPictureFlashTicks = 0;
-    // The desktop's cache of large thumbnails, which the gallery reads and adds to.
-    QString ThumbnailFolder;
+    // The desktop's cache folder, whose shared thumbnails the gallery reads and adds to.
+    QString ThumbnailCacheHome;
     // The gallery: whether it is open, the pictures it lists (newest first), the page shown (0 the first), the
     // picture shown big (-1 none) and, while the bin is held, when the hold began on the game clock (-1 not held).
     bool GalleryOpen = false;
