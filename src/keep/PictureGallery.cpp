@@ -134,7 +134,7 @@ void PictureGallery::CloseGallery() const
     m_gallery.GalleryPictureRectangle->editFillBitmap() = Bitmap();
     for (RectangleNode* thumbnail : m_gallery.GalleryThumbnailRectangles)
         thumbnail->editFillBitmap() = Bitmap();
-    m_maker.start({}, {});
+    m_maker.forget();
     m_context.RequestEffect(ClickEffect);
 }
 

@@ -99,10 +99,15 @@ void ThumbnailMaker::stop()
     m_stop = false;
 }
 
-void ThumbnailMaker::start(QStringList paths, QString cacheHome, const ThumbnailSize& size)
+void ThumbnailMaker::forget()
 {
     stop();
     m_page.take();
+}
+
+void ThumbnailMaker::start(QStringList paths, QString cacheHome, const ThumbnailSize& size)
+{
+    forget();
     m_worker = std::thread([this, paths = std::move(paths), cacheHome = std::move(cacheHome), size] {
         ThumbnailPage page { paths, std::vector<QImage>(static_cast<std::size_t>(paths.size())),
             std::vector<bool>(static_cast<std::size_t>(paths.size())), false };

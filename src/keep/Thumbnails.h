@@ -59,6 +59,8 @@ public:
 
     // Starts on `paths`, thumbnails of `size`, dropping the page in hand (the thread stops after its current picture).
     void start(QStringList paths, QString cacheHome, const ThumbnailSize& size);
+    // Stops making thumbnails and drops the page in hand.
+    void forget();
     // The page as far as it has come since the last take; nothing when nothing new came.
     std::optional<ThumbnailPage> take() { return m_page.take(); }
 
