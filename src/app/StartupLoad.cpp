@@ -224,8 +224,9 @@ bool LoadStartupAssets(const GameContext& context, const StartupLoadSteps& steps
     UpdateViewMetrics(context);
 
     // Held until the loads below have shared them.
-    const std::vector<Bitmap> decodedAhead = DecodeAhead(
-        context, StartupPictureNames(), steps.TakeDecodedEarly ? steps.TakeDecodedEarly() : std::vector<NamedPicture> {});
+    const std::vector<NamedPicture> decodedEarly
+        = steps.TakeDecodedEarly ? steps.TakeDecodedEarly() : std::vector<NamedPicture> {};
+    const std::vector<Bitmap> decodedAhead = DecodeAhead(context, StartupPictureNames(), decodedEarly);
     loadStartBackground(context);
     PlaceStartBackground(context);
     PlaceStartDollFrame(context);

@@ -25,7 +25,8 @@ void EarlyDecode::readAndDecode()
             if (PackRead entry = pack.readEntry(name); entry.status == PackReadStatus::Read)
                 read.emplace_back(name, std::move(entry.bytes));
     // The biggest first, so that no thread is left with a big picture when the other is done.
-    std::stable_sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
+    std::stable_sort(
+        read.begin(), read.end(), [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
     m_names.clear();
     for (auto& [name, bytes] : read) {
         m_names.push_back(name);
