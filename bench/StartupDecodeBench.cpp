@@ -15,7 +15,8 @@ namespace velmora::bench {
 
 namespace {
 
-// The pack pictures of the start-up load: the start background, the icons and doll layers it fills, the body.
+// The pack pictures of the start-up load: the start background, the icons and doll layers it fills, the body. The two
+// colour layers are not among them: the load reads only their sizes, and they are decoded when first shown.
 const QLatin1StringView StartupPackPictures[] {
     assets::BackgroundStart,
     assets::AboutIcon,
@@ -34,14 +35,13 @@ const QLatin1StringView StartupPackPictures[] {
     assets::MusicVolumeIcon,
     assets::SoundEffectsVolumeIcon,
     assets::CameraResolutionsIcon,
-    assets::ColoredEyes,
     assets::Eyes,
-    assets::BodyBlack,
     assets::BodyWhite,
 };
 
-// The pictures the form carries itself and decodes while it is created.
-const QLatin1StringView FormPictures[] { assets::StartPictureFile, assets::LipsStripFile };
+// The picture the form carries itself and decodes while it is created; its lips and yawn strips wait for their first
+// run.
+const QLatin1StringView FormPictures[] { assets::StartPictureFile };
 
 std::optional<QByteArray> FormPictureBytes(QLatin1StringView file)
 {

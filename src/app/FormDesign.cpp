@@ -18,6 +18,7 @@
 #include "platform/Scene.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 
 namespace velmora {
@@ -95,11 +96,22 @@ Bitmap FormPicture(const QString& resource)
     return Bitmap(QImage(resource));
 }
 
+// A picture the form carries, decoded only when it is first played: the yawn waits for the end of play time and the
+// kiss for the start tap. Empty when this build has none or its pixels do not decode.
+Bitmap FormPictureWhenPlayed(const QString& resource)
+{
+    QFile file(resource);
+    Bitmap picture;
+    if (file.open(QIODevice::ReadOnly))
+        picture.loadDeferred(DeferredPicture::fromBytes(file.readAll()));
+    return picture;
+}
+
 // A strip of lips frames played on `lips` over `seconds`: the kiss and the yawn share the strip's layout.
 BitmapListAnimation* AddLipsStrip(Clock& clock, RectangleNode& lips, const QString& resource, double seconds)
 {
     auto* strip = lips.addAnimation(std::make_unique<BitmapListAnimation>(clock, lips));
-    strip->setAnimationBitmap(FormPicture(resource));
+    strip->setAnimationBitmap(FormPictureWhenPlayed(resource));
     strip->setAnimationCount(assets::LipsFrameCount);
     strip->setAnimationRowCount(assets::LipsStripRows);
     strip->setDuration(seconds);

@@ -3,6 +3,7 @@
 #include "app/FileLocations.h"
 #include "app/FormDesign.h"
 #include "app/MemoryCheck.h"
+#include "app/OpenResourcePack.h"
 #include "app/SavedSettings.h"
 #include "app/StartupLoad.h"
 #include "audio/TalkingLips.h"
@@ -210,6 +211,8 @@ void TVelmoraMainForm::DressControls()
         ui.BlackSkinTrackBar, ui.FaceSepiaTrackBar, ui.CameraResolutionsTrackBar, ui.CameraResolutionsLabel,
         ui.CameraRectangle, ui.MaskRectangle, ui.EarringsRectangle, ui.NecklaceRectangle, ui.MakeUpRectangle,
         ui.HatRectangle });
+    // Hidden until the colour tools show them, so that their pictures are not decoded before.
+    SetHidden({ ui.ColoredEyesRectangle, ui.BlackSkinRectangle });
 
     for (Node* layer : { ui.FaceRectangle, ui.ColoredHairRectangle, ui.ColoredEyesRectangle, ui.LipsRectangle,
              ui.BlackSkinRectangle, ui.CameraRectangle, ui.MaskRectangle, ui.EarringsRectangle, ui.NecklaceRectangle,
@@ -239,6 +242,10 @@ void TVelmoraMainForm::LoadStartupAssets()
     steps.ShowSavedVolumes = [this] { m_audio.ShowVolumes(); };
     steps.LoadEffectSegmentTable = [this] { m_audio.LoadEffectSegmentTable(); };
     steps.BindStartImageClick = [this] { m_startScreen.BindStartImageClick(); };
+    steps.TakeDecodedEarly = [this] {
+        const bool samePack = m_earlyDecode && m_earlyDecode->packPath() == ResourcePackPath(m_state.ResourceFolder);
+        return samePack ? m_earlyDecode->take() : std::vector<NamedPicture> {};
+    };
     if (!velmora::LoadStartupAssets(m_context, steps))
         return;
     m_resizeAttached = true;

@@ -4,6 +4,7 @@
 #include "app/CloseGate.h"
 #include "app/FormServices.h"
 #include "app/LanguageChoice.h"
+#include "assets/EarlyDecode.h"
 #include "audio/AudioPlayers.h"
 #include "audio/GameAudio.h"
 #include "camera/CameraChoices.h"
@@ -83,6 +84,9 @@ public:
     void setWindow(FormWindow* window) { m_context.devices.Window = window; }
     // The privacy policy window the privacy icon opens; without one the icon does nothing.
     void setPrivacyWindow(PrivacyPolicyWindow* window) { m_context.devices.Privacy = window; }
+    // Start-up pictures being decoded since before the form was made; the load takes them when they come from the
+    // pack it opens, and decodes the rest itself.
+    void decodeAheadWith(EarlyDecode* early) { m_earlyDecode = early; }
 
     // --- the window's events ------------------------------------------------------------------------------------
     void shown() override { Form3DShow(); }
@@ -121,6 +125,7 @@ private:
 
     Clock& m_clock;
     FormPaths m_paths;
+    EarlyDecode* m_earlyDecode = nullptr;
     Scene m_scene;
     GameState m_state;
     Controls m_controls;

@@ -39,7 +39,7 @@ void tellPackFault(const GameContext& context, const char* text, const QString& 
 
 bool OpenResourcePack(const GameContext& context)
 {
-    const QString path = CombinePath(context.state.ResourceFolder, PackFileName());
+    const QString path = ResourcePackPath(context.state.ResourceFolder);
     auto pack = std::make_shared<ResourcePack>();
     switch (pack->open(path)) {
     case PackOpenStatus::Missing:
@@ -58,6 +58,11 @@ bool OpenResourcePack(const GameContext& context)
         return true;
     }
     return false;
+}
+
+QString ResourcePackPath(const QString& resourceFolder)
+{
+    return CombinePath(resourceFolder, PackFileName());
 }
 
 } // namespace velmora

@@ -18,4 +18,7 @@ extern const char* const PackDamagedText;
 // whether the pack opened.
 bool OpenResourcePack(const GameContext& context);
 
+// Where the picture pack lies in `resourceFolder`.
+QString ResourcePackPath(const QString& resourceFolder);
+
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "app/OpenResourcePack.h"
 #include "app/SavedSettings.h"
 #include "assets/DecodeAhead.h"
+#include "assets/LoadAsset.h"
 #include "game/AssetNames.h"
 #include "game/GameContext.h"
 #include "game/IconTable.h"
@@ -30,13 +31,14 @@ constexpr qreal OverlayBackdropOpacity = 0.8;
 const QColor OverlayBackdropColour = QColor::fromRgba(0xFFFFF2F5);
 
 // One control of the start-up picture table that is not an icon (the icons' pictures are in the icon table): its
-// picture (none for a control that gets one later), whether it takes the pointer, and the colour effect that must
-// start switched off once the picture is in.
+// picture (none for a control that gets one later), whether it takes the pointer, the colour effect that must
+// start switched off once the picture is in, and whether the picture stays undecoded until it is first shown.
 struct ControlPicture {
     RectangleNode* Controls::*control;
     QLatin1StringView asset;
     bool hitTest;
     FillRGBEffect* Controls::*disabledEffect;
+    bool decodedWhenShown = false;
 };
 
 // Loaded after the icons, in this order: when several are missing, the last one named stays in the callout.
@@ -44,9 +46,10 @@ const std::array<ControlPicture, 8> ControlPictures { {
     { &Controls::BackgroundMusicRectangle, assets::MusicVolumeIcon, false, nullptr },
     { &Controls::SoundEffectsRectangle, assets::SoundEffectsVolumeIcon, false, nullptr },
     { &Controls::CameraResolutionsRectangle, assets::CameraResolutionsIcon, false, nullptr },
-    { &Controls::ColoredEyesRectangle, assets::ColoredEyes, false, &Controls::ColoredEyesFillRGBEffect },
+    // The two colour layers stay hidden until the colour tools show them; the layout needs only their sizes.
+    { &Controls::ColoredEyesRectangle, assets::ColoredEyes, false, &Controls::ColoredEyesFillRGBEffect, true },
     { &Controls::EyesRectangle, assets::Eyes, false, nullptr },
-    { &Controls::BlackSkinRectangle, assets::BodyBlack, false, &Controls::BlackSkinFillRGBEffect },
+    { &Controls::BlackSkinRectangle, assets::BodyBlack, false, &Controls::BlackSkinFillRGBEffect, true },
     { &Controls::CameraRectangle, {}, false, nullptr }, // the camera picture is drawn into the background instead
     { &Controls::LipsRectangle, {}, true, nullptr }, // its frames come from the lips animation
 } };
@@ -129,7 +132,9 @@ void loadControlPictures(const GameContext& context)
         stroke.enabled = false;
         control.setStroke(stroke);
         control.setFillKind(FillKind::Bitmap);
-        if (!entry.asset.isEmpty())
+        if (entry.decodedWhenShown)
+            LoadAssetWhenShown(context, control.editFillBitmap(), entry.asset);
+        else if (!entry.asset.isEmpty())
             context.LoadAsset(control.editFillBitmap(), entry.asset);
         control.setHitTest(entry.hitTest);
         if (entry.disabledEffect && ui.*entry.disabledEffect)
@@ -176,17 +181,16 @@ void makeStartImageClickable(const Controls& ui, const StartupLoadSteps& steps)
     start.setHitTest(true);
 }
 
-// Every pack picture the load below asks for, so that they can all be decoded at once first.
-std::vector<QString> startupPictureNames()
+} // namespace
+
+std::vector<QString> StartupPictureNames()
 {
     std::vector<QString> names { assets::BackgroundStart, assets::BodyWhite };
     for (const ControlPicture& entry : controlPicturesInLoadOrder())
-        if (!entry.asset.isEmpty())
+        if (!entry.asset.isEmpty() && !entry.decodedWhenShown)
             names.push_back(entry.asset);
     return names;
 }
-
-} // namespace
 
 bool LoadStartupAssets(const GameContext& context, const StartupLoadSteps& steps)
 {
@@ -220,7 +224,9 @@ bool LoadStartupAssets(const GameContext& context, const StartupLoadSteps& steps
     UpdateViewMetrics(context);
 
     // Held until the loads below have shared them.
-    const std::vector<Bitmap> decodedAhead = DecodeAhead(context, startupPictureNames());
+    const std::vector<NamedPicture> decodedEarly
+        = steps.TakeDecodedEarly ? steps.TakeDecodedEarly() : std::vector<NamedPicture> {};
+    const std::vector<Bitmap> decodedAhead = DecodeAhead(context, StartupPictureNames(), decodedEarly);
     loadStartBackground(context);
     PlaceStartBackground(context);
     PlaceStartDollFrame(context);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "assets/EarlyDecode.h"
+
+#include <QString>
+
 #include <functional>
+#include <vector>
 
 namespace velmora {
 
@@ -17,7 +22,12 @@ struct StartupLoadSteps {
     std::function<void()> LoadEffectSegmentTable;
     // Binds the start picture's click handler, as the picture becomes clickable.
     std::function<void()> BindStartImageClick;
+    // Hands over the start-up pictures decoded before the load began, from the pack the load opened.
+    std::function<std::vector<NamedPicture>()> TakeDecodedEarly;
 };
+
+// Every pack picture the load below decodes before the start picture takes taps.
+std::vector<QString> StartupPictureNames();
 
 // The one long start-up load run by the first show of the window. Clears any earlier message, opens the picture pack,
 // reads the saved selections, measures the view, sets the start background and the doll frame, fills every control

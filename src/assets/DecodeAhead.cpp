@@ -6,12 +6,18 @@
 
 namespace velmora {
 
-std::vector<Bitmap> DecodeAhead(const GameContext& context, const std::vector<QString>& names)
+std::vector<Bitmap> DecodeAhead(
+    const GameContext& context, const std::vector<QString>& names, const std::vector<NamedPicture>& decodedEarly)
 {
     GameState& state = context.state;
     ResourcePack* pack = state.Pack.get();
     if (!pack)
         return {};
+    std::vector<Bitmap> held;
+    for (const auto& [name, picture] : decodedEarly) {
+        state.LoadedPictures.keep(name, picture);
+        held.push_back(picture);
+    }
     std::vector<QString> wanted;
     std::vector<QByteArray> encoded;
     for (const QString& name : names) {
@@ -24,9 +30,11 @@ std::vector<Bitmap> DecodeAhead(const GameContext& context, const std::vector<QS
         encoded.push_back(std::move(read.bytes));
     }
     std::vector<Bitmap> decoded = DecodePictures(encoded);
-    for (std::size_t i = 0; i < decoded.size(); ++i)
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
         state.LoadedPictures.keep(wanted[i], decoded[i]);
-    return decoded;
+        held.push_back(decoded[i]);
+    }
+    return held;
 }
 
 } // namespace velmora

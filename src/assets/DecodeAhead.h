@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/EarlyDecode.h"
 #include "platform/Bitmap.h"
 
 #include <QString>
@@ -10,9 +11,11 @@ namespace velmora {
 
 class GameContext;
 
-// Decodes the pack pictures called `names` all at once, on every core, and offers them to the picture share, so that
-// the LoadAsset calls that follow find them decoded. They stay shared while the returned pictures are held. A name
-// the pack lacks or cannot give is left for LoadAsset to report.
-std::vector<Bitmap> DecodeAhead(const GameContext& context, const std::vector<QString>& names);
+// Offers the pictures `decodedEarly` to the picture share, then decodes the pack pictures called `names` that are
+// still missing all at once, on every core, and offers them too, so that the LoadAsset calls that follow find them
+// decoded. They stay shared while the returned pictures are held. A name the pack lacks or cannot give is left for
+// LoadAsset to report.
+std::vector<Bitmap> DecodeAhead(
+    const GameContext& context, const std::vector<QString>& names, const std::vector<NamedPicture>& decodedEarly = {});
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 list(APPEND VELMORA_FLOOR_SOURCES
   src/assets/DecodeAhead.cpp
   src/assets/DecodeAhead.h
+  src/assets/EarlyDecode.cpp
+  src/assets/EarlyDecode.h
   src/assets/LoadAsset.cpp
   src/assets/LoadAsset.h
   src/assets/PackFileName.cpp

@@ -28,7 +28,7 @@ Bitmap::Bitmap(int width, int height) { setSize(width, height); }
 
 Bitmap::Bitmap(QImage image) : m_image(normalised(std::move(image))) {}
 
-Bitmap::Bitmap(const Bitmap& other) : m_image(other.m_image), m_placed(other.m_placed) {}
+Bitmap::Bitmap(const Bitmap& other) : m_image(other.m_image), m_placed(other.m_placed), m_deferred(other.m_deferred) {}
 
 Bitmap& Bitmap::operator=(const Bitmap& other)
 {
@@ -41,19 +41,35 @@ Bitmap::~Bitmap() = default;
 
 bool Bitmap::loadFromStream(const QByteArray& bytes)
 {
-    // Named, a PNG is decoded by the built-in reader at once; left unnamed, the first picture would load every
-    // picture-format plugin to ask which of them reads it.
-    static const QByteArray PngSignature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
-    QImage decoded;
-    if (!decoded.loadFromData(bytes, bytes.startsWith(PngSignature) ? "PNG" : nullptr) || decoded.isNull())
+    QImage decoded = DecodePictureBytes(bytes);
+    if (decoded.isNull())
         return false;
-    // Pictures are placed by the game alone; a placement a file may carry is not ours.
-    decoded.setOffset({});
+    forgetPixels();
+    m_image = std::move(decoded);
+    return true;
+}
+
+bool Bitmap::loadDeferred(std::shared_ptr<DeferredPicture> picture)
+{
+    if (!picture)
+        return false;
+    forgetPixels();
+    m_image = QImage();
+    m_deferred = std::move(picture);
+    return true;
+}
+
+bool Bitmap::soleHolder() const
+{
+    return m_deferred ? m_deferred.use_count() == 1 : m_image.isDetached();
+}
+
+void Bitmap::forgetPixels()
+{
     m_painter.reset();
     m_sceneDepth = 0;
     m_placed.reset();
-    m_image = normalised(std::move(decoded));
-    return true;
+    m_deferred.reset();
 }
 
 void Bitmap::assign(const Bitmap& other)
@@ -62,13 +78,12 @@ void Bitmap::assign(const Bitmap& other)
     m_sceneDepth = 0;
     m_image = other.m_image;
     m_placed = other.m_placed;
+    m_deferred = other.m_deferred;
 }
 
 void Bitmap::setSize(int width, int height)
 {
-    m_painter.reset();
-    m_sceneDepth = 0;
-    m_placed.reset();
+    forgetPixels();
     if (width <= 0 || height <= 0) {
         m_image = QImage();
         return;
@@ -81,6 +96,7 @@ void Bitmap::flipHorizontal()
 {
     if (isEmpty())
         return;
+    takeDeferred();
     drawPlaced();
     m_painter.reset();
     m_image = m_image.mirrored(true, false);
@@ -88,6 +104,7 @@ void Bitmap::flipHorizontal()
 
 bool Bitmap::beginScene()
 {
+    takeDeferred();
     if (isEmpty())
         return false;
     if (m_sceneDepth == 0)
@@ -106,6 +123,7 @@ void Bitmap::endScene()
 
 QPainter* Bitmap::painter()
 {
+    takeDeferred();
     if (isEmpty())
         return nullptr;
     if (!m_painter) {
@@ -117,6 +135,7 @@ QPainter* Bitmap::painter()
 
 void Bitmap::clear(QColor colour)
 {
+    takeDeferred();
     if (isEmpty())
         return;
     m_painter.reset();
@@ -154,6 +173,20 @@ const QImage& Bitmap::image() const
     return m_image;
 }
 
+const QImage& Bitmap::pixelsUnderPlaced() const
+{
+    takeDeferred();
+    return m_image;
+}
+
+void Bitmap::takeDeferred() const
+{
+    if (!m_deferred)
+        return;
+    m_image = m_deferred->pixels();
+    m_deferred.reset();
+}
+
 void Bitmap::placePicture(const Bitmap& picture, const QRectF& source, const QRectF& target)
 {
     if (picture.isEmpty() || &picture == this || isEmpty())
@@ -180,6 +213,7 @@ void Bitmap::releasePlacedPicture(const QRectF& target)
 
 void Bitmap::drawPlaced() const
 {
+    takeDeferred();
     if (!m_placed)
         return;
     const PlacedPicture placed = std::move(*m_placed);

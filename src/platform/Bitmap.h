@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DeferredPicture.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -30,9 +32,10 @@ public:
     Bitmap& operator=(const Bitmap& other);
     ~Bitmap();
 
-    int width() const { return m_image.width(); }
-    int height() const { return m_image.height(); }
-    bool isEmpty() const { return m_image.isNull() || m_image.width() == 0 || m_image.height() == 0; }
+    // Known without decoding a picture whose decoding is deferred.
+    int width() const { return m_deferred ? m_deferred->size().width() : m_image.width(); }
+    int height() const { return m_deferred ? m_deferred->size().height() : m_image.height(); }
+    bool isEmpty() const { return !m_deferred && (m_image.isNull() || m_image.width() == 0 || m_image.height() == 0); }
     // The pixels, premultiplied ARGB32, with a placed picture drawn in.
     const QImage& image() const;
     // Changes whenever the pixels change; caches key on it.
@@ -40,6 +43,14 @@ public:
 
     // Replaces the pixels with a picture decoded from `bytes`; on failure leaves the bitmap unchanged and returns false.
     bool loadFromStream(const QByteArray& bytes);
+    // Becomes `picture`, decoded only when its pixels are first read (by this bitmap or any copy, once for all);
+    // its size is known at once. A null `picture` leaves the bitmap unchanged and returns false. A picture that then
+    // fails to decode leaves the bitmap empty.
+    bool loadDeferred(std::shared_ptr<DeferredPicture> picture);
+    // True while the pixels wait to be decoded.
+    bool decodeDeferred() const { return m_deferred != nullptr; }
+    // True when no other bitmap shares these pixels (or the picture still waiting to be decoded).
+    bool soleHolder() const;
     // Becomes a copy of `other` (shared pixels).
     void assign(const Bitmap& other);
     // Resizes to an empty (transparent) picture of the given size.
@@ -71,16 +82,22 @@ public:
     // The picture waiting to be drawn in, if any.
     const std::optional<PlacedPicture>& placedPicture() const { return m_placed; }
     // The pixels without the waiting picture.
-    const QImage& pixelsUnderPlaced() const { return m_image; }
+    const QImage& pixelsUnderPlaced() const;
 
 private:
     QPainter* painter();
     // Draws the waiting picture into the pixels.
     void drawPlaced() const;
+    // Decodes a deferred picture into the pixels.
+    void takeDeferred() const;
+    // Drops the painter, any waiting picture and any deferred picture, before the pixels are replaced.
+    void forgetPixels();
 
     // The waiting picture is drawn in on the first read, which may come through a const bitmap.
     mutable QImage m_image;
     mutable std::optional<PlacedPicture> m_placed;
+    // Shared by the copies, so that a deferred picture is decoded once for all of them.
+    mutable std::shared_ptr<DeferredPicture> m_deferred;
     std::unique_ptr<QPainter> m_painter;
     int m_sceneDepth = 0;
     QTransform m_matrix;

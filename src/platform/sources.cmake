@@ -16,6 +16,8 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/platform/ControlPainters.h
   src/platform/DecodePictures.cpp
   src/platform/DecodePictures.h
+  src/platform/DeferredPicture.cpp
+  src/platform/DeferredPicture.h
   src/platform/DirtyRegion.cpp
   src/platform/DirtyRegion.h
   src/platform/Effect.h

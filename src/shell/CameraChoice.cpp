@@ -13,6 +13,10 @@ namespace velmora {
 namespace {
 
 const QString CameraPictureOption = QStringLiteral("--camera-picture");
+// The camera search loads the multimedia back end and sets the system probing every video device, which on a small
+// machine takes the cores the start-up is using. No screen before play needs a camera, so the search waits until the
+// start picture has long been up.
+constexpr int CameraSearchDelayMs = 1000;
 
 // Said on standard error at once, for whoever started the game from a terminal, and kept for the callout.
 CameraChoice Unusable(const QString& path, const QString& reason)
@@ -31,7 +35,8 @@ CameraChoice ChooseCamera(const QStringList& arguments, Clock& clock)
     const qsizetype option = arguments.indexOf(CameraPictureOption);
     if (option < 0) {
         auto webcams = std::make_unique<QtCameraDevice>();
-        QTimer::singleShot(0, QCoreApplication::instance(), [camera = webcams.get()] { camera->findCameras(); });
+        QTimer::singleShot(
+            CameraSearchDelayMs, QCoreApplication::instance(), [camera = webcams.get()] { camera->findCameras(); });
         return { std::move(webcams), {} };
     }
     if (option + 1 >= arguments.size())

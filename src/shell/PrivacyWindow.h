@@ -16,9 +16,9 @@ namespace velmora {
 class PolicyBrowser;
 
 // The privacy policy window: a second top-level window of the program, pale pink, with the policy document in a text
-// browser and an OK button beneath it. Made once at start and shown modally whenever the game asks; nothing in the
-// document runs, it shows pictures only from the policy's own folder, and only web and mail links open, in the
-// system's programs.
+// browser and an OK button beneath it. Made when the game first asks (PrivacyWindowOnDemand) and shown modally each
+// time it asks; nothing in the document runs, it shows pictures only from the policy's own folder, and only web and
+// mail links open, in the system's programs.
 class PrivacyWindow final : public QDialog, public PrivacyPolicyWindow {
 public:
     PrivacyWindow();

@@ -24,19 +24,25 @@ bool SameInput(const QCameraDevice& a, const QCameraDevice& b)
 
 } // namespace
 
-QtCameraDevice::QtCameraDevice()
-{
-    m_session.setVideoSink(&m_sink);
-    // Direct: the conversion runs on the camera's own thread, and only the finished picture is handed over.
-    QObject::connect(
-        &m_sink, &QVideoSink::videoFrameChanged, &m_sink,
-        [this](const QVideoFrame& frame) { pictureArrived(frame.toImage()); }, Qt::DirectConnection);
-}
+QtCameraDevice::QtCameraDevice() = default;
 
 QtCameraDevice::~QtCameraDevice()
 {
     stopCamera();
-    QObject::disconnect(&m_sink, nullptr, nullptr, nullptr);
+    if (m_capture)
+        QObject::disconnect(&m_capture->sink, nullptr, nullptr, nullptr);
+}
+
+void QtCameraDevice::makeCapture()
+{
+    if (m_capture)
+        return;
+    m_capture = std::make_unique<Capture>();
+    m_capture->session.setVideoSink(&m_capture->sink);
+    // Direct: the conversion runs on the camera's own thread, and only the finished picture is handed over.
+    QObject::connect(
+        &m_capture->sink, &QVideoSink::videoFrameChanged, &m_capture->sink,
+        [this](const QVideoFrame& frame) { pictureArrived(frame.toImage()); }, Qt::DirectConnection);
 }
 
 void QtCameraDevice::findCameras()
@@ -142,7 +148,8 @@ void QtCameraDevice::setActive(bool on)
             if (error != QCamera::NoError)
                 cameraFailed();
         });
-        m_session.setCamera(m_camera.get());
+        makeCapture();
+        m_capture->session.setCamera(m_camera.get());
     }
     // A camera left to choose for itself would not say what size it delivers: the first setting it offers is its own.
     if (m_setting == CaptureSetting {}) {
@@ -172,7 +179,7 @@ void QtCameraDevice::stopCamera()
 {
     m_active = false;
     if (m_camera) {
-        m_session.setCamera(nullptr);
+        m_capture->session.setCamera(nullptr);
         m_camera->stop();
         m_camera.reset();
     }

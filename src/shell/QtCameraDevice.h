@@ -28,7 +28,8 @@ public:
     QtCameraDevice& operator=(const QtCameraDevice&) = delete;
 
     // Looks for cameras, then keeps watching for cameras plugged in or out. Until it runs the list is empty, so the
-    // start picture does not wait for the camera search; it raises onCamerasChanged.
+    // start picture does not wait for the camera search; it raises onCamerasChanged. Nothing of Qt Multimedia is
+    // made before this call or the first start of a camera.
     void findCameras();
 
     std::vector<CaptureSetting> availableCaptureSettings() const override;
@@ -51,11 +52,18 @@ private:
     // Raises `callback` from the event loop, so the game never sees it inside one of its own calls.
     void raiseLater(std::function<void()> callback);
 
+    // What carries a running camera's pictures to us.
+    struct Capture {
+        QMediaCaptureSession session;
+        QVideoSink sink;
+    };
+    // Made when a camera first starts: making it loads the multimedia back end, which most games never need.
+    void makeCapture();
+
     QList<QCameraDevice> m_inputs;
     std::unique_ptr<QMediaDevices> m_mediaDevices;
     std::unique_ptr<QCamera> m_camera;
-    QMediaCaptureSession m_session;
-    QVideoSink m_sink;
+    std::unique_ptr<Capture> m_capture;
     // Receives the hand-overs on the user-interface thread; gone with the device, and so are hand-overs still queued.
     QObject m_receiver;
     NewestPicture m_newest;

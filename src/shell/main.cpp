@@ -2,6 +2,9 @@
 #include "app/FormDesign.h"
 #include "app/GameTranslation.h"
 #include "app/MainForm.h"
+#include "app/OpenResourcePack.h"
+#include "app/StartupLoad.h"
+#include "assets/EarlyDecode.h"
 #include "app/SystemMemoryQuery.h"
 #include "platform/CameraDevice.h"
 #include "shell/CameraChoice.h"
@@ -9,7 +12,7 @@
 #include "shell/DlibFaceDetector.h"
 #include "shell/GameWindow.h"
 #include "shell/LargeAllocations.h"
-#include "shell/PrivacyWindow.h"
+#include "shell/PrivacyWindowOnDemand.h"
 #include "shell/ProcessStartTime.h"
 #include "shell/QtAudioSinkOutput.h"
 #include "shell/QtScreenService.h"
@@ -59,18 +62,20 @@ int main(int argc, char** argv)
     // Lets a desktop match the window to the installed menu entry, and so show the game's icon beside it.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_PACKAGE_IDENTIFIER));
     const velmora::FormPaths paths = velmora::ProgramFormPaths();
+    const QString resourceFolder = velmora::FindResourceFolder(paths.ExecutablePath);
+    // The start-up pictures decode on the other core while the window, the form and the toolkit's first work go on.
+    velmora::EarlyDecode startupPictures(velmora::ResourcePackPath(resourceFolder), velmora::StartupPictureNames());
     // Before anything with a text is made: texts are translated when they are made.
     QTranslator translation;
-    if (velmora::LoadGameTranslation(translation, velmora::FindResourceFolder(paths.ExecutablePath), paths.Locale)
-        != velmora::SourceLanguage)
+    if (velmora::LoadGameTranslation(translation, resourceFolder, paths.Locale) != velmora::SourceLanguage)
         app.installTranslator(&translation);
     velmora::RealClock clock;
     velmora::SystemMemoryQuery memory;
     velmora::QtScreenService screen;
     velmora::WidgetFormWindow formWindow(velmora::FormDesignClientSize);
     const velmora::CameraChoice camera = velmora::ChooseCamera(app.arguments(), clock);
-    // Made once, hidden, and shown over the game window whenever the privacy icon asks.
-    velmora::PrivacyWindow privacy;
+    // Shown over the game window whenever the privacy icon asks.
+    velmora::PrivacyWindowOnDemand privacy;
     // Its models load on the tracker's thread when camera mode first films a picture, not at start: most games never
     // use the camera. It searches the tracker's small copies whole.
     velmora::DlibFaceDetector faceDetector(velmora::DefaultLandmarkModelPath());
@@ -82,6 +87,7 @@ int main(int argc, char** argv)
 
     // The form owns the scene; the window that shows it goes first at the end.
     velmora::TVelmoraMainForm form(clock, devices, paths);
+    form.decodeAheadWith(&startupPictures);
     // Made after the form's players and, declared later, dropped before them.
     std::unique_ptr<velmora::AudioOutput> audioOutput;
     velmora::GameWindow window(form.scene(), clock);

@@ -28,6 +28,8 @@ set(VELMORA_SHELL_AUDIO_SOURCES)
 set(VELMORA_SHELL_WINDOWS_SOURCES
   src/shell/PrivacyWindow.cpp
   src/shell/PrivacyWindow.h
+  src/shell/PrivacyWindowOnDemand.cpp
+  src/shell/PrivacyWindowOnDemand.h
 )
 add_library(velmora_shell_windows STATIC ${VELMORA_SHELL_WINDOWS_SOURCES})
 target_link_libraries(velmora_shell_windows PUBLIC velmora_all_floors Qt6::Widgets)

@@ -1,5 +1,8 @@
 #include "support/FormFixture.h"
 #include "app/MemoryCheck.h"
+#include "app/OpenResourcePack.h"
+#include "app/StartupLoad.h"
+#include "assets/EarlyDecode.h"
 #include "assets/PackFileName.h"
 #include "assets/ResourcePackWriter.h"
 #include "audio/GameAudio.h"
@@ -10,7 +13,10 @@
 #include "support/TestPictures.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImage>
+
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -58,7 +64,7 @@ protected:
         ResourcePackWriter writer;
         for (QLatin1StringView name : StartupPictures) {
             if (name != leftOut)
-                writer.add(name, SolidPng({ WidthOf(name), PictureHeight }, Qt::magenta));
+                writer.add(name, entryBytes.value(name, SolidPng({ WidthOf(name), PictureHeight }, Qt::magenta)));
         }
         const QString resources = programFolder() + QStringLiteral("Velmora_resources");
         QDir().mkpath(resources);
@@ -78,7 +84,17 @@ protected:
     Controls& ui() { return form().controls(); }
     GameState& state() { return form().state(); }
 
+    // Whether the callout shows `text` or holds it back until the message it shows has had its time.
+    bool said(const QString& text)
+    {
+        const auto& waiting = state().WaitingWarnings;
+        return ui().WarningText->text() == text
+            || std::any_of(waiting.cbegin(), waiting.cend(), [&](const auto& w) { return w.text == text; });
+    }
+
     testing::FakeWindow window = FramedWindow();
+    // Pack entries written with these bytes instead of a whole picture.
+    QHash<QString, QByteArray> entryBytes;
 };
 
 TEST_F(StartupLoadTest, WholePackFillsEveryControlAndKeepsTheMemoryWarning)
@@ -178,6 +194,45 @@ TEST_F(StartupLoadTest, MissingPictureIsNamedAndTheStartPictureStillBecomesClick
     EXPECT_EQ(state().DeviceKind, DeviceClass::Tablet);
     EXPECT_DOUBLE_EQ(state().ViewWidth, 640);
     EXPECT_DOUBLE_EQ(state().ViewHeight, 480);
+}
+
+// The colour layers stay hidden and undecoded through the load, their sizes known for the layout; a layer whose
+// pixels turn out broken is empty and named in the callout when it is first shown, as a broken picture always was.
+TEST_F(StartupLoadTest, HiddenColourLayersWaitToBeDecodedAndABrokenOneIsNamedWhenShown)
+{
+    QByteArray broken = SolidPng({ WidthOf(assets::BodyBlack), PictureHeight }, Qt::magenta);
+    broken.truncate(broken.indexOf("IDAT") + 12);
+    entryBytes.insert(assets::BodyBlack, broken);
+    startWith({ .Device = DeviceClass::Desktop });
+    form().Form3DShow();
+    ASSERT_TRUE(state().AssetsLoaded);
+    for (const RectangleNode* layer : { ui().BlackSkinRectangle, ui().ColoredEyesRectangle }) {
+        SCOPED_TRACE(layer->name().toStdString());
+        EXPECT_FALSE(layer->visible());
+        EXPECT_TRUE(layer->fill().bitmap.decodeDeferred());
+    }
+    EXPECT_EQ(ui().BlackSkinRectangle->fill().bitmap.width(), WidthOf(assets::BodyBlack));
+    const QString brokenText = QStringLiteral("Error: body_black_full_big cannot be read.");
+    EXPECT_FALSE(said(brokenText));
+
+    EXPECT_EQ(ui().ColoredEyesRectangle->fill().bitmap.image().width(), WidthOf(assets::ColoredEyes));
+    EXPECT_TRUE(ui().BlackSkinRectangle->fill().bitmap.image().isNull());
+    EXPECT_TRUE(ui().BlackSkinRectangle->fill().bitmap.isEmpty());
+    EXPECT_TRUE(said(brokenText));
+}
+
+// Pictures decoded before the form was made, from the pack the load opens, are the ones the controls get.
+TEST_F(StartupLoadTest, PicturesDecodedEarlyAreTakenByTheLoad)
+{
+    startWith({ .Device = DeviceClass::Desktop });
+    EarlyDecode early(ResourcePackPath(state().ResourceFolder), StartupPictureNames());
+    form().decodeAheadWith(&early);
+    form().Form3DShow();
+    ASSERT_TRUE(state().AssetsLoaded);
+    EXPECT_TRUE(early.take().empty()) << "the load took them";
+    EXPECT_EQ(ui().BackgroundImage3D->bitmap().width(), WidthOf(assets::BackgroundStart));
+    EXPECT_EQ(ui().AboutIconRectangle->fill().bitmap.width(), WidthOf(assets::AboutIcon));
+    EXPECT_EQ(state().BodyBitmap.width(), WidthOf(assets::BodyWhite));
 }
 
 TEST_F(StartupLoadTest, SecondShowLoadsNothingAgain)

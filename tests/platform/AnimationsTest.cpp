@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QPainter>
 
 #include <functional>
@@ -318,6 +319,31 @@ TEST_F(BitmapListAnimationTest, FrameAtEachPartOfTheRun)
     } cases[] = { { 0.0, 0 }, { 1.0 / Frames, 1 }, { 0.5, 21 }, { 0.999, 42 }, { 1.0, 42 } };
     for (const auto& c : cases)
         EXPECT_EQ(animation->frameAt(c.fraction), c.frame) << c.fraction;
+}
+
+// A strip waiting to be decoded stays so until the first run needs its frames, and the frames read the strip's own
+// pixels: a strip costs one copy of itself, not two.
+TEST_F(BitmapListAnimationTest, FramesAreCutAtTheFirstRunWithoutCopyingTheStrip)
+{
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(strip().image().save(&buffer, "PNG"));
+    Bitmap waiting;
+    ASSERT_TRUE(waiting.loadDeferred(DeferredPicture::fromBytes(encoded)));
+    auto animation = lips();
+    animation->setAnimationBitmap(waiting);
+    EXPECT_TRUE(animation->animationBitmap().decodeDeferred());
+
+    animation->start();
+    clock.advance(500);
+    EXPECT_EQ(shownFrame(), 21);
+    const QImage& whole = animation->animationBitmap().image();
+    const QImage& frame = animation->frames()[21].image();
+    const uchar* cell = whole.constBits() + (21 / Columns) * FrameHeight * whole.bytesPerLine()
+        + (21 % Columns) * FrameWidth * 4;
+    EXPECT_EQ(frame.constBits(), cell);
+    EXPECT_EQ(frame.bytesPerLine(), whole.bytesPerLine());
 }
 
 TEST_F(BitmapListAnimationTest, StripsThatCannotBeCutPlayNothing)

@@ -3,6 +3,7 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/ClockTest.cpp
   platform/ControlsTest.cpp
   platform/DecodePicturesTest.cpp
+  platform/DeferredPictureTest.cpp
   platform/EffectsTest.cpp
   platform/FaceTrackerTest.cpp
   platform/FileReplacementTest.cpp

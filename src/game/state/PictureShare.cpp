@@ -17,7 +17,7 @@ void PictureShare::keep(const QString& name, const Bitmap& picture)
 
 void PictureShare::letGoOfUnused()
 {
-    m_pictures.removeIf([](const auto& entry) { return entry.value().image().isDetached(); });
+    m_pictures.removeIf([](const auto& entry) { return entry.value().soleHolder(); });
 }
 
 } // namespace velmora

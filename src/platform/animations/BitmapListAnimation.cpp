@@ -5,6 +5,21 @@
 
 namespace velmora {
 
+namespace {
+
+// The `cell` of `strip` as a picture of its own that reads the strip's pixels in place, so that the frames of a strip
+// cost no second copy of it; each frame keeps the strip's pixels alive.
+QImage FrameOfStrip(const QImage& strip, const QRect& cell)
+{
+    auto* held = new QImage(strip);
+    const int bytesPerPixel = held->depth() / 8;
+    const uchar* first = held->constBits() + cell.y() * held->bytesPerLine() + cell.x() * bytesPerPixel;
+    return QImage(first, cell.width(), cell.height(), held->bytesPerLine(), held->format(),
+        [](void* picture) { delete static_cast<QImage*>(picture); }, held);
+}
+
+} // namespace
+
 void BitmapListAnimation::setAnimationBitmap(const Bitmap& strip)
 {
     m_strip.assign(strip);
@@ -50,7 +65,7 @@ void BitmapListAnimation::cutFrames() const
     m_frames.reserve(static_cast<std::size_t>(m_count));
     for (int k = 0; k < m_count; ++k) {
         const QRect cell((k % columns) * frameWidth, (k / columns) * frameHeight, frameWidth, frameHeight);
-        m_frames.emplace_back(m_strip.image().copy(cell));
+        m_frames.emplace_back(FrameOfStrip(m_strip.image(), cell));
     }
 }
 

@@ -34,7 +34,8 @@ public:
     // Binds the animation to any picture setter instead of a named property.
     void setSetter(BitmapSetter setter) { m_setter = std::move(setter); }
 
-    // The frames cut from the strip; empty when the strip, count or row count cannot make a frame of a pixel.
+    // The frames cut from the strip, each reading the strip's pixels in place (a strip whose decoding is deferred is
+    // decoded at the first call); empty when the strip, count or row count cannot make a frame of a pixel.
     const std::vector<Bitmap>& frames() const;
     // The frame shown at `fraction` (0 … 1) of a run.
     int frameAt(double fraction) const;
