@@ -1,5 +1,6 @@
 #include "platform/ScenePainter.h"
 
+#include "platform/Animation.h"
 #include "platform/ControlPainters.h"
 #include "platform/DirtyRegion.h"
 #include "platform/Effect.h"
@@ -59,6 +60,18 @@ size_t surfaceKey(const Node& node)
     return qHashMulti(0, static_cast<int>(fill.kind), fill.colour.rgba(),
         fill.kind == FillKind::Bitmap ? fill.bitmap.cacheKey() : 0, stroke.enabled, stroke.colour.rgba(),
         stroke.thickness, node.width(), node.height(), node.cornerRadius());
+}
+
+// True when an animation runs on `node` or on anything shown in it.
+bool animatesShown(const Node& node)
+{
+    if (!node.visible())
+        return false;
+    const auto& animations = node.animations();
+    if (std::any_of(animations.begin(), animations.end(), [](const auto& a) { return a->running(); }))
+        return true;
+    const auto& children = node.children();
+    return std::any_of(children.begin(), children.end(), [](const auto& child) { return animatesShown(*child); });
 }
 
 bool isDrawable(const QTransform& t)
@@ -411,12 +424,14 @@ bool ScenePainter::paintRun(QPainter& painter, const Node& node, const std::vect
 bool ScenePainter::stillSinceLastFrame(const Node& node)
 {
     // While something in the node changes from frame to frame, a picture of it would be made and thrown away every
-    // frame; it is painted directly until it holds still.
+    // frame; it is painted directly until it holds still. An animation whose steps come a little slower than the
+    // frames (the lips' 23 ms steps under the hair change's 20 ms ticks) shows the same step in two frames now and
+    // then: until it ends, its node is not still either.
     // Asked again within one frame (about a composed child of the view), it answers as it did the first time.
     const quint64 stamp = node.contentStamp();
     const auto [seen, first] = m_stillness.try_emplace(&node, Stillness { stamp, m_frame, false });
     if (!first && seen->second.frame != m_frame)
-        seen->second = { stamp, m_frame, seen->second.stamp == stamp };
+        seen->second = { stamp, m_frame, seen->second.stamp == stamp && !animatesShown(node) };
     return seen->second.still;
 }
 
