@@ -498,8 +498,8 @@ bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 sou
             record->members.clear();
         }
         QImage replaced = m_effectResults.takeLatest(source);
-        picture = &m_effectResults.store(key,
-            keptForBlitting(renderOffscreen(pixels.size(), placed, draw, std::move(replaced), members), trim));
+        picture = &m_effectResults.store(
+            key, keptForBlitting(renderOffscreen(pixels.size(), placed, draw, std::move(replaced), members), trim));
     }
     painter.save();
     painter.setWorldTransform(toDevice.inverted());
@@ -559,10 +559,11 @@ const QImage& ScenePainter::drawnImage(const Node& node, QSize pixels)
     QImage replaced = m_effectResults.takeLatest(key.source);
     const QTransform toPixels = QTransform::fromScale(
         pixels.width() / std::max(node.width(), 1e-9), pixels.height() / std::max(node.height(), 1e-9));
-    return m_effectResults.store(key, renderOffscreen(pixels, toPixels, [&](QPainter& inner) {
+    const auto draw = [&](QPainter& inner) {
         paintSurface(inner, node);
         paintChildren(inner, node, 1.0);
-    }, std::move(replaced)));
+    };
+    return m_effectResults.store(key, renderOffscreen(pixels, toPixels, draw, std::move(replaced)));
 }
 
 void ScenePainter::paintSurface(QPainter& painter, const Node& node)

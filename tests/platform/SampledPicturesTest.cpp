@@ -68,7 +68,7 @@ struct BandedDraw {
     qreal opacity;
 };
 
-class DrawInBandsTest : public ::testing::TestWithParam<BandedDraw> {};
+class DrawInBandsTest : public ::testing::TestWithParam<BandedDraw> { };
 
 // Drawn band by band, a picture must come out exactly as one draw of it: no seam where two bands meet, nothing lost
 // at the last band, the opacity and composition applied once.
