@@ -26,10 +26,11 @@ QRect snapped(const QRectF& rect)
     return { left, top, right - left, bottom - top };
 }
 
-// Qt's raster engine hands a sampled draw of 96 device rows or more to its thread pool. For the pictures we sample
-// (a pulse, a card turning, a blur scaled up) waking the pool's threads costs more processor time than it saves, so
-// sampled pictures are drawn in bands short enough to stay on the painting thread.
-constexpr int SampledBandRows = 64;
+// Qt's raster engine hands a sampled draw, or one through an opacity, of 96 device rows or more to its thread pool.
+// For the pictures we sample (a pulse, a card turning, a blur scaled up) and the hair's cross-fade, waking the pool's
+// threads costs more time than it saves (on a loaded machine far more: the painting thread waits for a thread the
+// other programs keep from running), so such pictures are drawn in bands short enough to stay on the painting thread.
+constexpr int BandRows = 64;
 
 // The variants of a scaled copy: whole, or with its clear edges cut; and the halved copies a picture is sampled from.
 constexpr quint64 WholeVariant = 0;
@@ -132,24 +133,29 @@ bool blitAtNearestPixel(QPainter& painter, const QImage& picture, const QRectF& 
 
 void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target)
 {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawInBands(painter, picture, target, QRectF(picture.rect()));
+    painter.restore();
+}
+
+void drawInBands(QPainter& painter, const QImage& picture, const QRectF& target, const QRectF& source)
+{
     const QTransform world = painter.worldTransform();
     const QPaintDevice* device = painter.device();
     QRect rows = world.mapRect(target).toAlignedRect();
     if (device)
         rows &= QRect(0, 0, device->width(), device->height());
     const qreal ratio = devicePixelRatio(painter);
-    const int band = std::max(1, static_cast<int>(SampledBandRows / ratio));
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int band = std::max(1, static_cast<int>(BandRows / ratio));
     for (int top = rows.top(); top <= rows.bottom(); top += band) {
         painter.save();
         painter.resetTransform();
         painter.setClipRect(QRect(rows.left(), top, rows.width(), band), Qt::IntersectClip);
         painter.setTransform(world);
-        painter.drawImage(target, picture);
+        painter.drawImage(target, picture, source);
         painter.restore();
     }
-    painter.restore();
 }
 
 void drawWithPlaced(

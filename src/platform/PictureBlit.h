@@ -31,6 +31,10 @@ bool blitAtNearestPixel(QPainter& painter, const QImage& picture, const QRectF& 
 // Draws `picture` over `target` sampled smoothly by the painter, keeping nothing: for a picture drawn only once.
 void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target);
 
+// Draws the `source` part of `picture` over `target` exactly as the painter's own drawImage does, in bands of device
+// rows short enough that Qt's raster engine keeps the work on the painting thread.
+void drawInBands(QPainter& painter, const QImage& picture, const QRectF& target, const QRectF& source);
+
 // Draws `pixels` over `target` as drawPicture does, with the opaque `placed` picture over them (its target in the
 // pixels' own coordinates) drawn straight at the size shown, once, and unscaled where that size is its own; what
 // the placed picture covers of `pixels` is not drawn at all.

@@ -36,16 +36,33 @@ const QImage& RenderCache::store(const RenderKey& key, QImage image)
 
 void RenderCache::erase(const RenderKey& key)
 {
-    m_entries.erase(key);
+    take(key);
+}
+
+QImage RenderCache::take(const RenderKey& key)
+{
+    QImage taken;
+    if (const auto entry = m_entries.find(key); entry != m_entries.end()) {
+        taken = std::move(entry->second.image);
+        m_entries.erase(entry);
+    }
     std::erase_if(m_latest, [&key](const auto& item) { return item.second == key; });
+    return taken;
 }
 
 void RenderCache::eraseLatest(quint64 source)
 {
-    if (const auto latest = m_latest.find(source); latest != m_latest.end()) {
-        m_entries.erase(latest->second);
-        m_latest.erase(latest);
-    }
+    takeLatest(source);
+}
+
+QImage RenderCache::takeLatest(quint64 source)
+{
+    const auto latest = m_latest.find(source);
+    if (latest == m_latest.end())
+        return {};
+    // A copy: taking it drops the entry that holds it.
+    const RenderKey key = latest->second;
+    return take(key);
 }
 
 qsizetype RenderCache::pictureBytes() const

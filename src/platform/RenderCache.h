@@ -47,9 +47,14 @@ public:
     qsizetype pictureBytes() const;
     // Drops the picture kept under `key`, if any.
     void erase(const RenderKey& key);
+    // As erase, handing the dropped picture back (null when there was none).
+    QImage take(const RenderKey& key);
     // With LatestOnly: drops the picture `source` keeps, before a new one of it is made, so that the two are never
     // held at once.
     void eraseLatest(quint64 source);
+    // With LatestOnly: as eraseLatest, handing the dropped picture back (null when there was none), so that its
+    // memory may hold the new one.
+    QImage takeLatest(quint64 source);
     void clear()
     {
         m_entries.clear();

@@ -1,5 +1,6 @@
 #include "platform/ScenePainter.h"
 
+#include "platform/Animation.h"
 #include "platform/ControlPainters.h"
 #include "platform/DirtyRegion.h"
 #include "platform/Effect.h"
@@ -61,6 +62,18 @@ size_t surfaceKey(const Node& node)
         stroke.thickness, node.width(), node.height(), node.cornerRadius());
 }
 
+// True when an animation runs on `node` or on anything shown in it.
+bool animatesShown(const Node& node)
+{
+    if (!node.visible())
+        return false;
+    const auto& animations = node.animations();
+    if (std::any_of(animations.begin(), animations.end(), [](const auto& a) { return a->running(); }))
+        return true;
+    const auto& children = node.children();
+    return std::any_of(children.begin(), children.end(), [](const auto& child) { return animatesShown(*child); });
+}
+
 bool isDrawable(const QTransform& t)
 {
     const qreal entries[] = { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33() };
@@ -100,6 +113,31 @@ std::optional<QRect> repaintedArea(const QPainter& painter)
     const qreal ratio = devicePixelRatio(painter);
     const QRectF box = repainted.boundingRect();
     return QRectF(box.topLeft() / ratio, box.size() / ratio).toAlignedRect();
+}
+
+// True when a new picture of `size` may be drawn in the memory of `old`: it is of `size`, whole (not cut by trimming),
+// held nowhere else and laid out as premultiplied ARGB (an opaque picture kept as RGB32 has the same bytes).
+bool fitsAsCanvas(QImage& old, QSize size)
+{
+    const bool sameLayout = old.format() == QImage::Format_ARGB32_Premultiplied || old.format() == QImage::Format_RGB32;
+    return old.size() == size && sameLayout && old.isDetached() && old.offset().isNull()
+        && old.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A picture of `size` to draw a new picture in: the memory of `replaced`, the picture it replaces, or else of
+// `spare`, a picture let go lately, when one fits; new memory otherwise, with the spare let go first, so that it
+// never adds to what is held. A view-sized picture's memory comes fresh from the system, and touching its pages cost
+// most of the time of composing a still view at 1920 x 1080.
+QImage canvasFrom(QImage replaced, QSize size, QImage& spare)
+{
+    if (fitsAsCanvas(replaced, size))
+        return replaced;
+    QImage spared = std::exchange(spare, QImage());
+    if (fitsAsCanvas(spared, size))
+        return spared;
+    replaced = QImage();
+    spared = QImage();
+    return QImage(size, QImage::Format_ARGB32_Premultiplied);
 }
 
 // `part` back on a clear picture of `pixels`, for an effect that wants the whole picture.
@@ -266,10 +304,14 @@ std::optional<QRectF> ScenePainter::unchangedOutsideRepaint(const Node& node, co
 
 void ScenePainter::releaseUnshownPictures()
 {
+    // A spare the paint did not use is let go; a picture let go now is the next paint's spare.
+    m_spareCanvas = QImage();
     std::erase_if(m_runs, [this](const auto& item) {
         if (item.second.shownInPaint == m_paintCount)
             return false;
-        m_effectResults.erase(item.second.key);
+        QImage released = m_effectResults.take(item.second.key);
+        if (released.sizeInBytes() > m_spareCanvas.sizeInBytes())
+            m_spareCanvas = std::move(released);
         return true;
     });
 }
@@ -411,13 +453,16 @@ bool ScenePainter::paintRun(QPainter& painter, const Node& node, const std::vect
 bool ScenePainter::stillSinceLastFrame(const Node& node)
 {
     // While something in the node changes from frame to frame, a picture of it would be made and thrown away every
-    // frame; it is painted directly until it holds still.
+    // frame; it is painted directly until it holds still. An animation whose steps come a little slower than the
+    // frames (the lips' 23 ms steps under the hair change's 20 ms ticks) shows the same step in two frames now and
+    // then: a changing node whose animation still runs is not still yet.
     // Asked again within one frame (about a composed child of the view), it answers as it did the first time.
     const quint64 stamp = node.contentStamp();
     const auto [seen, first] = m_stillness.try_emplace(&node, Stillness { stamp, m_frame, false });
-    if (!first && seen->second.frame != m_frame)
-        seen->second = { stamp, m_frame, seen->second.stamp == stamp };
-    return seen->second.still;
+    Stillness& last = seen->second;
+    if (!first && last.frame != m_frame)
+        last = { stamp, m_frame, last.stamp == stamp && (last.still || !animatesShown(node)) };
+    return last.still;
 }
 
 bool ScenePainter::paintComposed(QPainter& painter, const Node& node, qreal opacity, const QRectF& box)
@@ -452,9 +497,9 @@ bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 sou
             record->key = key;
             record->members.clear();
         }
-        m_effectResults.eraseLatest(source);
+        QImage replaced = m_effectResults.takeLatest(source);
         picture = &m_effectResults.store(
-            key, keptForBlitting(renderOffscreen(pixels.size(), placed, draw, members), trim));
+            key, keptForBlitting(renderOffscreen(pixels.size(), placed, draw, std::move(replaced), members), trim));
     }
     painter.save();
     painter.setWorldTransform(toDevice.inverted());
@@ -472,9 +517,9 @@ bool ScenePainter::blitAligned(QPainter& painter, const QRectF& box, quint64 sou
 }
 
 QImage ScenePainter::renderOffscreen(QSize size, const QTransform& transform,
-    const std::function<void(QPainter&)>& draw, std::vector<RunMember>* members)
+    const std::function<void(QPainter&)>& draw, QImage replaced, std::vector<RunMember>* members)
 {
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    QImage picture = canvasFrom(std::move(replaced), size, m_spareCanvas);
     picture.fill(Qt::transparent);
     // What is drawn into the picture is not drawn on the view: the paint remembers the picture's place, and where
     // the nodes inside land only when the picture is a run's.
@@ -511,13 +556,14 @@ const QImage& ScenePainter::drawnImage(const Node& node, QSize pixels)
         pixels.height() };
     if (const QImage* cached = m_effectResults.find(key))
         return *cached;
-    m_effectResults.eraseLatest(key.source);
+    QImage replaced = m_effectResults.takeLatest(key.source);
     const QTransform toPixels = QTransform::fromScale(
         pixels.width() / std::max(node.width(), 1e-9), pixels.height() / std::max(node.height(), 1e-9));
-    return m_effectResults.store(key, renderOffscreen(pixels, toPixels, [&](QPainter& inner) {
+    const auto draw = [&](QPainter& inner) {
         paintSurface(inner, node);
         paintChildren(inner, node, 1.0);
-    }));
+    };
+    return m_effectResults.store(key, renderOffscreen(pixels, toPixels, draw, std::move(replaced)));
 }
 
 void ScenePainter::paintSurface(QPainter& painter, const Node& node)

@@ -83,10 +83,11 @@ private:
     // the nodes inside the picture land is remembered as painted, whenever the picture is blitted.
     bool blitAligned(QPainter& painter, const QRectF& box, quint64 source, size_t contents, qreal opacity,
         const std::function<void(QPainter&)>& draw, RunRecord* record = nullptr);
-    // A transparent picture of `size` holding what `draw` draws through `transform`. Where things land in it is
-    // remembered in `members` when they are given, not at all otherwise.
+    // A transparent picture of `size` holding what `draw` draws through `transform`, in the memory of `replaced`
+    // (the picture it replaces) when that fits. Where things land in it is remembered in `members` when they are
+    // given, not at all otherwise.
     QImage renderOffscreen(QSize size, const QTransform& transform, const std::function<void(QPainter&)>& draw,
-        std::vector<RunMember>* members = nullptr);
+        QImage replaced, std::vector<RunMember>* members = nullptr);
     // True when nothing in `node` changed since the last frame that painted it.
     bool stillSinceLastFrame(const Node& node);
     // A composed node as one cached picture aligned to device pixels, blitted unscaled over `box`; false when the
@@ -116,7 +117,8 @@ private:
     // `world` and `opacity`, and lay wholly outside the area being repainted: painting it would all be clipped away.
     std::optional<QRectF> unchangedOutsideRepaint(const Node& node, const QTransform& world, qreal opacity);
     void endFrame();
-    // After a paint of the view: a run's picture that the paint did not show is let go, as what it held has changed.
+    // After a paint of the view: a run's picture that the paint did not show is let go, as what it held has changed;
+    // the largest of them is kept as the next paint's spare canvas.
     void releaseUnshownPictures();
 
     RenderCache m_scaledPictures;
@@ -141,6 +143,9 @@ private:
     std::vector<RunMember>* m_runMembers = nullptr;
     // The run pictures' contents, by the run.
     std::unordered_map<quint64, RunRecord> m_runs;
+    // The largest run picture the last paint of the view let go, kept until the end of the next paint in case a new
+    // picture of its size is made there (a page turn's end lets the view's picture go, then composes the still view).
+    QImage m_spareCanvas;
     // While paint() repaints part of the view: that part, in view units.
     std::optional<QRect> m_repaintArea;
     // The content stamp a node had when a frame last asked whether it held still, and the answer.

@@ -1,5 +1,5 @@
 // Pictures drawn through the painter's sampling (turning cards, a pulsing picture) must not shimmer when drawn much
-// smaller than they are.
+// smaller than they are, and drawing them in bands must not change a pixel.
 #include "platform/PictureBlit.h"
 #include "platform/RenderCache.h"
 
@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <QPainter>
+
+#include <string>
 
 namespace velmora {
 namespace {
@@ -44,6 +46,60 @@ TEST(SampledPictureTest, AFinePatternDrawnAtAThirdOfItsSizeComesOutEvenedNotAsOn
             EXPECT_LT(grey, 195) << x << ',' << y;
         }
 }
+
+// A picture with something different in every pixel and every channel, half transparent in places.
+QImage varied(QSize size)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int alpha = (x * 7 + y * 3) % 256;
+            picture.setPixel(x, y, qPremultiply(qRgba(x * 13 % 256, y * 5 % 256, (x + y) % 256, alpha)));
+        }
+    return picture;
+}
+
+struct BandedDraw {
+    const char* name;
+    QSize picture;
+    QRectF source;
+    QRectF target;
+    QPainter::CompositionMode mode;
+    qreal opacity;
+};
+
+class DrawInBandsTest : public ::testing::TestWithParam<BandedDraw> { };
+
+// Drawn band by band, a picture must come out exactly as one draw of it: no seam where two bands meet, nothing lost
+// at the last band, the opacity and composition applied once.
+TEST_P(DrawInBandsTest, GivesExactlyWhatOneDrawGives)
+{
+    const BandedDraw& draw = GetParam();
+    const QImage picture = varied(draw.picture);
+    const QImage start = varied({ 320, 300 }).mirrored(true, false);
+    QImage whole = start;
+    QImage banded = start;
+    for (QImage* view : { &whole, &banded }) {
+        QPainter painter(view);
+        painter.setCompositionMode(draw.mode);
+        painter.setOpacity(draw.opacity);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (view == &whole)
+            painter.drawImage(draw.target, picture, draw.source);
+        else
+            drawInBands(painter, picture, draw.target, draw.source);
+    }
+    EXPECT_EQ(banded, whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrawInBandsTest,
+    ::testing::Values(BandedDraw { "BlurScaledUp", { 23, 31 }, { 2.5, 3.25, 17, 25 }, { 0, 0, 301, 290 },
+                          QPainter::CompositionMode_Source, 1 },
+        BandedDraw { "ScaledDownOver", { 300, 280 }, { 0, 0, 300, 280 }, { 10.5, 7.25, 150.5, 211 },
+            QPainter::CompositionMode_SourceOver, 1 },
+        BandedDraw { "CrossFadeThroughAnOpacity", { 300, 290 }, { 4, 6, 280, 270 }, { 0, 0, 280, 270 },
+            QPainter::CompositionMode_Source, 0.37 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace velmora

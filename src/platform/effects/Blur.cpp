@@ -1,5 +1,7 @@
 #include "platform/effects/Blur.h"
 
+#include "platform/PictureBlit.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -102,8 +104,7 @@ QImage blurredReducedFrom(const QImage& nearer, QSize full, double radius)
     {
         QPainter painter(&work);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(work.rect()), nearer);
+        drawSampled(painter, nearer, QRectF(work.rect()));
     }
     boxBlur(work);
     return work;

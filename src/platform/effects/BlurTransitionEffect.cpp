@@ -1,5 +1,6 @@
 #include "platform/effects/BlurTransitionEffect.h"
 
+#include "platform/PictureBlit.h"
 #include "platform/VisibleBounds.h"
 #include "platform/effects/Blur.h"
 
@@ -89,19 +90,20 @@ QImage BlurTransitionEffect::render(const QImage& source) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage& nearer = m_halvings.atLeast(source, BlurWorkSize(source.size(), radius));
     if (nearer.size() == source.size()) {
-        painter.drawImage(result.rect(), blurredReduced(work == source.rect() ? source : source.copy(work), radius));
+        const QImage blur = blurredReduced(work == source.rect() ? source : source.copy(work), radius);
+        drawInBands(painter, blur, QRectF(result.rect()), QRectF(blur.rect()));
     } else {
         // Blurred far, the whole picture is reduced from one of its halvings, kept for the whole transition, rather
         // than from the picture itself on every step; the work area's share of it is drawn.
         const QImage blur = blurredReducedFrom(nearer, source.size(), radius);
         const QTransform toBlur = QTransform::fromScale(
             double(blur.width()) / source.width(), double(blur.height()) / source.height());
-        painter.drawImage(QRectF(result.rect()), blur, toBlur.mapRect(QRectF(work)));
+        drawInBands(painter, blur, QRectF(result.rect()), toBlur.mapRect(QRectF(work)));
     }
     // Source composition with an opacity is a straight blend: result = old × (1 − mix) + target × mix, so the old
     // picture also fades where the target is transparent.
     painter.setOpacity(mix);
-    painter.drawImage(QPoint(0, 0), arrival, work);
+    drawInBands(painter, arrival, QRectF(result.rect()), QRectF(work));
     return result;
 }
 
