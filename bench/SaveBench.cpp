@@ -1,8 +1,8 @@
 // Keeping a picture of the doll on a 1280 × 720 view: from the save icon's tap until the PNG is on the disk, beside
 // one PNG encode of the same picture (what the save cannot avoid); and the longest frame the player sees while the
-// save runs (the tap's own frame included), beside one blit of the view. A frame is counted in the UI thread's
-// processor time: on a shared machine of two cores, with the saver's thread on one of them, the wall clock's longest
-// frame is the longest the scheduler kept the UI thread waiting (kept beside it as longest_wall_ms).
+// save runs (the tap's own frame included), beside one blit of the view, by the wall clock: the tap's drawing waits
+// for the toolkit's own threads, which scale the doll's pictures for it, so the UI thread's processor time alone
+// (kept beside it as ui_cpu_ms) leaves part of the frame out.
 #include "KeptPictures.h"
 #include "SecondsSince.h"
 
@@ -94,8 +94,8 @@ void BM_LongestFrameWhileSaving(benchmark::State& state)
         // The tap's own frame shows only once the tap's work is done.
         cpu.front() += run.TapCpuSeconds;
         wall.front() += run.TapSeconds;
-        state.SetIterationTime(*std::max_element(cpu.begin(), cpu.end()));
-        state.counters["longest_wall_ms"] = *std::max_element(wall.begin(), wall.end()) * MillisecondsPerSecond;
+        state.SetIterationTime(*std::max_element(wall.begin(), wall.end()));
+        state.counters["ui_cpu_ms"] = *std::max_element(cpu.begin(), cpu.end()) * MillisecondsPerSecond;
         frames.pass(BetweenSavesMs, StepMs);
     }
 }

@@ -109,11 +109,11 @@ FIGURES = [
     ("audio CPU with music, sound card", audio("BM_AudioCpu/sound_card", "cpu_percent"), target(2), "target", "%"),
     ("save tap to PNG on disk, 1280×720", pictures("BM_SaveTapToFile"),
      pictures("BM_EncodeKeptPicture"), "one PNG encode", "ms"),
-    # Counted in the UI thread's processor time; the wall clock's row beside it shows what the scheduler added.
+    # By the wall clock; the UI thread's own processor time in that frame beside it leaves out the toolkit's threads.
     ("longest frame while saving, 1280×720", pictures("BM_LongestFrameWhileSaving"),
      paint("BM_BlitView/1280/720"), "one view blit", "µs"),
-    ("longest frame while saving, wall clock", pictures("BM_LongestFrameWhileSaving", "longest_wall_ms"), NO_LIMIT, "",
-     "ms"),
+    ("longest frame while saving, UI thread's processor time", pictures("BM_LongestFrameWhileSaving", "ui_cpu_ms"),
+     NO_LIMIT, "", "ms"),
     ("start-up to interactive", program("startup_ms"), pictures("BM_DecodeStartupPictures"), "decode only", "ms"),
     ("start-up of an empty window, linked alike", program("toolkit_startup_ms"), NO_LIMIT, "", "ms"),
     ("idle CPU at the start screen", program("idle_cpu_percent"), target(0), "target", "%"),
