@@ -171,6 +171,20 @@ TEST(EffectParametersTest, AnEqualSourceReusesTheLastResult)
     EXPECT_NE(effect.apply(filled({ 8, 8 }, 0xFF204060)).cacheKey(), first.cacheKey());
 }
 
+// A result of old parameters is never answered again: the effect lets go of it and of its source at once, so a
+// transition switched off does not hold two pictures of the node's size until the next one.
+TEST(EffectParametersTest, AParameterChangeLetsGoOfTheLastSourceAndResult)
+{
+    SepiaEffect effect;
+    QImage source = filled({ 8, 8 }, 0xFF204060);
+    QImage result = effect.apply(source);
+    ASSERT_FALSE(source.isDetached());
+    ASSERT_FALSE(result.isDetached());
+    effect.setAmount(1);
+    EXPECT_TRUE(source.isDetached());
+    EXPECT_TRUE(result.isDetached());
+}
+
 // The old picture: left half black, right half white, opaque.
 QImage halfAndHalf(QSize size)
 {

@@ -27,6 +27,10 @@ void BlurTransitionEffect::setTarget(const Bitmap& target)
     m_target.assign(target);
     m_scaledTarget = QImage();
     m_scaledTargetKey = 0;
+    // A transition that ends lets its target go; the halvings of the picture it blurred go with it, as the next
+    // transition starts from another picture.
+    if (target.isEmpty())
+        m_halvings = HalvingChain();
     parametersChanged();
 }
 

@@ -27,6 +27,10 @@ CachedEffect::CachedEffect()
 void CachedEffect::parametersChanged()
 {
     m_stamp = nextEffectStamp();
+    // Stamps never repeat: the last result can no longer be answered, and holding it (and its source) would keep
+    // two pictures of the node's size alive until the next apply, or for good once the effect is switched off.
+    m_lastSource = QImage();
+    m_lastResult = QImage();
     changed();
 }
 
