@@ -1,8 +1,8 @@
 // Keeping a picture of the doll on a 1280 × 720 view: from the save icon's tap until the PNG is on the disk, beside
 // one PNG encode of the same picture (what the save cannot avoid); and the longest frame the player sees while the
-// save runs (the tap's own frame included), beside one blit of the view, by the wall clock: the tap's drawing waits
-// for the toolkit's own threads, which scale the doll's pictures for it, so the UI thread's processor time alone
-// (kept beside it as ui_cpu_ms) leaves part of the frame out.
+// save runs (the tap's own frame included), beside one blit of the view, by the wall clock, as the player sees it;
+// the UI thread's own processor time in that frame (ui_cpu_ms) says how much of it was the game's work rather than
+// waiting for a core the saver's thread holds.
 #include "KeptPictures.h"
 #include "SecondsSince.h"
 

@@ -109,7 +109,7 @@ FIGURES = [
     ("audio CPU with music, sound card", audio("BM_AudioCpu/sound_card", "cpu_percent"), target(2), "target", "%"),
     ("save tap to PNG on disk, 1280×720", pictures("BM_SaveTapToFile"),
      pictures("BM_EncodeKeptPicture"), "one PNG encode", "ms"),
-    # By the wall clock; the UI thread's own processor time in that frame beside it leaves out the toolkit's threads.
+    # By the wall clock; the UI thread's own processor time in that frame beside it, without the waits for a core.
     ("longest frame while saving, 1280×720", pictures("BM_LongestFrameWhileSaving"),
      paint("BM_BlitView/1280/720"), "one view blit", "µs"),
     ("longest frame while saving, UI thread's processor time", pictures("BM_LongestFrameWhileSaving", "ui_cpu_ms"),

@@ -3,6 +3,7 @@
 #include "camera/DollPhotoFrame.h"
 #include "game/GameContext.h"
 #include "platform/Nodes.h"
+#include "platform/PictureBlit.h"
 #include "platform/ScenePainter.h"
 
 #include <QPainter>
@@ -16,19 +17,22 @@ DollPictureParts TakeDollPictureParts(const GameContext& context)
     const Bitmap& background = ui.BackgroundImage3D->bitmap();
     if (background.isEmpty())
         return {};
-    DollPictureParts parts { background.image(), {}, {} };
+    DollPictureParts parts;
+    parts.Background = background.image();
     PlaceDollInBackground(state, parts.Background.width(), parts.Background.height(),
         ui.FaceRectangle->fill().bitmap.height());
     const Node& doll = *ui.OutputImageLayer3D;
     if (doll.height() <= 0)
         return parts;
-    // The doll layer drawn straight at the size she takes in the picture: no picture is scaled twice.
+    // Recorded at the size and place she takes in the picture, each of her pictures to be scaled once by the thread
+    // that plays it: scaling them here held the tap's frame up for two or three frames.
     const qreal scale = state.DollPhotoRect.height() / doll.height();
+    const QPointF corner(state.DollPhotoRect.center().x() - doll.width() * scale / 2,
+        state.DollPhotoRect.bottom() - doll.height() * scale);
     ScenePainter painter;
-    parts.Doll = painter.makeScreenshot(doll, scale).image();
-    parts.DollPlace = QPointF(state.DollPhotoRect.center().x() - parts.Doll.width() / 2.0,
-        state.DollPhotoRect.bottom() - parts.Doll.height())
-                          .toPoint();
+    parts.Doll = painter.recordScreenshot(doll,
+        QTransform::fromScale(scale, scale) * QTransform::fromTranslate(corner.x(), corner.y()),
+        parts.Background.size());
     return parts;
 }
 
@@ -36,21 +40,20 @@ QImage ComposeDollPicture(const DollPictureParts& parts, qreal scale)
 {
     if (parts.Background.isNull())
         return {};
+    QImage picture;
     if (scale == 1) {
-        // On whole pixels: the doll's pixels come out exactly as rendered.
-        QImage picture = parts.Background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter onto(&picture);
-        onto.drawImage(parts.DollPlace, parts.Doll);
-        return picture;
+        picture = parts.Background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        // The painter's own scaled blit samples the room's picture once, where scaling it first would walk every one
+        // of its pixels.
+        picture = QImage(parts.Background.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        QPainter under(&picture);
+        under.setCompositionMode(QPainter::CompositionMode_Source);
+        drawInBands(under, parts.Background, picture.rect(), parts.Background.rect());
     }
-    // The painter's own scaled blits sample each picture once, where scaling the room's picture first would walk
-    // every one of its pixels.
-    QImage picture(parts.Background.size() * scale, QImage::Format_ARGB32_Premultiplied);
     QPainter onto(&picture);
-    onto.setCompositionMode(QPainter::CompositionMode_Source);
-    onto.drawImage(picture.rect(), parts.Background);
-    onto.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    onto.drawImage(QRectF(QPointF(parts.DollPlace) * scale, QSizeF(parts.Doll.size()) * scale), parts.Doll);
+    onto.scale(scale, scale);
+    parts.Doll.play(onto);
     return picture;
 }
 

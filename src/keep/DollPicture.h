@@ -1,26 +1,26 @@
 #pragma once
 
+#include "platform/RecordedDrawing.h"
+
 #include <QImage>
-#include <QPoint>
 
 namespace velmora {
 
 class GameContext;
 
 // What the doll's picture is made of: the background picture (the room, or in camera mode the photo) at its own pixel
-// size, shared rather than copied, and the doll layer drawn at that size, in her colours, with where it goes on it.
-// Icons, cards and overlays are not in it.
+// size, shared rather than copied, and the drawing of the doll layer over it, in her colours, recorded rather than
+// drawn. Icons, cards and overlays are not in it.
 struct DollPictureParts {
     QImage Background;
-    QImage Doll;
-    QPoint DollPlace;
+    RecordedDrawing Doll;
 };
 
-// The parts of the doll as she stands; reads the scene, so only on the UI thread. A null background when there is no
-// background yet.
+// The parts of the doll as she stands; reads the scene, so only on the UI thread, where it scales and blends nothing.
+// A null background when there is no background yet.
 DollPictureParts TakeDollPictureParts(const GameContext& context);
 
-// The picture the parts make, `scale` times their size (whole pixels at 1, a quick sampling below); any thread.
+// The picture the parts make, `scale` times the background's size; any thread, but not from two at once.
 QImage ComposeDollPicture(const DollPictureParts& parts, qreal scale = 1);
 
 } // namespace velmora

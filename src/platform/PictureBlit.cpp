@@ -1,6 +1,7 @@
 #include "platform/PictureBlit.h"
 
 #include "platform/HalvedPicture.h"
+#include "platform/RecordedDrawing.h"
 #include "platform/VisibleBounds.h"
 
 #include <QPaintDevice>
@@ -81,6 +82,11 @@ QRect wholePixelsIn(const QRectF& rect)
         QPoint(static_cast<int>(std::floor(rect.right())) - 1, static_cast<int>(std::floor(rect.bottom())) - 1) };
 }
 
+bool recordsForLater(const QPainter& painter)
+{
+    return dynamic_cast<const DrawingRecorder*>(painter.device()) != nullptr;
+}
+
 qreal devicePixelRatio(const QPainter& painter)
 {
     return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
@@ -141,6 +147,11 @@ void drawSampled(QPainter& painter, const QImage& picture, const QRectF& target)
 
 void drawInBands(QPainter& painter, const QImage& picture, const QRectF& target, const QRectF& source)
 {
+    // A recording has no rows to share out: the bands are the player's business.
+    if (recordsForLater(painter)) {
+        painter.drawImage(target, picture, source);
+        return;
+    }
     const QTransform world = painter.worldTransform();
     const QPaintDevice* device = painter.device();
     QRect rows = world.mapRect(target).toAlignedRect();
@@ -203,6 +214,10 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
 {
     if (picture.isNull() || target.isEmpty())
         return;
+    if (recordsForLater(painter)) {
+        drawSampled(painter, picture, target);
+        return;
+    }
     const QTransform world = painter.worldTransform();
     const bool axisAligned = world.type() <= QTransform::TxScale && world.m11() > 0 && world.m22() > 0;
     const QRectF mapped = world.mapRect(target);

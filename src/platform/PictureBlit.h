@@ -16,10 +16,14 @@ QRect wholePixelsIn(const QRectF& rect);
 // without a device.
 qreal devicePixelRatio(const QPainter& painter);
 
+// True when `painter` records its drawing for playing later (a DrawingRecorder): nothing is worth scaling or keeping
+// then, as the player draws each picture once, wherever it plays it.
+bool recordsForLater(const QPainter& painter);
+
 // Draws `picture` over `target` (local coordinates of the painter). Where the painter only moves and scales, the
 // picture is scaled once, smoothly, into `scaled` (keyed by its cache key and pixel size, kept trimmed by
 // trimmedToVisible where that changes nothing) and blitted unscaled on every later frame; under rotation or
-// perspective it is drawn with smooth sampling.
+// perspective it is drawn with smooth sampling. Into a recording, it is drawn as it is, sampled smoothly when played.
 void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, const QRectF& target);
 
 // Draws `picture`, made at the size `target` covers in device pixels, unscaled at the whole device pixel nearest to

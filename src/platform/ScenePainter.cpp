@@ -258,6 +258,19 @@ Bitmap ScenePainter::makeScreenshot(const Node& node, qreal scale)
     return Bitmap(std::move(shot));
 }
 
+RecordedDrawing ScenePainter::recordScreenshot(const Node& node, const QTransform& transform, QSize pixels)
+{
+    ++m_frame;
+    DrawingRecorder recorder(pixels);
+    {
+        QPainter painter(&recorder);
+        painter.setTransform(transform);
+        paintContents(painter, node, 1.0);
+    }
+    endFrame();
+    return recorder.take();
+}
+
 std::size_t ScenePainter::cachedPictureCount() const
 {
     return m_scaledPictures.size() + m_effectResults.size() + m_generated.size();

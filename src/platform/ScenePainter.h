@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/RecordedDrawing.h"
 #include "platform/RenderCache.h"
 
 #include <QPainter>
@@ -30,6 +31,10 @@ public:
     // applied. The node's own position, scale, rotation, opacity and Visible are ignored, its hidden children are not
     // drawn. A node without area gives an empty bitmap.
     Bitmap makeScreenshot(const Node& node, qreal scale = 1);
+    // What makeScreenshot would draw of `node`, through `transform` onto a picture of `pixels`, recorded for playing
+    // later on any thread: the node's effects are worked out now, its pictures are shared rather than scaled or
+    // blended.
+    RecordedDrawing recordScreenshot(const Node& node, const QTransform& transform, QSize pixels);
 
     // Number of pictures kept for blitting (scaled pictures, effect results, generated controls).
     std::size_t cachedPictureCount() const;

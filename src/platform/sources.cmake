@@ -51,6 +51,8 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/platform/PointerRouter.cpp
   src/platform/PointerRouter.h
   src/platform/PropertyHelpers.h
+  src/platform/RecordedDrawing.cpp
+  src/platform/RecordedDrawing.h
   src/platform/RegularFile.cpp
   src/platform/RegularFile.h
   src/platform/RenderCache.cpp

@@ -6,6 +6,7 @@
 #include "keep/PictureSaver.h"
 #include "platform/GameHost.h"
 #include "platform/ScenePainter.h"
+#include "platform/effects/FillRGBEffect.h"
 #include "support/HostileFiles.h"
 #include "support/KeptPictureFixture.h"
 
@@ -14,18 +15,27 @@
 #include <QImageReader>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace velmora {
 namespace {
 
 using KeptPictureTest = testing::KeptPictureFixture;
 
+// How far apart a channel of the kept picture and of an offscreen render may be where the doll is.
+constexpr int SamplingLevels = 2;
+
 TEST_F(KeptPictureTest, ATapKeepsOnePngOfTheDollAsSheStandsWithHerOutfitInside)
 {
     chooseCard(icHairstyle, 5);
     chooseCard(icNecklace, 2);
-    const Outfit worn = WornOutfit(form().context());
     openPanel();
+    // Coloured hair: her colours are worked out by effects on her pictures, which the picture must carry too.
+    tap(*ui().ColoredHairIconRectangle);
+    closePanel();
+    openPanel();
+    ASSERT_TRUE(ui().ColoredHairRectangle->visible() && ui().ColoredHairFillRGBEffect->enabled());
+    const Outfit worn = WornOutfit(form().context());
     ASSERT_TRUE(ui().SavePictureIconRectangle->visible());
     tap(*ui().SavePictureIconRectangle);
     EXPECT_TRUE(form().keepControls().KeptPictureFlashRectangle->visible()) << "the flash";
@@ -38,7 +48,8 @@ TEST_F(KeptPictureTest, ATapKeepsOnePngOfTheDollAsSheStandsWithHerOutfitInside)
     ASSERT_EQ(read.Reading, OutfitReading::Read);
     EXPECT_EQ(read.Worn, worn);
 
-    // The picture is the room at its own size, with the doll drawn over it as an offscreen render draws her.
+    // The picture is the room at its own size, with the doll drawn over it as an offscreen render draws her (each of
+    // her pictures sampled by the painter rather than scaled by the render: a level or two apart at most).
     const QImage saved = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage& room = ui().BackgroundImage3D->bitmap().image();
     ASSERT_EQ(saved.size(), room.size());
@@ -53,8 +64,13 @@ TEST_F(KeptPictureTest, ATapKeepsOnePngOfTheDollAsSheStandsWithHerOutfitInside)
         if (qAlpha(render.pixel(inRender)) < 255)
             continue;
         ++compared;
-        EXPECT_EQ(QColor(saved.pixel(inRender + origin.toPoint())), QColor(render.pixel(inRender)))
-            << share.x() << "," << share.y();
+        const QColor inSaved(saved.pixel(inRender + origin.toPoint()));
+        const QColor rendered(render.pixel(inRender));
+        for (const int apart :
+            { inSaved.red() - rendered.red(), inSaved.green() - rendered.green(), inSaved.blue() - rendered.blue() })
+            EXPECT_LE(std::abs(apart), SamplingLevels) << share.x() << "," << share.y() << ": "
+                                                       << inSaved.name().toStdString() << " against "
+                                                       << rendered.name().toStdString();
     }
     EXPECT_GE(compared, 2) << "the doll covers most of the points looked at";
 }

@@ -14,6 +14,7 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/PictureCameraTest.cpp
   platform/PlacedPictureTest.cpp
   platform/PointerRouterTest.cpp
+  platform/RecordedDrawingTest.cpp
   platform/RegularFileTest.cpp
   platform/SampledPicturesTest.cpp
   platform/ScenePainterTest.cpp
