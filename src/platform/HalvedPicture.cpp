@@ -6,19 +6,31 @@ namespace velmora {
 
 namespace {
 
-// Two channels of a pixel spread over a 32-bit word, sixteen bits apart: four of them add up without one channel
-// spilling into the next.
-constexpr std::uint32_t EveryOtherChannel = 0x00FF00FF;
-// Half of four, in both spread channels: the sum of four rounds to its mean.
-constexpr std::uint32_t RoundingOfFour = 0x00020002;
+constexpr int Channels = 4;
+// Half of four: the sum of four rounds to its mean.
+constexpr unsigned RoundingOfFour = 2;
 
-inline std::uint32_t MeanOfFour(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d)
+// One row of the half from the two rows it stands for, channel by channel: written over bytes with sums that fit
+// sixteen bits, so that the compiler works on many channels in one instruction.
+void halveRow(const std::uint8_t* upper, const std::uint8_t* lower, std::uint8_t* out, int halfWidth)
 {
-    const std::uint32_t low = (a & EveryOtherChannel) + (b & EveryOtherChannel) + (c & EveryOtherChannel)
-        + (d & EveryOtherChannel) + RoundingOfFour;
-    const std::uint32_t high = ((a >> 8) & EveryOtherChannel) + ((b >> 8) & EveryOtherChannel)
-        + ((c >> 8) & EveryOtherChannel) + ((d >> 8) & EveryOtherChannel) + RoundingOfFour;
-    return ((low >> 2) & EveryOtherChannel) | (((high >> 2) & EveryOtherChannel) << 8);
+    for (int x = 0; x < halfWidth; ++x) {
+        const std::uint8_t* above = upper + 2 * Channels * x;
+        const std::uint8_t* below = lower + 2 * Channels * x;
+        for (int c = 0; c < Channels; ++c) {
+            const auto sum = static_cast<std::uint16_t>(
+                above[c] + above[c + Channels] + below[c] + below[c + Channels] + RoundingOfFour);
+            out[Channels * x + c] = static_cast<std::uint8_t>(sum >> 2);
+        }
+    }
+}
+
+// True when the box filter applies: a premultiplied ARGB32 or RGB32 picture of even sides.
+bool HalvesExactly(const QImage& picture)
+{
+    const bool boxFilters = picture.format() == QImage::Format_ARGB32_Premultiplied
+        || picture.format() == QImage::Format_RGB32;
+    return boxFilters && picture.width() % 2 == 0 && picture.height() % 2 == 0;
 }
 
 } // namespace
@@ -28,18 +40,11 @@ QImage Halved(const QImage& picture)
     const QSize half(picture.width() / 2, picture.height() / 2);
     if (half.isEmpty())
         return {};
-    const bool boxFilters = picture.format() == QImage::Format_ARGB32_Premultiplied
-        || picture.format() == QImage::Format_RGB32;
-    if (!boxFilters || picture.width() % 2 != 0 || picture.height() % 2 != 0)
+    if (!HalvesExactly(picture))
         return picture.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage result(half, picture.format());
-    for (int y = 0; y < half.height(); ++y) {
-        const auto* upper = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(2 * y));
-        const auto* lower = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(2 * y + 1));
-        auto* out = reinterpret_cast<std::uint32_t*>(result.scanLine(y));
-        for (int x = 0; x < half.width(); ++x)
-            out[x] = MeanOfFour(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
-    }
+    for (int y = 0; y < half.height(); ++y)
+        halveRow(picture.constScanLine(2 * y), picture.constScanLine(2 * y + 1), result.scanLine(y), half.width());
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/HalvedPicture.h"
 #include "platform/RecordedDrawing.h"
+#include "platform/TurnedPicture.h"
 #include "platform/VisibleBounds.h"
 
 #include <QPaintDevice>
@@ -63,6 +64,24 @@ const QImage& sampledSource(RenderCache& scaled, const QImage& picture, QSizeF p
         source = kept ? kept : &scaled.store(key, Halved(*source));
     }
     return *source;
+}
+
+// `picture` scaled smoothly to `size`, from the smallest of the halvings sampling keeps of it (a card that turned
+// and lands) still as large as `size`: a few thousand pixels averaged instead of the whole picture's, the same
+// average but for rounding. A picture not sampled lately is scaled from itself; halving it on purpose would widen
+// the average a little around fine detail, which shows in the doll's pictures.
+QImage scaledSmoothly(RenderCache& scaled, const QImage& picture, QSize size)
+{
+    const QImage* source = &picture;
+    while (source->width() >= 2 * size.width() && source->height() >= 2 * size.height()) {
+        const RenderKey key { static_cast<quint64>(picture.cacheKey()), HalvedVariant, source->width() / 2,
+            source->height() / 2 };
+        const QImage* kept = scaled.find(key);
+        if (!kept)
+            break;
+        source = kept;
+    }
+    return source->size() == size ? *source : source->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -224,7 +243,9 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
     const qreal ratio = devicePixelRatio(painter);
     const bool cacheable = mapped.width() <= MaxCachedSide && mapped.height() <= MaxCachedSide;
     if (!axisAligned || !cacheable) {
-        drawSampled(painter, sampledSource(scaled, picture, mapped.size() * ratio), target);
+        const QImage& source = sampledSource(scaled, picture, mapped.size() * ratio);
+        if (!drawTurned(painter, source, target))
+            drawSampled(painter, source, target);
         return;
     }
     const QRect pixels = snapped(mapped);
@@ -247,7 +268,7 @@ void drawPicture(QPainter& painter, RenderCache& scaled, const QImage& picture, 
         return;
     }
     if (!kept)
-        kept = &scaled.store(key, keptForBlitting(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), trim));
+        kept = &scaled.store(key, keptForBlitting(scaledSmoothly(scaled, picture, size), trim));
     blitOver(painter, trim ? placedPart(QRectF(pixels), QSizeF(size), *kept) : QRectF(pixels), *kept);
 }
 

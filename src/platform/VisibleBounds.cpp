@@ -7,14 +7,32 @@ namespace velmora {
 
 namespace {
 
+constexpr int OpaqueAlpha = 255;
+
 bool isClear(QRgb pixel) { return qAlpha(pixel) == 0; }
 
 const QRgb* rowOf(const QImage& picture, int y) { return reinterpret_cast<const QRgb*>(picture.constScanLine(y)); }
 
+// The row's pixels or-ed together: clear when that is. A plain reduction the compiler works on many pixels at once.
 bool rowIsClear(const QImage& picture, int y)
 {
     const QRgb* row = rowOf(picture, y);
-    return std::all_of(row, row + picture.width(), isClear);
+    const int width = picture.width();
+    QRgb any = 0;
+    for (int x = 0; x < width; ++x)
+        any |= row[x];
+    return isClear(any);
+}
+
+// The row's pixels and-ed together: opaque when that is.
+bool rowIsOpaque(const QImage& picture, int y)
+{
+    const QRgb* row = rowOf(picture, y);
+    const int width = picture.width();
+    QRgb all = ~QRgb(0);
+    for (int x = 0; x < width; ++x)
+        all &= row[x];
+    return qAlpha(all) == OpaqueAlpha;
 }
 
 bool hasAlphaIn32Bits(const QImage& picture)
@@ -56,11 +74,9 @@ bool IsOpaque(const QImage& picture)
         return false;
     if (!hasAlphaIn32Bits(picture))
         return !picture.hasAlphaChannel() || IsOpaque(picture.convertToFormat(QImage::Format_ARGB32));
-    for (int y = 0; y < picture.height(); ++y) {
-        const QRgb* row = rowOf(picture, y);
-        if (!std::all_of(row, row + picture.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+    for (int y = 0; y < picture.height(); ++y)
+        if (!rowIsOpaque(picture, y))
             return false;
-    }
     return true;
 }
 

@@ -69,6 +69,8 @@ list(APPEND VELMORA_FLOOR_SOURCES
   src/platform/TextNode.h
   src/platform/TrackBarNode.cpp
   src/platform/TrackBarNode.h
+  src/platform/TurnedPicture.cpp
+  src/platform/TurnedPicture.h
   src/platform/VisibleBounds.cpp
   src/platform/VisibleBounds.h
   src/platform/animations/AnimatedProperty.cpp

@@ -21,5 +21,6 @@ list(APPEND VELMORA_TEST_SOURCES
   platform/SceneTreeTest.cpp
   platform/SmoothedEyesTest.cpp
   platform/TrimmedPicturesTest.cpp
+  platform/TurnedPictureTest.cpp
   platform/VisibleBoundsTest.cpp
 )
