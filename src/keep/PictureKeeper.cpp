@@ -63,15 +63,14 @@ bool PictureKeeper::SavePictureIconRectangleClick() const
     if (parts.Background.isNull())
         return false;
     RectangleNode& shrinking = *m_keep.KeptPictureRectangle;
-    // A copy the size it starts at: the shrinking redraws it every tick, and a copy as large as the room's picture
-    // would be scaled down anew each time.
-    shrinking.editFillBitmap()
-        = Bitmap(ComposeDollPicture(parts, state.ViewHeight * PictureStartShare / parts.Background.height()));
-    // The whole picture is put together and written on the saver's thread: copying the room's picture alone would
-    // hold this frame up for longer than a child would miss.
+    shrinking.editFillBitmap() = Bitmap();
+    // Everything is put together on the saver's thread: even the small copy that shrinks (made the size it starts at,
+    // as the shrinking redraws it every tick) reads the room's picture and hers all over, which held this frame up
+    // for longer than a child would miss; it comes a frame or two into the flash.
     const QString folder = KeptPicturesFolder(state.PicturesPath);
+    const qreal previewScale = state.ViewHeight * PictureStartShare / parts.Background.height();
     m_saver.start({ std::move(parts), OutfitText(WornOutfit(m_context)), folder, LocalNow(m_context),
-        m_context.devices.FileWrites });
+        m_context.devices.FileWrites, previewScale });
     RectangleNode& flash = *m_keep.KeptPictureFlashRectangle;
     flash.setSize(state.ViewWidth, state.ViewHeight);
     flash.setPosition({ 0, 0 });
@@ -98,6 +97,9 @@ void PictureKeeper::KeptPictureTimerTimer() const
         const QPointF end(target.x() + target.width() / 2, target.y() + target.height() / 2);
         const QPointF start(state.ViewWidth / 2, state.ViewHeight / 2);
         RectangleNode& picture = *m_keep.KeptPictureRectangle;
+        if (picture.fill().bitmap.isEmpty())
+            if (std::optional<QImage> preview = m_saver.takePreview())
+                picture.editFillBitmap() = Bitmap(std::move(*preview));
         const Bitmap& bitmap = picture.fill().bitmap;
         const double height = state.ViewHeight * PictureStartShare * left;
         const double width = bitmap.height() > 0 ? height * bitmap.width() / bitmap.height() : 0;

@@ -71,7 +71,13 @@ bool PictureSaver::start(PictureToKeep picture)
     if (m_worker.joinable())
         m_worker.join();
     m_busy = true;
-    m_worker = std::thread([this, picture = std::move(picture)] { m_result.put(WriteKeptPicture(picture)); });
+    // A copy the last save made after its flash had ended is not this picture's.
+    m_preview.take();
+    m_worker = std::thread([this, picture = std::move(picture)] {
+        if (picture.PreviewScale > 0)
+            m_preview.put(ComposeDollPicture(picture.Parts, picture.PreviewScale));
+        m_result.put(WriteKeptPicture(picture));
+    });
     return true;
 }
 

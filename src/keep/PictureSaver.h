@@ -22,6 +22,8 @@ struct PictureToKeep {
     QDateTime When;
     // How the bytes reach the disk; null writes through the system directly.
     const FileWriteCalls* Writes = nullptr;
+    // The scale of the small copy the player sees while the picture is kept; none at 0.
+    qreal PreviewScale = 0;
 };
 
 // How a save ended: the file written, or why none was (already worded for the player, naming the path at fault).
@@ -45,8 +47,12 @@ public:
     PictureSaver(const PictureSaver&) = delete;
     PictureSaver& operator=(const PictureSaver&) = delete;
 
-    // Starts composing and writing `picture` off the UI thread; false (and nothing done) while the last save still runs.
+    // Starts composing and writing `picture` off the UI thread, its small copy first when it asks for one; false (and
+    // nothing done) while the last save still runs.
     bool start(PictureToKeep picture);
+    // The small copy of the picture being kept, once, as soon as it is made; nothing before that or when none was
+    // asked for.
+    std::optional<QImage> takePreview() { return m_preview.take(); }
     // True from start until the result has been taken.
     bool busy() const { return m_busy; }
     // The finished save's result, once; nothing while it runs or when none was started.
@@ -55,6 +61,7 @@ public:
 private:
     std::thread m_worker;
     NewestValue<KeptPictureResult> m_result;
+    NewestValue<QImage> m_preview;
     bool m_busy = false;
 };
 

@@ -15,7 +15,9 @@
 #include <QImageReader>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -24,6 +26,9 @@ using KeptPictureTest = testing::KeptPictureFixture;
 
 // How far apart a channel of the kept picture and of an offscreen render may be where the doll is.
 constexpr int SamplingLevels = 2;
+// How long a test waits in real time for the saver's thread to write, and how often it looks.
+constexpr int MaxSaveWaitMs = 60000;
+constexpr int SaveWaitStepMs = 5;
 
 TEST_F(KeptPictureTest, ATapKeepsOnePngOfTheDollAsSheStandsWithHerOutfitInside)
 {
@@ -39,6 +44,18 @@ TEST_F(KeptPictureTest, ATapKeepsOnePngOfTheDollAsSheStandsWithHerOutfitInside)
     ASSERT_TRUE(ui().SavePictureIconRectangle->visible());
     tap(*ui().SavePictureIconRectangle);
     EXPECT_TRUE(form().keepControls().KeptPictureFlashRectangle->visible()) << "the flash";
+    // The small copy that shrinks into the gallery icon is made on the saver's thread before the picture is written:
+    // once a file is there, the flash's next tick shows it, the room's shape.
+    const RectangleNode& shrinking = *form().keepControls().KeptPictureRectangle;
+    EXPECT_TRUE(shrinking.fill().bitmap.isEmpty()) << "nothing composed on the tap";
+    for (int waited = 0; kept().isEmpty() && waited < MaxSaveWaitMs; waited += SaveWaitStepMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(SaveWaitStepMs));
+    advance(KeptPictureTickMs);
+    ASSERT_TRUE(form().keepControls().KeptPictureFlashRectangle->visible()) << "still the flash";
+    ASSERT_FALSE(shrinking.fill().bitmap.isEmpty());
+    EXPECT_TRUE(shrinking.visible());
+    const QSize roomSize = ui().BackgroundImage3D->bitmap().image().size();
+    EXPECT_NEAR(shrinking.width() / shrinking.height(), double(roomSize.width()) / roomSize.height(), 0.01);
     finishSave();
     EXPECT_FALSE(form().keepControls().KeptPictureFlashRectangle->visible());
 
