@@ -48,6 +48,12 @@ void blitOver(QPainter& painter, const QRectF& target, const QImage& picture)
     painter.restore();
 }
 
+// Where the halving of `picture` that is `half` large is kept.
+RenderKey halvingKey(const QImage& picture, QSize half)
+{
+    return { static_cast<quint64>(picture.cacheKey()), HalvedVariant, half.width(), half.height() };
+}
+
 // The picture to sample when `picture` is drawn over `pixels` device pixels: a copy halved, smoothly, as often as it
 // stays at least as large as `pixels`, kept in `scaled`. Sampling a picture far larger than it is drawn reads memory
 // that is cold by the next frame (a pulse tick drew the full picture in about four times the time of its half) and
@@ -59,7 +65,7 @@ const QImage& sampledSource(RenderCache& scaled, const QImage& picture, QSizeF p
         const QSize half(source->width() / 2, source->height() / 2);
         if (half.isEmpty())
             break;
-        const RenderKey key { static_cast<quint64>(picture.cacheKey()), HalvedVariant, half.width(), half.height() };
+        const RenderKey key = halvingKey(picture, half);
         const QImage* kept = scaled.find(key);
         source = kept ? kept : &scaled.store(key, Halved(*source));
     }
@@ -74,9 +80,7 @@ QImage scaledSmoothly(RenderCache& scaled, const QImage& picture, QSize size)
 {
     const QImage* source = &picture;
     while (source->width() >= 2 * size.width() && source->height() >= 2 * size.height()) {
-        const RenderKey key { static_cast<quint64>(picture.cacheKey()), HalvedVariant, source->width() / 2,
-            source->height() / 2 };
-        const QImage* kept = scaled.find(key);
+        const QImage* kept = scaled.find(halvingKey(picture, QSize(source->width() / 2, source->height() / 2)));
         if (!kept)
             break;
         source = kept;
