@@ -6,6 +6,7 @@
 #include "platform/VisibleBounds.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +108,11 @@ QRect wholePixelsIn(const QRectF& rect)
 
 bool recordsForLater(const QPainter& painter)
 {
+    // Asked on every picture of every frame: the view and every offscreen picture paint through the raster engine,
+    // which answers without a look at the device's type.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() == QPaintEngine::Raster)
+        return false;
     return dynamic_cast<const DrawingRecorder*>(painter.device()) != nullptr;
 }
 
