@@ -104,9 +104,10 @@ session_running() { kill -0 "$SESSION_PID" 2>/dev/null; }
 
 session_expect_running() { session_running || fail "the program is no longer running"; }
 
-find_window() { WINDOW=$(xdotool search --name '^Velmora$' 2>/dev/null | head -n 1) && [ -n "$WINDOW" ]; }
+# Sets WINDOW to the game's window: the mapped one titled "Velmora". The toolkit also makes an unmapped 1 × 1 window
+# of that title, which some starts list first.
+find_window() { WINDOW=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1) && [ -n "$WINDOW" ]; }
 
-# Waits for the window titled "Velmora" to be mapped; sets WINDOW.
 # True once the window's area shows more than one colour: its first paint has reached the screen.
 window_painted()
 {
@@ -117,8 +118,7 @@ window_painted()
 # Waits until the game's window is up and has painted, so that what a test looks at is the game's own picture.
 session_find_window()
 {
-    wait_for 30 find_window || fail "no window titled Velmora appeared"
-    wait_for 10 xdotool search --onlyvisible --name '^Velmora$' >/dev/null || fail "the window never became visible"
+    wait_for 40 find_window || fail "no window titled Velmora appeared"
     # The sanitized game decodes its start pictures before the first paint; on a busy machine that takes a while.
     wait_for 30 window_painted || fail "the window was never painted"
 }
