@@ -363,20 +363,58 @@ readonly SESSION_CHANGE_FUZZ=15%
 # Number of pixels that differ between two screenshots.
 changed_pixels() { compare -metric AE -fuzz "$SESSION_CHANGE_FUZZ" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 
+# The settings overlay's icons in view units: the settings icon on the open panel, the camera icon and the Yes tick.
+# The tick's patch (left, top, width, height) is mostly green while the overlay is up; the camera icon's is mostly
+# blue while the camera films and grey, crossed out, while it does not.
+readonly SESSION_SETTINGS_ICON=(406 69) SESSION_CAMERA_ICON=(343 69) SESSION_SETTINGS_YES=(264 395)
+readonly SESSION_SETTINGS_YES_PATCH=(258 391 12 8) SESSION_CAMERA_PATCH=(331 57 24 24)
+
+settings_shown()
+{
+    [ "$(session_patch_share "$(session_screenshot settings)" 'g > 0.6 && r < 0.5' "${SESSION_SETTINGS_YES_PATCH[@]}")" -gt 15 ]
+}
+settings_closed() { ! settings_shown; }
+camera_filming()
+{
+    [ "$(session_patch_share "$(session_screenshot settings)" 'b > 0.6 && r < 0.5' "${SESSION_CAMERA_PATCH[@]}")" -gt 25 ]
+}
+
+# Taps at $2 $3 (view units) until the check $1 holds, waiting a while for each tap to be answered; false when five
+# taps did not make it hold. A tap that toggles is only repeated once its answer has had time to show.
+session_tap_until()
+{
+    local check=$1 attempt
+    shift
+    for attempt in 1 2 3 4 5; do
+        session_tap "$@"
+        wait_for 10 "$check" && return 0
+    done
+    return 1
+}
+
 # Starts the program filming the picture $1, begins play and turns camera mode on from the settings overlay of the
-# 640 × 480 window (the settings icon on the open panel, then the camera icon and Yes). PLAIN is then the first
-# screenshot, the picture as filmed before any face is followed, and `lined_up NAME` is true when the screenshot NAME
-# differs from it in more than a third of the view: the face lined up with the doll.
+# 640 × 480 window (the settings icon on the open panel, then the camera icon and Yes). The screenshot "camera_on"
+# then shows the first live picture; the tracker may already be lining the face up by then.
 session_film_in_camera_mode()
 {
     session_start --camera-picture "$1"
     session_find_window
     session_tap_start
     session_open_panel || fail "the tool panel did not open"
-    session_tap 406 69
-    session_tap 343 69
-    session_tap 264 395
-    PLAIN=$(session_screenshot plain)
-    session_geometry
+    # A loaded machine may still be flying an overlay in when a tap comes: each tap is repeated until it took.
+    session_tap_until settings_shown "${SESSION_SETTINGS_ICON[@]}" || fail "the settings overlay did not open"
+    session_tap_until camera_filming "${SESSION_CAMERA_ICON[@]}" || fail "the camera icon did not turn the camera on"
+    session_tap_until settings_closed "${SESSION_SETTINGS_YES[@]}" || fail "Yes did not close the settings overlay"
+    session_screenshot camera_on >/dev/null
 }
-lined_up() { [ "$(changed_pixels "$PLAIN" "$(session_screenshot "$1")")" -gt $((WIDTH * HEIGHT / 3)) ]; }
+
+# Filmed as it comes, the camera picture fills the view. The test films show a face larger than the doll's, so
+# lining it up with her shrinks the picture and leaves the bare black of the empty view around it: more than this
+# share of the view, in per cent (as filmed 2-5 %, lined up 45-62 %).
+readonly SESSION_LINED_UP_BLACK=20
+# The screenshot NAME shows the face lined up with the doll.
+lined_up()
+{
+    [ "$(convert "$(session_screenshot "$1")" -fx 'r + g + b == 0 ? 1 : 0' -format '%[fx:int(mean * 100)]' info:)" \
+        -gt "$SESSION_LINED_UP_BLACK" ]
+}

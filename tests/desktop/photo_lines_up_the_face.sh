@@ -2,7 +2,7 @@
 # A photograph of a face, turned by 15°, is the camera picture. In camera mode the live picture first shows it as
 # filmed, then, once the face is followed, lines the face up with the doll: the eyes level and as far apart as hers,
 # under the hairstyle. The photo icon freezes it lined up; the next tap lets the live picture run again, lined up once
-# more. The screenshots plain, live, photo and resumed stay among the artifacts for a person to look at.
+# more. The screenshots camera_on, live, photo and resumed stay among the artifacts for a person to look at.
 source "$(dirname "$0")/desktop_session.sh"
 
 # The photo icon on the panel in camera mode, in view units of the 640 × 480 window.
